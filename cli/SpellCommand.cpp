@@ -1,0 +1,43 @@
+#include "cli/Commands.h"
+
+#include "music/Spelling.h"
+
+#include <cstdio>
+
+int runSpell(CliContext& context, CliArguments& args)
+{
+    std::optional<std::string> keyName = args.take("--key");
+    std::optional<std::string> scaleName = args.take("--scale");
+    std::optional<std::string> autoNaming = args.take("--auto-naming");
+    if (!args.finish())
+        return CliUsage;
+    if (!keyName || !scaleName) {
+        cliError("spell needs --key NAME and --scale NAME");
+        return CliUsage;
+    }
+    KeyDef* key = context.app.keys.findKeyByName(*keyName);
+    if (!key) {
+        cliError("unknown key: " + *keyName);
+        return CliUsage;
+    }
+    ScaleDef* scale = context.app.scales.findByName(*scaleName);
+    if (!scale) {
+        cliError("unknown scale: " + *scaleName);
+        return CliUsage;
+    }
+    bool naming = context.app.preferences.values.autoNoteNaming != 0;
+    if (autoNaming) {
+        if (*autoNaming != "on" && *autoNaming != "off") {
+            cliError("--auto-naming takes on or off, not " + *autoNaming);
+            return CliUsage;
+        }
+        naming = *autoNaming == "on";
+    }
+    ScaleSpelling spelling =
+        spellScale(context.app.keys, *key, scale->steps.data(), scale->stepCount, naming);
+    std::string line;
+    for (const std::string& name : spelling.names)
+        line += (line.empty() ? "" : " ") + name;
+    std::printf("%s\n", line.c_str());
+    return CliOk;
+}

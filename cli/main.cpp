@@ -1,0 +1,45 @@
+// koramund-cli: the program's core from the command line.
+#include "cli/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const CliCommandEntry Commands[] = {
+    {"keys", runKeys, "keys"},
+    {"scales", runScales, "scales"},
+    {"chords", runChords, "chords"},
+    {"instruments", runInstruments, "instruments"},
+    {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
+};
+
+void printUsage()
+{
+    std::fprintf(stderr, "usage: koramund-cli [--base-dir DIR] COMMAND [OPTIONS]\ncommands:\n");
+    for (const CliCommandEntry& command : Commands)
+        std::fprintf(stderr, "  %s\n", command.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CliArguments args(std::vector<std::string>(argv + 1, argv + argc));
+    std::optional<std::string> baseDir = args.take("--base-dir");
+    std::optional<std::string> name = args.takeWord();
+    if (!name) {
+        printUsage();
+        return CliUsage;
+    }
+    for (const CliCommandEntry& command : Commands) {
+        if (*name != command.name)
+            continue;
+        CliContext context;
+        if (!context.start(baseDir))
+            return CliFailed;
+        return command.run(context, args);
+    }
+    cliError("unknown command: " + *name);
+    return CliUsage;
+}

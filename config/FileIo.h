@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The whole content of a file, or nothing when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
+
+// Replaces the file at path with bytes: writes a temporary file in the same
+// folder and renames it over the old one, so the old file stays whole when
+// anything fails. Returns 0 or the errno value of the failure.
+int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The system's text for an errno value.
+std::string systemErrorText(int error);

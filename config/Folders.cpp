@@ -1,0 +1,56 @@
+#include "config/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+Folders Folders::fromBase(std::string baseFolder)
+{
+    Folders f;
+    f.baseFolder = withSlash(std::move(baseFolder));
+    f.configFolder = f.baseFolder + "Config/";
+    f.backupFolder = f.configFolder + "Backup/";
+    f.savedFolder = f.baseFolder + "Saved/";
+    f.imagesFolder = f.baseFolder + "Images/";
+    f.helpFolder = f.baseFolder + "HtmlHelp/";
+    return f;
+}
+
+std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
+                             const std::string& programFolder)
+{
+    if (givenFolder && !givenFolder->empty())
+        return withSlash(*givenFolder);
+    std::string beside = withSlash(programFolder) + "../";
+    if (!programFolder.empty() && ::access(beside.c_str(), W_OK) == 0)
+        return beside;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string data;
+    if (dataHome && *dataHome) {
+        data = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        data = std::string(home ? home : ".") + "/.local/share";
+    }
+    return withSlash(data) + "Koramund/";
+}
+
+std::string programFolder()
+{
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return withSlash(path.parent_path().string());
+}

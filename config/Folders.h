@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The program's folders, each ending in "/".
+struct Folders {
+    std::string baseFolder;
+    std::string configFolder;
+    std::string backupFolder;
+    std::string savedFolder;
+    std::string imagesFolder;
+    std::string helpFolder;
+
+    static Folders fromBase(std::string baseFolder);
+};
+
+// The base folder: the one given on the command line; else the program
+// folder's parent when it can be written (a build tree or a portable copy);
+// else the per-user data folder ($XDG_DATA_HOME/Koramund/).
+std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
+                             const std::string& programFolder);
+
+// The folder that holds the running program file, ending in "/".
+std::string programFolder();

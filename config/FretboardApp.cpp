@@ -1,0 +1,57 @@
+#include "config/FretboardApp.h"
+
+#include "config/ResourceFile.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+const std::array<FretboardImage, 9> FretboardImages = {{
+    {"inlay.jpg", 205},
+    {"wood1.jpg", 206},
+    {"wood2.jpg", 208},
+    {"wood3.jpg", 209},
+    {"string.jpg", 207},
+    {"woundstring.jpg", 210},
+    {"fret.jpg", 211},
+    {"nut.jpg", 213},
+    {"surround.jpg", 212},
+}};
+
+std::array<DataFile*, 6> FretboardApp::dataSets()
+{
+    return {&scales, &preferences, &instruments, &chords, &keys, &display};
+}
+
+bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
+                         const std::function<void()>& enumerateDevices)
+{
+    folders = startFolders;
+    std::error_code ignored;
+    std::filesystem::create_directories(folders.baseFolder, ignored);
+    for (const std::string& folder :
+         {folders.configFolder, folders.backupFolder, folders.imagesFolder, folders.savedFolder})
+        ::mkdir(folder.c_str(), 0777);
+
+    for (const FretboardImage& image : FretboardImages) {
+        ResourceFile file;
+        file.setSource(image.resourceId, ResourceFile::TypeJpeg);
+        file.writeTo(folders.imagesFolder + image.fileName, false);
+    }
+
+    colours.setConfigFolder(folders.configFolder);
+    for (DataFile* set : dataSets()) {
+        set->setConfigFolder(folders.configFolder);
+        if (!set->load()) {
+            set->clearRecords();
+            startupFailed = true;
+            prompt.message("Koramund", "Configuration file error in " + set->filePath(),
+                           Prompt::Icon::Stop);
+            break;
+        }
+    }
+    chords.assignChordLabels();
+
+    if (enumerateDevices)
+        enumerateDevices();
+    return !startupFailed;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "config/ColourTable.h"
+#include "config/DisplaySettings.h"
+#include "config/Folders.h"
+#include "config/PreferenceSettings.h"
+#include "config/Prompt.h"
+#include "music/ChordSet.h"
+#include "music/InstrumentSet.h"
+#include "music/KeySet.h"
+#include "music/ScaleSet.h"
+
+#include <array>
+#include <functional>
+
+// The fretboard images written out at every start, in order, with the id of
+// the embedded JPEG that holds each.
+struct FretboardImage {
+    const char* fileName;
+    std::uint16_t resourceId;
+};
+extern const std::array<FretboardImage, 9> FretboardImages;
+
+// Owns the data sets and the folders for the whole run, and performs the
+// start-up before any window exists: folders, images, data sets, devices.
+class FretboardApp {
+public:
+    FretboardApp() = default;
+    FretboardApp(const FretboardApp&) = delete;
+    FretboardApp& operator=(const FretboardApp&) = delete;
+
+    // Constructed in this order; destroyed in reverse.
+    InstrumentSet instruments;
+    ScaleSet scales;
+    ChordSet chords;
+    PreferenceSettings preferences;
+    KeySet keys;
+    DisplaySettings display;
+
+    DisplayRecord displaySnapshot;
+    ColourTable colours;
+    Folders folders;
+    bool startupFailed = false;
+
+    // The data sets in load order (also the order of backup and restore).
+    std::array<DataFile*, 6> dataSets();
+
+    // Creates the folders, writes the images, loads every data set and
+    // lists the MIDI devices. On the first data set that cannot be loaded it
+    // shows "Configuration file error in <path>" and returns false.
+    bool start(const Folders& folders, Prompt& prompt,
+               const std::function<void()>& enumerateDevices = {});
+};

@@ -1,0 +1,45 @@
+#include "music/InstrumentDef.h"
+
+InstrumentDef& InstrumentDef::operator=(const InstrumentDef& other)
+{
+    if (this == &other)
+        return *this;
+    name = other.name;
+    stringCount = other.stringCount;
+    tuningCount = other.tuningCount;
+    stringPairs = other.stringPairs;
+    midiProgram = other.midiProgram;
+    tunings = other.tunings;
+    // A copied tuning belongs to the copy.
+    for (TuningDef& tuning : tunings)
+        tuning.owner = this;
+    return *this;
+}
+
+TuningDef& InstrumentDef::appendTuning(TuningDef tuning)
+{
+    tuning.owner = this;
+    tunings.push_back(std::move(tuning));
+    return tunings.back();
+}
+
+TuningDef* InstrumentDef::findTuning(const std::string& tuningName)
+{
+    for (TuningDef& tuning : tunings) {
+        if (tuning.name == tuningName)
+            return &tuning;
+    }
+    return nullptr;
+}
+
+std::string InstrumentDef::stringNamesText(const TuningDef& tuning, int stringCount)
+{
+    std::string text;
+    for (int s = stringCount - 1; s >= 0; --s) {
+        PitchClass pitch = tuning.stringPitch[s];
+        if (!text.empty())
+            text += '-';
+        text += pitch >= 0 && pitch < 12 ? SharpNoteNames[pitch] : "?";
+    }
+    return text;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "music/PitchClass.h"
+
+#include <array>
+#include <list>
+#include <string>
+
+struct InstrumentDef;
+
+// The open-string notes of one tuning. Entries from the owner's string
+// count on are -1.
+struct TuningDef {
+    std::string name;
+    std::array<PitchClass, 12> stringPitch;
+    std::array<int, 12> stringNote;
+    InstrumentDef* owner = nullptr;
+
+    TuningDef() { stringPitch.fill(-1); stringNote.fill(-1); }
+};
+
+// A fretted instrument: up to twelve strings (string 0 first), a General
+// MIDI program (0-based) and its tunings in file order.
+struct InstrumentDef {
+    std::string name;
+    std::list<TuningDef> tunings;
+    int stringCount = 0;
+    int tuningCount = 0;
+    int stringPairs = 0;
+    int midiProgram = 0;
+
+    InstrumentDef() = default;
+    InstrumentDef(const InstrumentDef& other) { *this = other; }
+    InstrumentDef& operator=(const InstrumentDef& other);
+
+    TuningDef& appendTuning(TuningDef tuning);
+    TuningDef* findTuning(const std::string& tuningName);
+    // "E-A-D-G-B-E": the string names of a tuning, from the last string to the first.
+    static std::string stringNamesText(const TuningDef& tuning, int stringCount);
+};

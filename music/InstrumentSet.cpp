@@ -1,0 +1,69 @@
+#include "music/InstrumentSet.h"
+
+InstrumentDef* InstrumentSet::findByName(const std::string& name)
+{
+    for (InstrumentDef& instrument : records_) {
+        if (instrument.name == name)
+            return &instrument;
+    }
+    return nullptr;
+}
+
+void InstrumentSet::clearRecords()
+{
+    records_.clear();
+    setRecordCount(0);
+}
+
+bool InstrumentSet::readRecords(ArchiveReader& archive)
+{
+    if (getRecordCount() < 0)
+        return false;
+    for (int i = 0; i < getRecordCount(); ++i) {
+        InstrumentDef& instrument = records_.emplace_back();
+        instrument.name = archive.readText();
+        instrument.midiProgram = archive.readI32();
+        std::uint32_t strings = archive.readU32();
+        std::uint32_t tunings = archive.readU32();
+        instrument.stringPairs = archive.readI32();
+        if (archive.failed() || strings > 12)
+            return false;
+        instrument.stringCount = static_cast<int>(strings);
+        instrument.tuningCount = static_cast<int>(tunings);
+        // Each tuning takes at least its name's length byte; a count the
+        // file cannot hold ends the read when the bytes run out.
+        for (std::uint32_t t = 0; t < tunings; ++t) {
+            TuningDef tuning;
+            tuning.name = archive.readText();
+            for (std::uint32_t s = 0; s < strings; ++s) {
+                tuning.stringPitch[s] = archive.readI32();
+                tuning.stringNote[s] = archive.readI32();
+                if (tuning.stringPitch[s] < 0 || tuning.stringPitch[s] > 11)
+                    return false;
+            }
+            if (archive.failed())
+                return false;
+            instrument.appendTuning(std::move(tuning));
+        }
+    }
+    return true;
+}
+
+bool InstrumentSet::writeRecords(ArchiveWriter& archive)
+{
+    for (const InstrumentDef& instrument : records_) {
+        archive.writeText(instrument.name);
+        archive.writeI32(instrument.midiProgram);
+        archive.writeI32(instrument.stringCount);
+        archive.writeI32(instrument.tuningCount);
+        archive.writeI32(instrument.stringPairs);
+        for (const TuningDef& tuning : instrument.tunings) {
+            archive.writeText(tuning.name);
+            for (int s = 0; s < instrument.stringCount; ++s) {
+                archive.writeI32(tuning.stringPitch[s]);
+                archive.writeI32(tuning.stringNote[s]);
+            }
+        }
+    }
+    return true;
+}

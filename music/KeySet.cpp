@@ -1,0 +1,103 @@
+#include "music/KeySet.h"
+
+KeyDef& KeySet::nextKey(const KeyDef& key)
+{
+    auto it = find(key);
+    ++it;
+    return it == records_.end() ? records_.front() : *it;
+}
+
+KeyDef& KeySet::prevKey(const KeyDef& key)
+{
+    auto it = find(key);
+    return it == records_.begin() ? records_.back() : *std::prev(it);
+}
+
+const KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones) const
+{
+    return const_cast<KeySet*>(this)->advanceKey(key, semitones);
+}
+
+KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones)
+{
+    auto it = find(key);
+    for (int i = 0; i < semitones; ++i) {
+        ++it;
+        if (it == records_.end())
+            it = records_.begin();
+    }
+    return *it;
+}
+
+KeyDef* KeySet::findKey(PitchClass pitch)
+{
+    for (KeyDef& key : records_) {
+        if (key.pitch == pitch)
+            return &key;
+    }
+    return nullptr;
+}
+
+const KeyDef* KeySet::findKey(PitchClass pitch) const
+{
+    return const_cast<KeySet*>(this)->findKey(pitch);
+}
+
+KeyDef* KeySet::findKeyByName(const std::string& name)
+{
+    for (KeyDef& key : records_) {
+        for (const std::string& written : key.names) {
+            if (written == name)
+                return &key;
+        }
+    }
+    return nullptr;
+}
+
+std::string KeySet::keyName(PitchClass pitch) const
+{
+    const KeyDef* key = findKey(pitch);
+    return key ? key->firstName() : std::string();
+}
+
+void KeySet::clearRecords()
+{
+    records_.clear();
+    setRecordCount(0);
+}
+
+bool KeySet::readRecords(ArchiveReader& archive)
+{
+    // Walks by list position and by stored pitch must agree, so anything but
+    // the twelve keys in pitch order is a damaged file.
+    if (getRecordCount() != 12)
+        return false;
+    for (int i = 0; i < getRecordCount(); ++i) {
+        std::uint32_t count = archive.readU32();
+        // The spelling needs at least one name per key.
+        if (archive.failed() || count > 3 || count == 0)
+            return false;
+        KeyDef key;
+        key.nameCount = static_cast<int>(count);
+        for (std::uint32_t n = 0; n < count; ++n)
+            key.names.push_back(archive.readText());
+        key.pitch = archive.readI32();
+        if (archive.failed() || key.pitch != i)
+            return false;
+        for (std::uint32_t n = 0; n < count; ++n)
+            key.displayName += (n ? " / " : "") + key.names[n];
+        records_.push_back(std::move(key));
+    }
+    return true;
+}
+
+bool KeySet::writeRecords(ArchiveWriter& archive)
+{
+    for (const KeyDef& key : records_) {
+        archive.writeI32(key.nameCount);
+        for (const std::string& name : key.names)
+            archive.writeText(name);
+        archive.writeI32(key.pitch);
+    }
+    return true;
+}

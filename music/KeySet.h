@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/DataFile.h"
+#include "music/KeyDef.h"
+#include "music/RecordList.h"
+
+// The twelve keys of keys.dat in pitch order from A, walked as a ring: the
+// key after pitch p is the key of pitch (p + 1) mod 12.
+class KeySet : public DataFile, public RecordList<KeyDef> {
+public:
+    static constexpr std::uint16_t DefaultsId = 228;
+
+    KeySet() : DataFile("keys.dat") {}
+
+    KeyDef& nextKey(const KeyDef& key);
+    KeyDef& prevKey(const KeyDef& key);
+    KeyDef& advanceKey(const KeyDef& key, int semitones);
+    const KeyDef& advanceKey(const KeyDef& key, int semitones) const;
+    KeyDef* findKey(PitchClass pitch);
+    const KeyDef* findKey(PitchClass pitch) const;
+    // Finds a key by any of its written names ("Bb", "A#", "Cbb").
+    KeyDef* findKeyByName(const std::string& name);
+    std::string keyName(PitchClass pitch) const;
+
+    void clearRecords() override;
+
+protected:
+    bool readRecords(ArchiveReader& archive) override;
+    bool writeRecords(ArchiveWriter& archive) override;
+    RestoreResult restoreDefaults() override { return writeDefaultBlob(DefaultsId); }
+};

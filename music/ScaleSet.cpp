@@ -1,0 +1,43 @@
+#include "music/ScaleSet.h"
+
+#include "music/StepRecords.h"
+
+ScaleDef* ScaleSet::findByName(const std::string& name)
+{
+    for (ScaleDef& scale : records_) {
+        if (scale.name == name)
+            return &scale;
+    }
+    return nullptr;
+}
+
+void ScaleSet::clearRecords()
+{
+    records_.clear();
+    setRecordCount(0);
+}
+
+bool ScaleSet::readRecords(ArchiveReader& archive)
+{
+    if (getRecordCount() < 0)
+        return false;
+    for (int i = 0; i < getRecordCount(); ++i) {
+        ScaleDef scale;
+        if (!readSteps(archive, scale.stepCount, scale.steps))
+            return false;
+        scale.name = archive.readText();
+        if (archive.failed())
+            return false;
+        records_.push_back(std::move(scale));
+    }
+    return true;
+}
+
+bool ScaleSet::writeRecords(ArchiveWriter& archive)
+{
+    for (const ScaleDef& scale : records_) {
+        writeSteps(archive, scale.stepCount, scale.steps);
+        archive.writeText(scale.name);
+    }
+    return true;
+}
