@@ -1,0 +1,242 @@
+#include "DataFixtures.h"
+#include "config/EmbeddedResources.h"
+#include "config/FretboardApp.h"
+#include "config/ResourceFile.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string blob(std::uint16_t id)
+{
+    auto bytes = findEmbeddedResource(EmbeddedType::CONFIG, id);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The blob with its reserved header field written as 1, as the normal
+// writer does.
+std::string blobAsSaved(std::uint16_t id)
+{
+    std::string bytes = blob(id);
+    bytes[13] = 1;
+    return bytes;
+}
+
+struct StartedApp {
+    TempDir dir;
+    FretboardApp app;
+    ScriptedPrompt prompt;
+    bool started = false;
+
+    void start() { started = app.start(Folders::fromBase(dir.path()), prompt); }
+    std::string config(const std::string& name) const { return dir.path() + "Config/" + name; }
+};
+
+} // namespace
+
+TEST(FirstStart, WritesFoldersDefaultFilesAndImages)
+{
+    StartedApp s;
+    s.start();
+    ASSERT_TRUE(s.started);
+    EXPECT_EQ(s.prompt.messageCount, 0);
+    for (const char* folder : {"Config", "Config/Backup", "Images", "Saved"})
+        EXPECT_TRUE(std::filesystem::is_directory(s.dir.path() + folder)) << folder;
+    for (const FretboardImage& image : FretboardImages) {
+        auto bytes = findEmbeddedResource(EmbeddedType::JPEG, image.resourceId);
+        EXPECT_EQ(readFileBytes(s.dir.path() + "Images/" + image.fileName),
+                  std::string(bytes.begin(), bytes.end()))
+            << image.fileName;
+    }
+    EXPECT_EQ(readFileBytes(s.config("keys.dat")), blobAsSaved(KeySet::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("scales.dat")), blobAsSaved(ScaleSet::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("chords.dat")), blobAsSaved(ChordSet::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("instruments.dat")), blobAsSaved(InstrumentSet::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("display.dat")).size(), 65u);
+    EXPECT_EQ(readFileBytes(s.config("preferences.dat")).size(), 69u);
+    // The blobs ship with reserved field 0 for keys, 1 for the others.
+    EXPECT_EQ(blob(KeySet::DefaultsId)[13], 0);
+    EXPECT_EQ(blob(ScaleSet::DefaultsId)[13], 1);
+
+    EXPECT_EQ(s.app.keys.size(), 12);
+    EXPECT_EQ(s.app.scales.size(), 21);
+    EXPECT_EQ(s.app.chords.size(), 16);
+    EXPECT_EQ(s.app.instruments.size(), 4);
+    EXPECT_EQ(s.app.scales.getRecordCount(), 21);
+}
+
+TEST(FirstStart, OverwritesEditedImages)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Images");
+    writeFileBytes(s.dir.path() + "Images/nut.jpg", "edited");
+    s.start();
+    EXPECT_NE(readFileBytes(s.dir.path() + "Images/nut.jpg"), "edited");
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsReplacedByTheDefaultWithoutAMessage)
+{
+    const DamagedCase& c = GetParam();
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    writeFileBytes(s.config(c.file), c.bytes);
+    s.start();
+    ASSERT_TRUE(s.started);
+    EXPECT_EQ(s.prompt.messageCount, 0);
+    std::string now = readFileBytes(s.config(c.file));
+    ASSERT_GE(now.size(), 17u);
+    EXPECT_EQ(now.substr(0, 9), "\x08V1.00.00");
+    EXPECT_EQ(now[13], 1);
+    EXPECT_EQ(s.app.keys.size(), 12);
+    EXPECT_EQ(s.app.scales.size(), 21);
+    EXPECT_EQ(s.app.chords.size(), 16);
+    EXPECT_EQ(s.app.instruments.size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, DamagedFile,
+    ::testing::Values(
+        DamagedCase{"empty", "scales.dat", ""},
+        DamagedCase{"wrongHeader", "chords.dat", FileImage().header(0, "V1.00.01").bytes()},
+        DamagedCase{"headerOnlyPartly", "keys.dat", "\x08V1.00"},
+        DamagedCase{"shortRecords", "chords.dat",
+                    FileImage().header(5).word(2).word(4).word(3).text("Major").text("M").bytes()},
+        DamagedCase{"stepCountAbove12", "scales.dat",
+                    FileImage().header(1).word(13).bytes() + std::string(13 * 4, '\1') + "\1x"},
+        DamagedCase{"stringCountAbove12", "instruments.dat",
+                    FileImage().header(1).text("Harp").word(46).word(13).word(0).word(0).bytes()},
+        DamagedCase{"keyWithFourNames", "keys.dat",
+                    FileImage().header(12).word(4).text("A").text("Gx").text("Bbb").text("Q").word(0).bytes()},
+        DamagedCase{"keyWithNoName", "keys.dat", FileImage().header(12).word(0).word(0).bytes()},
+        DamagedCase{"textPastTheEnd", "scales.dat",
+                    FileImage().header(1).word(1).word(12).raw("\x40" "abc").bytes()},
+        DamagedCase{"lengthPrefixAllOnes", "chords.dat",
+                    FileImage().header(1).word(0).raw("\xFF\xFF\xFF\xFF\xFF\xFF\xFF").bytes()},
+        DamagedCase{"hugeRecordCount", "instruments.dat", FileImage().header(0xFFFFFFF0u).bytes()},
+        DamagedCase{"negativeRecordCount", "scales.dat", FileImage().header(0xFFFFFFFFu).bytes()},
+        DamagedCase{"hugeTuningCount", "instruments.dat",
+                    FileImage().header(1).text("Guitar").word(25).word(6).word(0x7FFFFFFF).word(0).bytes()},
+        DamagedCase{"keysOutOfOrder", "keys.dat",
+                    FileImage().header(12).word(1).text("A#").word(1).bytes()},
+        DamagedCase{"displayOneByteShort", "display.dat",
+                    FileImage().header(0).bytes() + std::string(47, '\0')},
+        DamagedCase{"preferencesShort", "preferences.dat", FileImage().header(0).word(1).bytes()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFile, EmptyListFileLoadsAsEmpty)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    writeFileBytes(s.config("chords.dat"), FileImage().header(0).bytes());
+    s.start();
+    ASSERT_TRUE(s.started);
+    EXPECT_EQ(s.app.chords.size(), 0);
+    EXPECT_TRUE(s.app.chords.isLoaded());
+}
+
+TEST(DataFile, BytesAfterTheLastRecordAreIgnored)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    writeFileBytes(s.config("scales.dat"),
+                   FileImage().header(1).word(1).word(12).text("Drone").raw("junk").bytes());
+    s.start();
+    ASSERT_EQ(s.app.scales.size(), 1);
+    EXPECT_EQ(s.app.scales.first()->name, "Drone");
+}
+
+TEST(DataFile, UnwritableConfigFolderRefusesTheStartNamingScales)
+{
+    StartedApp s;
+    // A plain file where the folder should be: nothing can be created in
+    // it, even by root.
+    writeFileBytes(s.dir.path() + "Config", "");
+    s.start();
+    EXPECT_FALSE(s.started);
+    EXPECT_TRUE(s.app.startupFailed);
+    EXPECT_EQ(s.prompt.messageCount, 1);
+    EXPECT_EQ(s.prompt.lastText, "Configuration file error in " + s.dir.path() + "Config/scales.dat");
+    EXPECT_EQ(s.prompt.lastIcon, Prompt::Icon::Stop);
+    EXPECT_FALSE(s.app.scales.isLoaded());
+    EXPECT_FALSE(s.app.preferences.isLoaded());
+}
+
+TEST(DataFile, SaveIfModifiedWritesOnlyLoadedAndChangedSets)
+{
+    TempDir dir;
+    ScaleSet never;
+    never.setConfigFolder(dir.path());
+    never.setModified();
+    EXPECT_FALSE(never.saveIfModified());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "scales.dat"));
+
+    DisplaySettings display;
+    display.setConfigFolder(dir.path());
+    ASSERT_TRUE(display.load());
+    std::filesystem::remove(dir.path() + "display.dat");
+    EXPECT_TRUE(display.saveIfModified());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "display.dat"));
+    display.values.leftHanded = 1;
+    display.setModified();
+    EXPECT_TRUE(display.saveIfModified());
+    EXPECT_FALSE(display.isModified());
+    EXPECT_EQ(readFileBytes(dir.path() + "display.dat").size(), 65u);
+}
+
+TEST(DataFile, FailedSaveKeepsTheOldFileWhole)
+{
+    TempDir dir;
+    ChordSet chords;
+    chords.setConfigFolder(dir.path());
+    ASSERT_TRUE(chords.load());
+    std::string before = readFileBytes(dir.path() + "chords.dat");
+    chords.setConfigFolder(dir.path() + "missing/");
+    EXPECT_FALSE(chords.save());
+    EXPECT_EQ(readFileBytes(dir.path() + "chords.dat"), before);
+    // No temporary file is left behind.
+    int files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ResourceFile, WritesReleasesAndReportsMissingResources)
+{
+    TempDir dir;
+    {
+        ResourceFile file;
+        EXPECT_EQ(file.setSource(213, ResourceFile::TypeJpeg), 0);
+        EXPECT_EQ(file.writeTo(dir.path() + "nut.jpg", true), 0);
+        EXPECT_TRUE(std::filesystem::exists(dir.path() + "nut.jpg"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "nut.jpg")) << "temporary file kept";
+
+    ResourceFile kept;
+    kept.setSource(228, ResourceFile::TypeConfig);
+    EXPECT_EQ(kept.writeTo(dir.path() + "keys.dat", false), 0);
+    EXPECT_EQ(kept.release(), 0);
+    EXPECT_EQ(readFileBytes(dir.path() + "keys.dat"), blob(228));
+
+    ResourceFile missing;
+    missing.setSource(999, ResourceFile::TypeConfig);
+    EXPECT_NE(missing.writeTo(dir.path() + "none.dat", false), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "none.dat"));
+
+    ResourceFile badType;
+    badType.setSource(228, 7);
+    EXPECT_NE(badType.writeTo(dir.path() + "bad.dat", false), 0);
+
+    ResourceFile unwritable;
+    unwritable.setSource(228, ResourceFile::TypeConfig);
+    EXPECT_NE(unwritable.writeTo(dir.path() + "no/such/folder/keys.dat", false), 0);
+}

@@ -1,0 +1,149 @@
+#include "DefaultData.h"
+#include "music/Degree.h"
+
+#include <gtest/gtest.h>
+
+TEST(PitchClass, MidiNotesAndRing)
+{
+    EXPECT_EQ(pitchOfMidiNote(64), 7);
+    EXPECT_EQ(pitchOfMidiNote(0), 3);
+    EXPECT_EQ(pitchOfMidiNote(57), 0);
+    EXPECT_EQ(octaveOfMidiNote(60), 5);
+    DefaultData data;
+    KeySet& keys = data.app.keys;
+    EXPECT_EQ(keys.nextKey(data.key("G#")).pitch, 0);
+    EXPECT_EQ(keys.prevKey(data.key("A")).pitch, 11);
+    EXPECT_EQ(keys.advanceKey(data.key("G"), 14).pitch, 0);
+    EXPECT_EQ(keys.findKey(12), nullptr);
+    EXPECT_EQ(keys.keyName(4), "C#");
+    EXPECT_EQ(data.key("A").displayName, "A / Gx / Bbb");
+    EXPECT_EQ(data.key("Cbb").pitch, 1);
+}
+
+TEST(DegreeOf, ScalesAndChords)
+{
+    DefaultData data;
+    const ScaleDef& major = data.scale("Major");
+    EXPECT_EQ(degreeOf(3, major.steps.data(), major.stepCount, 7), 3);
+    EXPECT_EQ(degreeOf(3, major.steps.data(), major.stepCount, 9), 0);
+    const ChordDef& seventh = data.chord("7th");
+    EXPECT_EQ(degreeOf(0, seventh.steps.data(), seventh.stepCount, 10), 4);
+    EXPECT_EQ(seventh.degreeLabels[3], "b7");
+
+    ChordDef single;
+    assignChordLabels(single);
+    EXPECT_EQ(single.degreeLabels[0], "R");
+    EXPECT_EQ(single.degreeLabels[1], "");
+    EXPECT_EQ(degreeOf(5, single.steps.data(), 0, 5), 1);
+    EXPECT_EQ(degreeOf(5, single.steps.data(), 0, 6), 0);
+}
+
+TEST(ChordLabels, DefaultChords)
+{
+    struct Case {
+        const char* chord;
+        const char* labels;
+    };
+    const Case cases[] = {
+        {"Major", "R 3 5"},        {"Minor", "R b3 5"},        {"Augmented", "R 3 #5"},
+        {"Diminished", "R b3 b5"}, {"Major 7th b5th", "R 3 b5 7"}, {"Major 13th", "R 2 3 5 6 7"},
+        {"Minor 7th b5th", "R b3 b5 b7"},
+    };
+    DefaultData data;
+    for (const Case& c : cases) {
+        const ChordDef& chord = data.chord(c.chord);
+        std::string labels;
+        for (int i = 0; i <= chord.stepCount; ++i)
+            labels += (i ? " " : "") + chord.degreeLabels[i];
+        EXPECT_EQ(labels, c.labels) << c.chord;
+    }
+    ChordDef wide;
+    wide.stepCount = 2;
+    wide.steps[0] = 12;
+    wide.steps[1] = 11;
+    assignChordLabels(wide);
+    EXPECT_EQ(wide.degreeLabels[1], "b9");
+    EXPECT_EQ(wide.degreeLabels[2], "") << "no label above 22 semitones";
+}
+
+TEST(RecordList, MovesAndRemovesKeepBothDirections)
+{
+    DefaultData data;
+    ChordSet& chords = data.app.chords;
+    ChordDef& first = *chords.first();
+    ChordDef& last = chords.records().back();
+    chords.moveUp(first);
+    chords.moveDown(last);
+    EXPECT_EQ(&*chords.first(), &first);
+    EXPECT_EQ(&chords.records().back(), &last);
+
+    ChordDef& second = *chords.next(first);
+    chords.moveUp(second);
+    EXPECT_EQ(chords.first(), &second);
+    EXPECT_EQ(chords.next(second), &first);
+    chords.moveDown(second);
+    EXPECT_EQ(chords.first(), &first);
+    EXPECT_EQ(first.name, "Major") << "references stay valid across moves";
+
+    ScaleSet& scales = data.app.scales;
+    while (scales.size() > 1)
+        scales.remove(*scales.first());
+    scales.remove(*scales.first());
+    scales.setRecordCount(scales.size());
+    EXPECT_EQ(scales.first(), nullptr);
+    EXPECT_EQ(scales.getRecordCount(), 0);
+}
+
+TEST(Instruments, DefaultsReadAsDescribed)
+{
+    DefaultData data;
+    InstrumentDef& mandolin = *data.app.instruments.findByName("Mandolin");
+    EXPECT_EQ(mandolin.stringPairs, 1);
+    ASSERT_EQ(mandolin.tunings.size(), 1u);
+    const TuningDef& tuning = mandolin.tunings.front();
+    EXPECT_EQ(tuning.owner, &mandolin);
+    for (int s = 4; s < 12; ++s) {
+        EXPECT_EQ(tuning.stringPitch[s], -1);
+        EXPECT_EQ(tuning.stringNote[s], -1);
+    }
+    InstrumentDef& guitar = *data.app.instruments.first();
+    EXPECT_EQ(guitar.tuningCount, 9);
+    const TuningDef& openB = *guitar.findTuning("Open B");
+    EXPECT_EQ(openB.stringPitch[0], 2);
+    EXPECT_EQ(openB.stringNote[0], 62) << "pitch classes and notes are stored independently";
+}
+
+TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
+{
+    DefaultData data;
+    InstrumentSet& instruments = data.app.instruments;
+    InstrumentDef& harp = instruments.append(InstrumentDef());
+    harp.name = "Lyre";
+    harp.stringCount = 3;
+    harp.midiProgram = 46;
+    instruments.setRecordCount(instruments.size());
+    ASSERT_TRUE(instruments.save());
+
+    InstrumentSet again;
+    again.setConfigFolder(instruments.configFolder());
+    ASSERT_TRUE(again.load());
+    ASSERT_EQ(again.size(), 5);
+    auto a = instruments.records().begin();
+    for (const InstrumentDef& b : again.records()) {
+        EXPECT_EQ(a->name, b.name);
+        EXPECT_EQ(a->stringCount, b.stringCount);
+        EXPECT_EQ(a->midiProgram, b.midiProgram);
+        EXPECT_EQ(a->stringPairs, b.stringPairs);
+        ASSERT_EQ(a->tunings.size(), b.tunings.size());
+        auto ta = a->tunings.begin();
+        for (const TuningDef& tb : b.tunings) {
+            EXPECT_EQ(ta->name, tb.name);
+            EXPECT_EQ(ta->stringPitch, tb.stringPitch);
+            EXPECT_EQ(ta->stringNote, tb.stringNote);
+            EXPECT_EQ(tb.owner, &b);
+            ++ta;
+        }
+        ++a;
+    }
+    EXPECT_TRUE(again.findByName("Lyre")->tunings.empty());
+}
