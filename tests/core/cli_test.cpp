@@ -1,0 +1,88 @@
+#include "CliRunner.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+TEST(Cli, ListingsAfterAFreshStart)
+{
+    TempDir dir;
+    CliResult keys = runCli(dir.path(), {"keys"});
+    EXPECT_EQ(keys.status, 0);
+    EXPECT_EQ(keys.out.substr(0, 26), "A / Gx / Bbb\nA# / Bb / Cbb");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "Config/keys.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "Images/wood1.jpg"));
+
+    CliResult scales = runCli(dir.path(), {"scales"});
+    EXPECT_EQ(scales.out.substr(0, 12), "Major\nMinor\n");
+    EXPECT_NE(scales.out.find("\nLocrian (Mode)\n"), std::string::npos);
+
+    CliResult chords = runCli(dir.path(), {"chords"});
+    EXPECT_EQ(chords.out.rfind("Major (M)\nMinor (m)\nAugmented (Aug)\n", 0), 0u) << chords.out;
+
+    CliResult instruments = runCli(dir.path(), {"instruments"});
+    EXPECT_EQ(instruments.out.rfind(
+                  "Guitar (6 String)\n  Standard (E-A-D-G-B-E)\n  Open A (E-B-E-G#-B-E)\n", 0),
+              0u)
+        << instruments.out;
+    EXPECT_NE(instruments.out.find("Mandolin (4 String)\n  Standard (G-D-A-E)\n"), std::string::npos);
+}
+
+TEST(Cli, SpellAcceptsAnyWrittenKeyName)
+{
+    TempDir dir;
+    struct Case {
+        std::initializer_list<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"spell", "--key", "Bb", "--scale", "Major", "--auto-naming", "on"}, "Bb C D Eb F G A\n"},
+        {{"spell", "--key", "A#", "--scale", "Major", "--auto-naming", "on"}, "Bb C D Eb F G A\n"},
+        {{"spell", "--key", "F", "--scale", "Major", "--auto-naming", "off"}, "F G A A# C D E\n"},
+        // The stored preference (off by default) decides.
+        {{"spell", "--key", "F", "--scale", "Major"}, "F G A A# C D E\n"},
+        {{"spell", "--key", "Cbb", "--scale", "Pentatonic Minor", "--auto-naming", "on"},
+         "A# C# D# F G#\n"},
+        {{"spell", "--key", "Db", "--scale", "Minor", "--auto-naming", "on"},
+         "C# D# E F# G# A B\n"},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(dir.path(), c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(Cli, UnknownNamesAndOptionsExitWithStatus2)
+{
+    TempDir dir;
+    struct Case {
+        std::initializer_list<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"spell", "--key", "H", "--scale", "Major"}, "H"},
+        {{"spell", "--key", "C", "--scale", "Ionic"}, "Ionic"},
+        {{"spell", "--key", "C", "--scale", "Major", "--colour", "red"}, "--colour"},
+        {{"spell", "--key", "C", "--scale", "Major", "--auto-naming", "maybe"}, "maybe"},
+        {{"keys", "--verbose"}, "--verbose"},
+        {{"frobnicate"}, "frobnicate"},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(dir.path(), c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(Cli, StartupFailureExitsWithStatus1)
+{
+    TempDir dir;
+    writeFileBytes(dir.path() + "Config", "");
+    CliResult r = runCli(dir.path(), {"keys"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Configuration file error in " + dir.path() + "Config/scales.dat\n");
+}
