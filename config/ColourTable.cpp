@@ -53,7 +53,12 @@ void ColourTable::readColourFile()
         writeColourFile();
         return;
     }
-    ArchiveReader archive(*bytes);
+    readColours(*bytes);
+}
+
+void ColourTable::readColours(std::span<const std::uint8_t> bytes)
+{
+    ArchiveReader archive(bytes);
     for (Colour& value : values_) {
         Colour read = archive.readU32();
         if (archive.failed())

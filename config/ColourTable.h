@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // A colour as 0x00BBGGRR: red in the low byte.
@@ -59,6 +60,8 @@ public:
     // Reads colours.dat into the live table; a missing file gives the
     // defaults and writes them. A short file supplies what it holds.
     void readColourFile();
+    // Takes the colours a colours.dat image holds, in table order.
+    void readColours(std::span<const std::uint8_t> bytes);
     // Writes the live table; failures are silent.
     void writeColourFile() const;
 

@@ -8,6 +8,6 @@ int degreeOf(PitchClass root, const int* steps, int stepCount, PitchClass pitch)
             return i + 1;
         if (i >= stepCount)
             return 0;
-        v = ((v + steps[i]) % 12 + 12) % 12;
+        v = static_cast<int>(((static_cast<long long>(v) + steps[i]) % 12 + 12) % 12);
     }
 }

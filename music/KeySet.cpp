@@ -21,6 +21,9 @@ const KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones) const
 KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones)
 {
     auto it = find(key);
+    // A full turn of the ring changes nothing, so a huge step from a damaged
+    // scale costs no more than one turn.
+    semitones %= static_cast<int>(records_.size());
     for (int i = 0; i < semitones; ++i) {
         ++it;
         if (it == records_.end())

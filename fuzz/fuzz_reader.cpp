@@ -1,0 +1,75 @@
+// Feeds arbitrary bytes to one data-file reader; the reader is chosen at
+// build time. Every accepted file must also survive writing and reading back.
+#include "config/ColourTable.h"
+#include "config/EmbeddedResources.h"
+#include "config/DisplaySettings.h"
+#include "config/PreferenceSettings.h"
+#include "music/ChordSet.h"
+#include "music/InstrumentSet.h"
+#include "music/Degree.h"
+#include "music/KeySet.h"
+#include "music/ScaleSet.h"
+#include "music/Spelling.h"
+
+#include <cstdlib>
+
+namespace {
+
+#if defined(FUZZ_READER_keys)
+using Reader = KeySet;
+#elif defined(FUZZ_READER_scales)
+using Reader = ScaleSet;
+#elif defined(FUZZ_READER_chords)
+using Reader = ChordSet;
+#elif defined(FUZZ_READER_instruments)
+using Reader = InstrumentSet;
+#elif defined(FUZZ_READER_display)
+using Reader = DisplaySettings;
+#elif defined(FUZZ_READER_preferences)
+using Reader = PreferenceSettings;
+#endif
+
+// Reaches the writer without touching the disk.
+template <typename Set>
+struct Exposed : Set {
+    std::vector<std::uint8_t> image()
+    {
+        ArchiveWriter archive;
+        archive.writeText(DataFile::Header);
+        archive.writeI32(this->getRecordCount());
+        archive.writeU32(1);
+        this->writeRecords(archive);
+        return archive.bytes();
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+#if defined(FUZZ_READER_colours)
+    ColourTable colours;
+    colours.readColours({data, size});
+#else
+    Exposed<Reader> set;
+    if (!set.readFrom({data, size}))
+        return 0;
+    std::vector<std::uint8_t> written = set.image();
+    Exposed<Reader> again;
+    if (!again.readFrom(written) || again.image() != written)
+        std::abort();
+#if defined(FUZZ_READER_keys)
+    const int steps[] = {2, 2, 1, 2, 2, 2, 1};
+    spellScale(set, *set.first(), steps, 7, true);
+#elif defined(FUZZ_READER_scales) || defined(FUZZ_READER_chords)
+    // Stored steps are not range-checked: spelling and degrees must cope.
+    KeySet keys;
+    keys.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, KeySet::DefaultsId));
+    for (auto& record : set.records()) {
+        spellScale(keys, *keys.first(), record.steps.data(), record.stepCount, true);
+        degreeOf(3, record.steps.data(), record.stepCount, 7);
+    }
+#endif
+#endif
+    return 0;
+}

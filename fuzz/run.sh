@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's sanitizers and runs each for the
+# given number of seconds (default 60). Seeds come from the built-in data.
+set -euo pipefail
+seconds="${1:-60}"
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${FUZZ_BUILD_DIR:-$here/fuzz-build}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev cmake ninja-build
+fi
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKORAMUND_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+status=0
+for target in keys scales chords instruments display preferences colours; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  case $target in
+    keys|scales|chords|instruments) cp "$here/resources/config/$target.dat" "$corpus/" ;;
+  esac
+  echo "== fuzz_$target for ${seconds}s"
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+       -artifact_prefix="$build/fuzz_$target-" "$corpus" 2>"$build/fuzz_$target.log"; then
+    status=1
+  fi
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ *DONE)' "$build/fuzz_$target.log" || true
+  grep -E 'ERROR|SUMMARY' "$build/fuzz_$target.log" || true
+done
+exit $status
