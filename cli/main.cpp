@@ -14,11 +14,11 @@ const CliCommandEntry Commands[] = {
     {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
 };
 
-void printUsage()
+void printUsage(std::FILE* out)
 {
-    std::fprintf(stderr, "usage: koramund-cli [--base-dir DIR] COMMAND [OPTIONS]\ncommands:\n");
+    std::fprintf(out, "usage: koramund-cli [--base-dir DIR] COMMAND [OPTIONS]\ncommands:\n");
     for (const CliCommandEntry& command : Commands)
-        std::fprintf(stderr, "  %s\n", command.usage);
+        std::fprintf(out, "  %s\n", command.usage);
 }
 
 } // namespace
@@ -26,10 +26,14 @@ void printUsage()
 int main(int argc, char** argv)
 {
     CliArguments args(std::vector<std::string>(argv + 1, argv + argc));
+    if (args.takeFlag("--help")) {
+        printUsage(stdout);
+        return CliOk;
+    }
     std::optional<std::string> baseDir = args.take("--base-dir");
     std::optional<std::string> name = args.takeWord();
     if (!name) {
-        printUsage();
+        printUsage(stderr);
         return CliUsage;
     }
     for (const CliCommandEntry& command : Commands) {
