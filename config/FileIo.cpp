@@ -63,6 +63,15 @@ int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
     return 0;
 }
 
+int copyFile(const std::string& from, const std::string& to)
+{
+    errno = 0;
+    auto bytes = readWholeFile(from);
+    if (!bytes)
+        return errno ? errno : EIO;
+    return replaceFile(to, *bytes);
+}
+
 std::string systemErrorText(int error)
 {
     return std::strerror(error);

@@ -14,5 +14,8 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 // anything fails. Returns 0 or the errno value of the failure.
 int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Copies a file over another (through replaceFile). Returns 0 or errno.
+int copyFile(const std::string& from, const std::string& to);
+
 // The system's text for an errno value.
 std::string systemErrorText(int error);

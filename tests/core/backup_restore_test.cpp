@@ -1,0 +1,76 @@
+#include "DefaultData.h"
+#include "DataFixtures.h"
+#include "config/BackupRestore.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
+{
+    DefaultData data;
+    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    EXPECT_EQ(data.prompt.messageCount, 0);
+    for (DataFile* set : data.app.dataSets())
+        EXPECT_EQ(readFileBytes(data.app.folders.backupFolder + set->fileName()),
+                  readFileBytes(set->filePath()));
+
+    data.app.chords.first()->name = "Changed";
+    data.app.chords.remove(data.app.chords.records().back());
+    data.app.chords.setRecordCount(data.app.chords.size());
+    ASSERT_TRUE(data.app.chords.save());
+
+    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(outcome.reloaded, 6);
+    EXPECT_EQ(data.app.chords.size(), 16);
+    EXPECT_EQ(data.app.chords.first()->name, "Major");
+    EXPECT_EQ(data.app.chords.first()->degreeLabels[1], "3");
+    EXPECT_EQ(data.prompt.messageCount, 0);
+}
+
+TEST(BackupRestore, RestoreWithoutBackupNamesTheMissingFileAndChangesNothing)
+{
+    DefaultData data;
+    data.app.scales.first()->name = "Kept";
+    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    EXPECT_FALSE(outcome.needsRefresh());
+    EXPECT_EQ(data.prompt.lastTitle, "Restore Failed");
+    EXPECT_EQ(data.prompt.lastText, "Restore Failed - No such file or directory");
+    EXPECT_EQ(data.prompt.lastIcon, Prompt::Icon::Stop);
+    EXPECT_EQ(data.app.scales.first()->name, "Kept");
+}
+
+TEST(BackupRestore, DamagedKeysBackupIsReplacedByTheDefaultSilently)
+{
+    DefaultData data;
+    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    writeFileBytes(data.app.folders.backupFolder + "keys.dat", FileImage().header(12, "V9.99.99").bytes());
+    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(data.prompt.messageCount, 0);
+    EXPECT_EQ(data.app.keys.size(), 12);
+}
+
+TEST(BackupRestore, FailuresStopAtTheFirstFile)
+{
+    DefaultData data;
+    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    // A second backup replaces every file of the first.
+    data.app.display.values.leftHanded = 1;
+    ASSERT_TRUE(data.app.display.save());
+    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    EXPECT_EQ(readFileBytes(data.app.folders.backupFolder + "display.dat"),
+              readFileBytes(data.app.display.filePath()));
+
+    std::filesystem::remove(data.app.folders.backupFolder + "chords.dat");
+    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.reloaded, 3) << "scales, preferences and instruments come back";
+    EXPECT_TRUE(outcome.needsRefresh());
+
+    std::filesystem::remove_all(data.app.folders.backupFolder);
+    writeFileBytes(data.app.folders.backupFolder.substr(0, data.app.folders.backupFolder.size() - 1), "");
+    EXPECT_FALSE(backupConfiguration(data.app, data.prompt));
+    EXPECT_EQ(data.prompt.lastTitle, "Backup Failed");
+    EXPECT_EQ(data.prompt.lastText.rfind("Backup Failed - ", 0), 0u);
+}
