@@ -17,3 +17,4 @@ int runScales(CliContext& context, CliArguments& args);
 int runChords(CliContext& context, CliArguments& args);
 int runInstruments(CliContext& context, CliArguments& args);
 int runSpell(CliContext& context, CliArguments& args);
+int runSearch(CliContext& context, CliArguments& args);

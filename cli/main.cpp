@@ -12,6 +12,7 @@ const CliCommandEntry Commands[] = {
     {"chords", runChords, "chords"},
     {"instruments", runInstruments, "instruments"},
     {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
+    {"search", runSearch, "search --scales|--chords --notes NOTE,NOTE,... [--weight N]"},
 };
 
 void printUsage(std::FILE* out)

@@ -23,6 +23,7 @@ public:
     FretboardApp& app() { return app_; }
     const FretboardApp& app() const { return app_; }
     void setListener(DocumentListener* listener) { listener_ = listener ? listener : &silent_; }
+    DocumentListener& listener() { return *listener_; }
 
     // The current selection.
     int mode = ModeScales;

@@ -1,0 +1,54 @@
+#include "search/ChordSearch.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "search/SearchScore.h"
+#include "search/SearchTexts.h"
+
+#include <algorithm>
+
+void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbacks,
+                    std::stop_token stop)
+{
+    const int combinations = request.combinations();
+    // The progress bar ends on the last combination without a step after it.
+    const int maximum = std::max(combinations - 1, 0);
+    std::vector<PitchClass> selectedInOrder;
+    for (PitchClass p = 0; p < 12; ++p) {
+        if (request.selected[p])
+            selectedInOrder.push_back(p);
+    }
+    if (callbacks.status)
+        callbacks.status(PreparingText);
+    if (callbacks.progress)
+        callbacks.progress(0, maximum);
+
+    int rows = 0;
+    int done = 0;
+    for (KeyDef* key : request.keys) {
+        for (ChordDef* chord : request.chords) {
+            if (stop.stop_requested())
+                return;
+            if (callbacks.status)
+                callbacks.status(searchingText(*key, chord->name));
+            PitchSet notes = definitionPitches(key->pitch, chord->steps.data(), chord->stepCount);
+            double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
+            if (request.threshold <= score) {
+                if (callbacks.row) {
+                    callbacks.row(SearchRow{
+                        rows, key, nullptr, chord, score,
+                        {chordRowText(*key, *chord),
+                         FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected),
+                         FretboardDoc::addNotesText(key->pitch, *chord, request.selected),
+                         weightText(score)}});
+                }
+                ++rows;
+            }
+            if (++done < combinations && callbacks.progress)
+                callbacks.progress(done, maximum);
+        }
+    }
+    if (callbacks.status)
+        callbacks.status(completeText(rows, combinations));
+    if (callbacks.finished)
+        callbacks.finished();
+}

@@ -1,0 +1,52 @@
+#include "search/ScaleSearch.h"
+
+#include "search/SearchScore.h"
+#include "search/SearchTexts.h"
+
+#include <algorithm>
+
+void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbacks,
+                    std::stop_token stop)
+{
+    const int combinations = request.combinations();
+    const int selectedCount =
+        static_cast<int>(std::count(request.selected.begin(), request.selected.end(), true));
+    if (callbacks.status)
+        callbacks.status(PreparingText);
+    if (callbacks.progress)
+        callbacks.progress(0, combinations);
+    if (selectedCount == 0) {
+        if (callbacks.finished)
+            callbacks.finished();
+        return;
+    }
+
+    int rows = 0;
+    int done = 0;
+    for (KeyDef* key : request.keys) {
+        for (ScaleDef* scale : request.scales) {
+            if (stop.stop_requested())
+                return;
+            // A scale of N notes is built from its first N - 1 steps; the
+            // last step only returns to the root.
+            const int noteCount = scale->stepCount;
+            PitchSet notes = definitionPitches(key->pitch, scale->steps.data(), noteCount - 1);
+            double score = scaleScore(request.selected, selectedCount, notes, noteCount);
+            if (request.threshold <= score) {
+                if (callbacks.row) {
+                    callbacks.row(SearchRow{rows, key, scale, nullptr, score,
+                                            {scaleRowText(*key, *scale), weightText(score)}});
+                }
+                ++rows;
+            }
+            if (callbacks.status)
+                callbacks.status(searchingText(*key, scale->name));
+            if (callbacks.progress)
+                callbacks.progress(++done, combinations);
+        }
+    }
+    if (callbacks.status)
+        callbacks.status(completeText(rows, combinations));
+    if (callbacks.finished)
+        callbacks.finished();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/FretboardApp.h"
+#include "search/SearchKind.h"
+
+#include <array>
+#include <vector>
+
+// Everything one search reads, taken on the owner's thread when it starts:
+// the selection as a mask (so the worker never reads the keys' flags while
+// the fretboard may change them) and the records in list order. The records
+// themselves are read by the worker; the data sets do not change while the
+// search window is open.
+struct SearchRequest {
+    SearchKind kind = SearchKind::Scales;
+    unsigned threshold = 75; // 1 to 100
+    std::array<bool, 12> selected{}; // by pitch class
+    std::vector<KeyDef*> keys; // list order, from A
+    std::vector<ScaleDef*> scales;
+    std::vector<ChordDef*> chords;
+
+    // Keys × scales or keys × chords.
+    int combinations() const;
+};
+
+// A request over the application's data sets and the keys' selected flags,
+// with the Weight % value clamped.
+SearchRequest makeSearchRequest(FretboardApp& app, SearchKind kind,
+                                unsigned long long weight);

@@ -1,0 +1,41 @@
+#include "search/SearchScore.h"
+
+#include <algorithm>
+
+PitchSet definitionPitches(PitchClass root, const int* steps, int stepCount)
+{
+    PitchSet notes{};
+    int value = ((root % 12) + 12) % 12;
+    notes[value] = true;
+    for (int i = 0; i < stepCount && i < 12; ++i) {
+        value = ((value + steps[i]) % 12 + 12) % 12;
+        notes[value] = true;
+    }
+    return notes;
+}
+
+double scaleScore(const PitchSet& selected, int selectedCount, const PitchSet& scaleNotes,
+                  int noteCount)
+{
+    double w = 1.0 / std::max(selectedCount, noteCount);
+    double score = 0.0;
+    for (int p = 0; p < 12; ++p) {
+        if (selected[p] && scaleNotes[p])
+            score = score + w;
+    }
+    return score * 100;
+}
+
+double chordScore(const std::vector<PitchClass>& selectedInOrder, const PitchSet& chordNotes,
+                  int noteCount)
+{
+    int selectedCount = static_cast<int>(selectedInOrder.size());
+    double w = 1.0 / std::max(selectedCount, noteCount);
+    int tested = std::min(selectedCount, noteCount);
+    double score = 0.0;
+    for (int i = 0; i < tested; ++i) {
+        if (chordNotes[selectedInOrder[i]])
+            score = score + w;
+    }
+    return score * 100;
+}

@@ -1,0 +1,61 @@
+#include "search/SearchTexts.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// A text as "%s" writes it: up to its first zero byte.
+std::string_view asC(const std::string& text)
+{
+    return std::string_view(text.c_str());
+}
+
+} // namespace
+
+std::string searchingText(const KeyDef& key, const std::string& definitionName)
+{
+    // Built by concatenation rather than formatting: it is made once for
+    // every combination tried.
+    std::string text = "Searching ";
+    text += asC(key.firstName());
+    text += ' ';
+    text += asC(definitionName);
+    text += " ...";
+    return text;
+}
+
+std::string completeText(int rows, int combinations)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "Search Complete. (%d from %d)", rows, combinations);
+    return text;
+}
+
+std::string weightText(double score)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", static_cast<int>(score + 0.5));
+    return text;
+}
+
+std::string scaleRowText(const KeyDef& key, const ScaleDef& scale)
+{
+    std::string text(asC(key.firstName()));
+    text += ' ';
+    text += asC(scale.name);
+    return text;
+}
+
+std::string chordRowText(const KeyDef& key, const ChordDef& chord)
+{
+    std::string text;
+    for (std::size_t i = 0; i < key.names.size(); ++i) {
+        if (i > 0)
+            text += '/';
+        text += asC(key.names[i]);
+    }
+    text += ' ';
+    text += asC(chord.name);
+    return text;
+}

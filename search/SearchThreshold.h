@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The Weight % value the search lists from: above 100 is taken as 100 and 0
+// as 1, so a search never lists everything it tried.
+unsigned clampThreshold(unsigned long long weight);
+
+// A Weight % text of digits only, read without overflow (a value too large
+// for any integer reads as the largest one, which clamps to 100). None for
+// an empty text or any other character.
+std::optional<unsigned long long> parseWeight(std::string_view text);
