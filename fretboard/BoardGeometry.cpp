@@ -1,0 +1,105 @@
+#include "fretboard/BoardGeometry.h"
+
+#include "fretboard/ElementSize.h"
+
+#include <algorithm>
+
+namespace {
+
+// 1 / (1 - 2^(-1/12)) rounded: the remaining string length over the
+// distance to the next fret.
+constexpr double FretRule = 17.817;
+
+void placeFrets(const BoardSpec& spec, BoardGeometry& g)
+{
+    const BoardRect& board = g.board;
+    // Twelve frets with the twelfth at the board's right end: the scale
+    // length is twice the distance from the nut to the twelfth fret.
+    double scale = 2.0 * ((board.right - g.nut.right) - g.fretWireWidth / 2);
+    double step = scale / FretRule + 0.25;
+    int x = g.nut.right + static_cast<int>(step);
+    int previousRight = g.nut.right;
+    for (int f = 0; f < 12; ++f) {
+        g.fretX[f] = x;
+        BoardRect wire = spec.graphicalFrets
+            ? BoardRect{x - g.fretWireWidth / 2, g.fretAreaTop, x - g.fretWireWidth / 2 + g.fretWireWidth,
+                        g.fretAreaBottom}
+            : BoardRect{x, board.top, x, board.bottom};
+        g.wires[f] = wire;
+        g.layout.fretCentreX[f] = wire.left + (wire.right - wire.left) / 2;
+        g.cells[f] = {previousRight, g.fretAreaTop, wire.left - 1, g.fretAreaBottom};
+        previousRight = wire.right;
+        scale -= step;
+        step = scale / FretRule + 0.25;
+        x += static_cast<int>(step);
+    }
+    g.lastStrip = {previousRight, g.fretAreaTop, board.right, g.fretAreaBottom};
+
+    for (int c = 0; c < 12; ++c) {
+        const BoardRect& cell = g.cells[c];
+        g.layout.noteX[c] = spec.notesOverFrets ? cell.right + 1 : cell.left + (cell.right - cell.left) / 2;
+    }
+    g.layout.noteX[12] = g.nut.left - g.margin / 2;
+}
+
+void placeStrings(const BoardSpec& spec, BoardGeometry& g)
+{
+    const int n = std::clamp(spec.stringCount, 1, 12);
+    const int bh = g.board.height();
+    const int margin = elementSize(bh, ElementKind::StringMargin);
+    const int y0 = g.fretAreaTop + margin;
+    const int yLast = g.fretAreaBottom - margin;
+    const double spacing = n > 1 ? double(yLast - y0) / (n - 1) : 0.0;
+    const int unit = elementSize(bh, ElementKind::StringUnit);
+    int y = y0;
+    for (int s = 0; s < n; ++s) {
+        g.layout.stringY[s] = y;
+        const double half = std::max(unit * thicknessFactor(n - s) / 2.0, 1.0);
+        const int reach = static_cast<int>(half + 0.5);
+        g.strings[s] = {g.nut.left, y - reach, g.board.right, y + reach};
+        y += static_cast<int>(spacing + 0.5);
+    }
+}
+
+} // namespace
+
+BoardGeometry layOutBoard(const BoardSpec& spec)
+{
+    BoardGeometry g;
+    const BoardRect& r = spec.rect;
+    g.margin = static_cast<int>(r.width() / 14.0);
+    g.topMargin = static_cast<int>(spec.textHeight * 2.5);
+    g.board = {r.left + g.margin, r.top + g.topMargin, r.right - 13, r.bottom - g.topMargin / 2};
+    g.layout.fretNumberBottom = g.board.top - (spec.paper ? 50 : 7);
+    g.layout.fretNumberTop = g.layout.fretNumberBottom - spec.textHeight;
+
+    const int bw = g.board.width();
+    const int bh = g.board.height();
+    g.nut = {g.board.left, g.board.top, g.board.left + elementSize(bw, ElementKind::Nut), g.board.bottom};
+    g.surround = {g.nut.right, g.board.top, g.board.right, g.board.bottom};
+
+    // Graphical frets leave an edge band above and below them that belongs
+    // to the surround.
+    const int edge = spec.graphicalFrets ? elementSize(bh, ElementKind::Edge) : 0;
+    g.fretAreaTop = g.board.top + edge;
+    g.fretAreaBottom = g.board.bottom - edge;
+    g.fretWireWidth = elementSize(bw, ElementKind::FretWire);
+
+    placeFrets(spec, g);
+    placeStrings(spec, g);
+    return g;
+}
+
+double thicknessFactor(int k)
+{
+    static constexpr double Factors[] = {1.1, 1.0, 0.9, 0.8, 0.7, 0.6};
+    if (k >= 1 && k <= 6)
+        return Factors[k - 1];
+    return 0.5;
+}
+
+StringPair pairedStrings(const BoardRect& s)
+{
+    const int h = s.height();
+    return {{s.left, s.top + 1 - h / 2, s.right, s.bottom - 1 - h / 2}, {s.left, s.top + 2, s.right, s.bottom}};
+}

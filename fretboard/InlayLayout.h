@@ -1,0 +1,15 @@
+#pragma once
+
+#include "fretboard/BoardRect.h"
+
+#include <vector>
+
+enum class InlayKind { None, Single, Double };
+
+// Which inlay fret 1..12 carries under the Inlays display setting (1 off,
+// 2..4 types 1..3; any other value draws none).
+InlayKind inlayAt(int inlaysSetting, int fret);
+
+// The squares whose inscribed circles are the inlays of a cell, for a board
+// of this height: one centred square, or two stacked ones for a double inlay.
+std::vector<BoardRect> inlaySquares(InlayKind kind, const BoardRect& cell, int boardHeight);

@@ -1,0 +1,72 @@
+#include "fretboard/NoteMarker.h"
+
+#include "fretboard/FretboardDoc.h"
+
+#include <optional>
+
+namespace {
+
+constexpr Colour PaperWhite = 0x00FFFFFF;
+
+// The marker of one position, or none when the mode does not mark it.
+std::optional<NoteMarker> markerAt(const FretboardDoc& doc, bool paper, int string, int column,
+                                   PitchClass pc)
+{
+    const ColourTable& colours = doc.app().colours;
+    NoteMarker m;
+    m.string = string;
+    m.column = column;
+    m.pitch = pc;
+    if (isSearchMode(doc.mode)) {
+        const bool selected = doc.isNoteSelected(pc);
+        if (!selected && doc.hideUnselected)
+            return std::nullopt;
+        m.label = doc.keyName(pc);
+        m.tipText = (selected ? "Click to exclude " : "Click to include ") + m.label;
+        m.fill = colours.colour(selected ? ColourTable::SelectedNote : ColourTable::UnselectedNote);
+        return m;
+    }
+    if (doc.mode == ModeChords) {
+        const int degree = doc.chordDegree(pc);
+        if (degree == 0)
+            return std::nullopt;
+        m.tipText = doc.keyName(pc);
+        m.label = doc.display().noteLabels == LabelNoteNames ? m.tipText : doc.chordDegreeLabel(pc, degree);
+    } else {
+        if (!doc.isScaleNote(pc))
+            return std::nullopt;
+        m.label = doc.scaleNoteName(pc);
+        m.tipText = m.label;
+    }
+    if (paper)
+        m.fill = PaperWhite;
+    else if (doc.selectionGrid[string][column] != 0)
+        m.fill = colours.colour(ColourTable::SelectedNote);
+    else
+        m.fill = doc.noteColour(pc);
+    return m;
+}
+
+} // namespace
+
+std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
+{
+    std::vector<NoteMarker> markers;
+    if (!doc.isComplete() || (paper && isSearchMode(doc.mode)))
+        return markers;
+    const int n = std::min(doc.currentInstrument->stringCount, 12);
+    for (int s = 0; s < n; ++s) {
+        const int open = doc.currentTuning->stringPitch[s];
+        for (int c = 0; c < 12; ++c) {
+            const PitchClass pc = ((open + c + 1) % 12 + 12) % 12;
+            if (auto m = markerAt(doc, paper, s, c, pc)) {
+                markers.push_back(*m);
+                if (c == 11) {
+                    if (auto openMarker = markerAt(doc, paper, s, FretboardDoc::OpenColumn, pc))
+                        markers.push_back(*openMarker);
+                }
+            }
+        }
+    }
+    return markers;
+}

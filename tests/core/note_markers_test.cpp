@@ -1,0 +1,178 @@
+#include "DefaultData.h"
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/InfoBandText.h"
+#include "fretboard/NoteMarker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr PitchClass C = 3, E = 7, G = 10;
+
+struct Board : DefaultData {
+    FretboardDoc doc{app};
+    Board()
+    {
+        doc.selectFirstEntries();
+        doc.viewReady = true;
+    }
+    void scales(const char* keyName, const char* scaleName)
+    {
+        doc.currentKey = &key(keyName);
+        doc.currentScale = &scale(scaleName);
+        doc.setMode(ModeScales);
+    }
+    void chords(const char* keyName, const char* chordName)
+    {
+        doc.currentKey = &key(keyName);
+        doc.currentChord = &chord(chordName);
+        doc.setMode(ModeChords);
+    }
+    const NoteMarker* at(const std::vector<NoteMarker>& markers, int string, int column)
+    {
+        for (const NoteMarker& m : markers)
+            if (m.string == string && m.column == column)
+                return &m;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST(NoteMarkers, CMajorColoursEveryNoteByItsPitchClass)
+{
+    Board b;
+    b.scales("C", "Major");
+    std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+    // Seven of twelve pitch classes on six strings, plus the six open strings
+    // (E, A, D, G, B, E are all in C major).
+    EXPECT_EQ(markers.size(), 6u * 7u + 6u);
+    for (const NoteMarker& m : markers) {
+        EXPECT_EQ(m.fill, b.app.colours.noteColour(m.pitch));
+        EXPECT_EQ(m.tipText, m.label);
+        if (m.pitch == C) {
+            EXPECT_EQ(m.label, "C");
+        }
+    }
+    // String 0 is high E: fret 1 is F, fret 8 is C.
+    ASSERT_NE(b.at(markers, 0, 0), nullptr);
+    EXPECT_EQ(b.at(markers, 0, 0)->label, "F");
+    EXPECT_EQ(b.at(markers, 0, 7)->pitch, C);
+    EXPECT_EQ(b.at(markers, 0, 1), nullptr); // F#
+    for (int s = 0; s < 6; ++s) {
+        const NoteMarker* open = b.at(markers, s, 12);
+        ASSERT_NE(open, nullptr) << s;
+        EXPECT_EQ(open->pitch, b.at(markers, s, 11)->pitch);
+        EXPECT_EQ(open->fill, b.at(markers, s, 11)->fill);
+    }
+}
+
+TEST(NoteMarkers, DrawingOrderIsStringByStringWithTheOpenStringAfterFretTwelve)
+{
+    Board b;
+    b.scales("C", "Major");
+    std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+    int previousString = 0, previousColumn = -1;
+    for (const NoteMarker& m : markers) {
+        if (m.string == previousString) {
+            EXPECT_GT(m.column, previousColumn);
+        } else {
+            EXPECT_EQ(m.string, previousString + 1);
+            EXPECT_EQ(previousColumn, 12);
+        }
+        previousString = m.string;
+        previousColumn = m.column;
+    }
+}
+
+TEST(NoteMarkers, FillFollowsTheGridMonochromeAndPaper)
+{
+    Board b;
+    b.scales("C", "Major");
+    b.doc.selectionGrid[0][7] = 1;  // the C on string 0
+    b.doc.selectionGrid[1][12] = 1; // the open A string
+    std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+    const Colour selected = b.app.colours.colour(ColourTable::SelectedNote);
+    EXPECT_EQ(b.at(markers, 0, 7)->fill, selected);
+    EXPECT_EQ(b.at(markers, 1, 12)->fill, selected);
+    EXPECT_NE(b.at(markers, 1, 11)->fill, selected);
+
+    b.doc.display().monochromeNotes = 1;
+    markers = noteMarkers(b.doc, false);
+    EXPECT_EQ(b.at(markers, 0, 0)->fill, b.app.colours.colour(ColourTable::FretboardBackground));
+    EXPECT_EQ(b.at(markers, 0, 7)->fill, selected);
+
+    for (const NoteMarker& m : noteMarkers(b.doc, true))
+        EXPECT_EQ(m.fill, 0x00FFFFFFu);
+}
+
+TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
+{
+    Board b;
+    b.chords("C", "7th");
+    std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+    // C, E, G, Bb on six strings and the open strings E, G and E.
+    EXPECT_EQ(markers.size(), 6u * 4u + 3u);
+    for (const NoteMarker& m : markers) {
+        EXPECT_EQ(m.tipText, b.doc.keyName(m.pitch));
+        if (m.pitch == C) {
+            EXPECT_EQ(m.label, "R");
+        } else if (m.pitch == G) {
+            EXPECT_EQ(m.label, "5");
+        }
+    }
+    b.doc.display().noteLabels = LabelNoteNames;
+    for (const NoteMarker& m : noteMarkers(b.doc, false))
+        EXPECT_EQ(m.label, m.tipText);
+}
+
+TEST(NoteMarkers, SearchModesMarkEveryNoteBySelection)
+{
+    Board b;
+    b.doc.setMode(ModeScaleSearch);
+    b.key("C").selected = true;
+    b.key("E").selected = true;
+    std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+    EXPECT_EQ(markers.size(), 6u * 13u);
+    for (const NoteMarker& m : markers) {
+        const bool chosen = m.pitch == C || m.pitch == E;
+        EXPECT_EQ(m.fill, b.app.colours.colour(chosen ? ColourTable::SelectedNote : ColourTable::UnselectedNote));
+        EXPECT_EQ(m.label, b.doc.keyName(m.pitch));
+        EXPECT_EQ(m.tipText, (chosen ? "Click to exclude " : "Click to include ") + m.label);
+    }
+    b.doc.hideUnselected = true;
+    markers = noteMarkers(b.doc, false);
+    for (const NoteMarker& m : markers)
+        EXPECT_TRUE(m.pitch == C || m.pitch == E);
+    EXPECT_FALSE(markers.empty());
+    // Nothing printed in the search modes.
+    EXPECT_TRUE(noteMarkers(b.doc, true).empty());
+
+    b.doc.setMode(ModeChordSearch); // clears the selection
+    b.doc.hideUnselected = true;
+    EXPECT_TRUE(noteMarkers(b.doc, false).empty());
+}
+
+TEST(InfoBandText, ScalesChordsAndSearchLines)
+{
+    Board b;
+    b.scales("A", "Major");
+    EXPECT_EQ(infoBandLines(b.doc), (std::vector<std::string>{"Instrument : Guitar (6 String)",
+                                                              "Tuning : Standard (E-A-D-G-B-E)",
+                                                              "Key : A Major (A-B-C#-D-E-F#-G#)"}));
+    b.chords("D", "Major");
+    EXPECT_EQ(infoBandLines(b.doc).at(2), "Chord : D Major (M) 3 Notes (A - D - F#)");
+    b.doc.setMode(ModeScaleSearch);
+    EXPECT_TRUE(infoBandLines(b.doc).empty());
+    b.doc.setMode(ModeChordSearch);
+    EXPECT_TRUE(infoBandLines(b.doc).empty());
+}
+
+TEST(InfoBandText, PairedStringsShowTheCourses)
+{
+    Board b;
+    b.doc.currentInstrument = b.app.instruments.findByName("Mandolin");
+    b.doc.currentTuning = &b.doc.currentInstrument->tunings.front();
+    EXPECT_EQ(infoBandLines(b.doc).at(0), "Instrument : Mandolin (4x2 String)");
+    EXPECT_EQ(infoBandLines(b.doc).at(1), "Tuning : Standard (G-D-A-E)");
+}
