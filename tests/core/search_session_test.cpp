@@ -1,0 +1,179 @@
+#include "search/SearchSession.h"
+#include "search_fixture.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+std::vector<std::string> shownTexts(const SearchResultList& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.size(); ++i) {
+        std::string line;
+        for (const std::string& text : list.at(i).texts)
+            line += text + "|";
+        texts.push_back(line);
+    }
+    return texts;
+}
+
+std::vector<std::string> expectedTexts(const SearchRequest& request, const SearchLog& log)
+{
+    SearchResultList list(request.kind);
+    for (const SearchRow& row : log.rows)
+        list.add(row);
+    return shownTexts(list);
+}
+
+} // namespace
+
+TEST(SearchSession, RunsOnAWorkerAndCollectsEverything)
+{
+    SearchData data;
+    data.select({"C", "E", "G"});
+    SearchRequest request = makeSearchRequest(data.app, SearchKind::Chords, 1);
+    SearchLog expected = SearchData::run(request);
+
+    const std::thread::id owner = std::this_thread::get_id();
+    std::atomic<int> wakes = 0;
+    std::atomic<bool> wokeOnOwner = false;
+    SearchSession session([&] {
+        ++wakes;
+        if (std::this_thread::get_id() == owner)
+            wokeOnOwner = true;
+    });
+    session.start(request);
+    session.wait();
+    // Nobody collected, so the mailbox was never empty again: one notice.
+    EXPECT_EQ(wakes, 1);
+    EXPECT_FALSE(wokeOnOwner);
+
+    SearchUpdate update = session.collect();
+    EXPECT_TRUE(update.finished);
+    EXPECT_EQ(update.status, expected.statuses.back());
+    ASSERT_TRUE(update.progress.has_value());
+    EXPECT_EQ(update.progress->position, 191);
+    EXPECT_EQ(update.progress->maximum, 191);
+    EXPECT_EQ(update.addedRows, static_cast<int>(expected.rows.size()));
+    EXPECT_EQ(shownTexts(session.results()), expectedTexts(request, expected));
+
+    SearchUpdate again = session.collect();
+    EXPECT_FALSE(again.status || again.progress || again.finished || again.addedRows);
+}
+
+// Restarting and cancelling at random moments: the list only ever holds
+// rows of the search started last, each one as that search reports it.
+TEST(SearchSession, ManyQuickRestartsNeverMixRows)
+{
+    SearchData data;
+    data.addDefinitions(300);
+    struct Variant {
+        SearchKind kind;
+        std::vector<std::string> notes;
+        unsigned weight;
+    };
+    const Variant variants[] = {
+        {SearchKind::Scales, {"C", "E", "G"}, 1},       {SearchKind::Chords, {"C", "E", "G"}, 1},
+        {SearchKind::Scales, {"A", "B", "D", "F#"}, 50}, {SearchKind::Chords, {"A", "C#", "E", "G", "B"}, 30},
+        {SearchKind::Chords, {"D"}, 1},                  {SearchKind::Scales, {"G#", "A#"}, 75},
+    };
+    std::vector<SearchRequest> requests;
+    std::vector<SearchLog> expected;
+    for (const Variant& v : variants) {
+        data.select(v.notes);
+        requests.push_back(makeSearchRequest(data.app, v.kind, v.weight));
+        expected.push_back(SearchData::run(requests.back()));
+    }
+
+    std::atomic<bool> stopped = false;
+    std::atomic<int> lateReports = 0;
+    SearchSession session([&] {
+        if (stopped)
+            ++lateReports;
+    });
+    std::mt19937 random(3);
+    std::size_t current = 0;
+    for (int cycle = 0; cycle < 400; ++cycle) {
+        switch (random() % 4) {
+        case 0:
+            session.cancel();
+            stopped = true;
+            EXPECT_EQ(session.collect().addedRows, 0) << "a stopped search left reports";
+            stopped = false;
+            break;
+        case 1:
+            // Let the worker get further at times.
+            for (unsigned n = random() % 2000; n > 0; --n)
+                std::this_thread::yield();
+            [[fallthrough]];
+        case 2:
+            session.collect();
+            break;
+        default:
+            current = random() % requests.size();
+            session.start(requests[current]);
+            break;
+        }
+        const SearchResultList& list = session.results();
+        if (list.size() == 0)
+            continue;
+        ASSERT_EQ(list.kind(), requests[current].kind) << "cycle " << cycle;
+        std::vector<bool> seen(expected[current].rows.size());
+        for (int i = 0; i < list.size(); ++i) {
+            const SearchRow& row = list.at(i);
+            ASSERT_LT(static_cast<std::size_t>(row.index), seen.size()) << "cycle " << cycle;
+            ASSERT_FALSE(seen[row.index]) << "row listed twice in cycle " << cycle;
+            seen[row.index] = true;
+            ASSERT_EQ(row.texts, expected[current].rows[row.index].texts) << "cycle " << cycle;
+        }
+    }
+    EXPECT_EQ(lateReports, 0);
+
+    current = requests.size() - 1;
+    session.start(requests.front());
+    session.start(requests[current]);
+    session.wait();
+    SearchUpdate update = session.collect();
+    EXPECT_TRUE(update.finished);
+    EXPECT_EQ(update.status, expected[current].statuses.back());
+    EXPECT_EQ(shownTexts(session.results()), expectedTexts(requests[current], expected[current]));
+}
+
+TEST(SearchSession, DestroyingARunningSessionStopsItsWorker)
+{
+    SearchData data;
+    data.addDefinitions(2000);
+    data.select({"C", "E", "G", "A", "D"});
+    SearchRequest request = makeSearchRequest(data.app, SearchKind::Chords, 1);
+    for (int i = 0; i < 20; ++i) {
+        std::atomic<int> wakes = 0;
+        auto session = std::make_unique<SearchSession>([&] { ++wakes; });
+        session->start(request);
+        // The worker writes into the session's mailbox and the counter
+        // above; both are gone after this, and so must the worker be.
+        session.reset();
+    }
+}
+
+TEST(SearchSession, CancelKeepsCollectedRowsAndDropsTheRest)
+{
+    SearchData data;
+    data.select({"C", "E", "G"});
+    SearchSession session;
+    session.start(makeSearchRequest(data.app, SearchKind::Chords, 1));
+    session.wait();
+    session.cancel();
+    SearchUpdate update = session.collect();
+    EXPECT_EQ(update.addedRows, 0);
+    EXPECT_FALSE(update.status.has_value());
+    EXPECT_EQ(session.results().size(), 0);
+
+    session.start(makeSearchRequest(data.app, SearchKind::Chords, 1));
+    session.wait();
+    int rows = session.collect().addedRows;
+    EXPECT_GT(rows, 0);
+    session.cancel();
+    EXPECT_EQ(session.results().size(), rows);
+}
