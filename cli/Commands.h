@@ -18,3 +18,4 @@ int runChords(CliContext& context, CliArguments& args);
 int runInstruments(CliContext& context, CliArguments& args);
 int runSpell(CliContext& context, CliArguments& args);
 int runSearch(CliContext& context, CliArguments& args);
+int runPlay(CliContext& context, CliArguments& args);

@@ -13,6 +13,7 @@ const CliCommandEntry Commands[] = {
     {"instruments", runInstruments, "instruments"},
     {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
     {"search", runSearch, "search --scales|--chords --notes NOTE,NOTE,... [--weight N]"},
+    {"play", runPlay, "play tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] [--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]"},
 };
 
 void printUsage(std::FILE* out)

@@ -1,0 +1,293 @@
+#include "sound/NotePlayer.h"
+
+#include "config/Prompt.h"
+#include "fretboard/FretboardDoc.h"
+
+#include <algorithm>
+
+NotePlayer::NotePlayer(MidiOutput& midi, const FretboardDoc& doc) : midi_(midi), doc_(doc)
+{
+    for (int v = 0; v < VoiceCount; ++v)
+        voices_[static_cast<std::size_t>(v)].channel = voiceChannel(v);
+    midi_.setPlayerStop([this] { stopPlayer(); });
+}
+
+NotePlayer::~NotePlayer()
+{
+    midi_.setPlayerStop({});
+    stopPlayer();
+}
+
+int NotePlayer::playPosition(int string, int column, bool play, bool pairs)
+{
+    std::lock_guard request(requestMutex_);
+    if (midi_.selectedDevice() == 0)
+        return -1;
+    const InstrumentDef* instrument = doc_.currentInstrument;
+    const TuningDef* tuning = doc_.currentTuning;
+    if (!instrument || !tuning || string < 0 || string >= std::min(instrument->stringCount, VoiceCount)
+        || column < 0 || column > FretboardDoc::OpenColumn)
+        return -1;
+    int openNote = tuning->stringNote[static_cast<std::size_t>(string)];
+    if (openNote < 0)
+        return -1;
+    int note = openNote + (column + 1) % FretboardDoc::GridColumns;
+    if (!play)
+        return note;
+
+    if (firstVoiceHoldsSequence())
+        stop();
+    setProgram();
+    std::lock_guard lock(lock_);
+    startVoice(voices_[static_cast<std::size_t>(string)], note, 0, pairs);
+    wakePlayer();
+    return 0;
+}
+
+void NotePlayer::playNotes(const StagedNotes& staged, bool pairs, int delay)
+{
+    std::lock_guard request(requestMutex_);
+    if (firstVoiceHoldsSequence())
+        stop();
+    setProgram();
+    std::lock_guard lock(lock_);
+    for (int i = 0; i < staged.count(); ++i) {
+        int string = staged.strings[static_cast<std::size_t>(i)];
+        if (string < 0 || string >= VoiceCount)
+            continue;
+        startVoice(voices_[static_cast<std::size_t>(string)], staged.notes[static_cast<std::size_t>(i)],
+                   i * delay, pairs);
+    }
+    wakePlayer();
+}
+
+void NotePlayer::playSequence(std::vector<int> notes, bool pairs, int duration)
+{
+    std::lock_guard request(requestMutex_);
+    setProgram();
+    if (firstVoiceHoldsSequence())
+        stop();
+    std::lock_guard lock(lock_);
+    PlayerVoice& voice = voices_[0];
+    // A single note still sounding on the first voice is silenced when the
+    // sequence starts, as a new note on a string silences the old one.
+    if (voice.state != VoiceState::Idle && voice.state != VoiceState::Start)
+        voice.pendingOff = voice.note;
+    voice.sequence = std::move(notes);
+    voice.offset = 0;
+    voice.pairs = pairs ? 1 : 0;
+    voice.duration = duration;
+    voice.velocity = doc_.app().preferences.values.velocity;
+    voice.index = 0;
+    voice.step = true;
+    voice.state = VoiceState::SequenceStart;
+    wakePlayer();
+}
+
+void NotePlayer::stopPlayer()
+{
+    std::lock_guard request(requestMutex_);
+    stop();
+}
+
+void NotePlayer::stop()
+{
+    bool wasRunning;
+    {
+        std::lock_guard lock(lock_);
+        wasRunning = running_;
+        running_ = false;
+    }
+    if (wasRunning) {
+        wake_.notify_all();
+        worker_.join();
+    }
+    {
+        std::lock_guard lock(lock_);
+        voices_[0].sequence.reset();
+    }
+    midi_.resetDevice();
+}
+
+bool NotePlayer::confirmDevice(Prompt& prompt, const std::function<void()>& openPreferences) const
+{
+    if (midi_.selectedDevice() != 0)
+        return true;
+    if (!prompt.askYesNo("Device Select", "No MIDI Device Selected\n\nDo you want to select one now ?"))
+        return true;
+    if (openPreferences)
+        openPreferences();
+    return false;
+}
+
+bool NotePlayer::waitUntilIdle(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(lock_);
+    return idle_.wait_for(lock, timeout, [this] { return allIdle(); });
+}
+
+bool NotePlayer::firstVoiceHoldsSequence()
+{
+    std::lock_guard lock(lock_);
+    return voices_[0].sequence.has_value();
+}
+
+void NotePlayer::setProgram()
+{
+    if (doc_.currentInstrument)
+        midi_.setCurrentProgram(doc_.currentInstrument->midiProgram);
+}
+
+void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, bool pairs)
+{
+    const PreferenceRecord& preferences = doc_.app().preferences.values;
+    // A voice still in Start has not yet silenced its pending note, and the
+    // note it was given never sounded: keep the pending one, or it would
+    // keep sounding.
+    if (voice.state != VoiceState::Idle && voice.state != VoiceState::Start)
+        voice.pendingOff = voice.note;
+    voice.note = note;
+    voice.offset = offset;
+    voice.pairs = pairs ? 1 : 0;
+    voice.duration = preferences.noteDuration;
+    voice.velocity = preferences.velocity;
+    voice.step = false;
+    voice.state = VoiceState::Start;
+}
+
+void NotePlayer::wakePlayer()
+{
+    errorReported_ = false;
+    if (running_) {
+        woken_ = true;
+        wake_.notify_one();
+        return;
+    }
+    running_ = true;
+    woken_ = false;
+    worker_ = std::thread(&NotePlayer::run, this);
+}
+
+void NotePlayer::run()
+{
+    std::unique_lock lock(lock_);
+    while (running_) {
+        woken_ = false;
+        Clock::time_point now = Clock::now();
+        bool active = false;
+        Clock::time_point nextDue = Clock::time_point::max();
+        // Every voice, not only the current instrument's strings: a voice
+        // left sounding by an instrument with more strings still finishes.
+        for (PlayerVoice& voice : voices_) {
+            if (!advance(voice, now))
+                continue;
+            active = true;
+            nextDue = std::min(nextDue, voice.due());
+        }
+        if (reportPending_) {
+            // Reported without the player lock, so the receiver can never
+            // hold up a request; then look at the voices again.
+            reportPending_ = false;
+            lock.unlock();
+            midi_.reportOpenError();
+            lock.lock();
+            continue;
+        }
+        auto wokenOrStopped = [this] { return woken_ || !running_; };
+        if (!active) {
+            idle_.notify_all();
+            wake_.wait(lock, wokenOrStopped);
+        } else {
+            wake_.wait_until(lock, nextDue, wokenOrStopped);
+        }
+    }
+    // No Note Off here: the stop's System Reset silences the device.
+    for (PlayerVoice& voice : voices_) {
+        voice.sequence.reset();
+        voice.step = false;
+        voice.state = VoiceState::Idle;
+        voice.pendingOff = -1;
+    }
+    idle_.notify_all();
+}
+
+bool NotePlayer::advance(PlayerVoice& voice, Clock::time_point now)
+{
+    bool due = now >= voice.due();
+    switch (voice.state) {
+    case VoiceState::Idle:
+        return false;
+    case VoiceState::Start:
+        if (voice.pendingOff != -1)
+            send(voice, voice.pendingOff, false);
+        voice.startTime = now;
+        voice.pendingOff = -1;
+        voice.state = VoiceState::WaitNoteOn;
+        return true;
+    case VoiceState::WaitNoteOn:
+        if (due) {
+            send(voice, voice.note, true);
+            voice.offset += voice.pairs == 1 ? PairGap : voice.duration;
+            voice.state = VoiceState::WaitNoteOff;
+        }
+        return true;
+    case VoiceState::WaitNoteOff:
+        if (!due)
+            return true;
+        send(voice, voice.note, false);
+        if (voice.pairs == 1) {
+            voice.pairs = 0;
+            voice.state = VoiceState::WaitNoteOn;
+            return true;
+        }
+        voice.pendingOff = -1;
+        voice.state = VoiceState::Idle;
+        return false;
+    case VoiceState::SequenceStart:
+        if (!voice.step)
+            return false;
+        if (voice.pendingOff != -1)
+            send(voice, voice.pendingOff, false);
+        voice.index = 0;
+        voice.startTime = now;
+        voice.pendingOff = -1;
+        voice.state = VoiceState::SequenceNext;
+        return true;
+    case VoiceState::SequenceNext:
+        if (!due)
+            return true;
+        if (voice.nextSequenceNote()) {
+            send(voice, voice.note, true);
+            voice.offset += voice.duration;
+            voice.state = VoiceState::SequenceNoteOff;
+            return true;
+        }
+        voice.pendingOff = -1;
+        voice.state = VoiceState::Idle;
+        return false;
+    case VoiceState::SequenceNoteOff:
+        if (due) {
+            send(voice, voice.note, false);
+            ++voice.index;
+            voice.state = VoiceState::SequenceNext;
+        }
+        return true;
+    }
+    return false;
+}
+
+void NotePlayer::send(PlayerVoice& voice, int note, bool on)
+{
+    // Every Note Off of the player has velocity 1.
+    MidiOutput::Delivery delivery = midi_.deliverNote(note, on ? voice.velocity : 1, voice.channel, on);
+    if (delivery == MidiOutput::Delivery::OpenFailed && !errorReported_) {
+        errorReported_ = true;
+        reportPending_ = true;
+    }
+}
+
+bool NotePlayer::allIdle() const
+{
+    return std::all_of(voices_.begin(), voices_.end(),
+                       [](const PlayerVoice& voice) { return voice.state == VoiceState::Idle; });
+}

@@ -1,0 +1,37 @@
+#include "sound/SoundFont.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Debian's alternatives link first (it names the SoundFont the user chose),
+// then the packaged General MIDI fonts, then FluidSynth's own default path.
+constexpr const char* StandardPlaces[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/soundfonts/default.sf2",
+};
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+} // namespace
+
+std::optional<std::string> findSoundFont()
+{
+    if (const char* named = std::getenv("KORAMUND_SOUNDFONT"); named && *named) {
+        if (isFile(named))
+            return std::string(named);
+        return std::nullopt;
+    }
+    for (const char* place : StandardPlaces) {
+        if (isFile(place))
+            return std::string(place);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,21 @@
+#include "sound/SoundLibraryLogs.h"
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+#include <mutex>
+
+namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+void silenceSoundLibraryLogs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        snd_lib_error_set_handler(ignoreAlsaError);
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, nullptr, nullptr);
+    });
+}

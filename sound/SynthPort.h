@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sound/FluidEngine.h"
+#include "sound/MidiPort.h"
+
+#include <memory>
+
+// The built-in General MIDI synthesizer: FluidSynth playing through its
+// default audio driver (PipeWire, PulseAudio or ALSA). Listed as one output
+// while a SoundFont can be found; the SoundFont is loaded when the device is
+// opened, and opening fails when the audio output cannot be started.
+class SynthPort : public MidiPort {
+public:
+    static constexpr const char* Name = "Built-in Synthesizer";
+
+    SynthPort();
+    ~SynthPort() override;
+
+    std::vector<std::string> outputNames() override;
+    bool open(int index) override;
+    void send(const MidiMessage& message) override;
+    void close() override;
+
+private:
+    std::unique_ptr<FluidEngine> engine_;
+    FluidAudioDriver driver_;
+};

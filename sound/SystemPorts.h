@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sound/AlsaPorts.h"
+#include "sound/SynthPort.h"
+
+// The machine's MIDI outputs in device-list order: the built-in synthesizer
+// first (when a SoundFont is found), then the ALSA sequencer ports.
+class SystemPorts : public MidiPort {
+public:
+    std::vector<std::string> outputNames() override;
+    bool open(int index) override;
+    void send(const MidiMessage& message) override;
+    void close() override;
+
+private:
+    SynthPort synth_;
+    AlsaPorts alsa_;
+    int synthCount_ = 0;
+    MidiPort* open_ = nullptr;
+};
