@@ -19,3 +19,4 @@ int runInstruments(CliContext& context, CliArguments& args);
 int runSpell(CliContext& context, CliArguments& args);
 int runSearch(CliContext& context, CliArguments& args);
 int runPlay(CliContext& context, CliArguments& args);
+int runRender(CliContext& context, CliArguments& args);

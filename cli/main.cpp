@@ -14,6 +14,7 @@ const CliCommandEntry Commands[] = {
     {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
     {"search", runSearch, "search --scales|--chords --notes NOTE,NOTE,... [--weight N]"},
     {"play", runPlay, "play tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] [--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]"},
+    {"render", runRender, "render -o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] [--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] [--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]..."},
 };
 
 void printUsage(std::FILE* out)

@@ -1,0 +1,204 @@
+#include "render/BoardPainter.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/InlayLayout.h"
+#include "render/BoardImages.h"
+
+#include <QPainterPath>
+
+namespace {
+
+QRect toQRect(const BoardRect& r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+// The image stretched into the rectangle; nothing when either is empty.
+void stretch(QPainter& painter, const BoardRect& target, const QImage& image, const QRect& source)
+{
+    if (image.isNull() || target.isEmpty() || source.isEmpty())
+        return;
+    painter.drawImage(toQRect(target), image, source);
+}
+
+void stretch(QPainter& painter, const BoardRect& target, const QImage& image)
+{
+    stretch(painter, target, image, image.rect());
+}
+
+// A one-pixel frame lying just inside the rectangle.
+void frame(QPainter& painter, const BoardRect& r, const QColor& colour)
+{
+    if (r.isEmpty())
+        return;
+    painter.fillRect(r.left, r.top, r.width(), 1, colour);
+    painter.fillRect(r.left, r.bottom - 1, r.width(), 1, colour);
+    painter.fillRect(r.left, r.top, 1, r.height(), colour);
+    painter.fillRect(r.right - 1, r.top, 1, r.height(), colour);
+}
+
+// Top and left edges lit, bottom and right edges in shadow.
+void frame3d(QPainter& painter, const BoardRect& r)
+{
+    if (r.isEmpty())
+        return;
+    const QColor lit(0x80, 0x80, 0x80);
+    painter.fillRect(r.left, r.top, r.width() - 1, 1, lit);
+    painter.fillRect(r.left, r.top, 1, r.height() - 1, lit);
+    painter.fillRect(r.left, r.bottom - 1, r.width(), 1, Qt::black);
+    painter.fillRect(r.right - 1, r.top, 1, r.height(), Qt::black);
+}
+
+void bar(QPainter& painter, int left, int top, int right, int bottom)
+{
+    painter.fillRect(left, top, right - left, bottom - top, Qt::black);
+}
+
+class Painting {
+public:
+    Painting(PaintSurface& surface, const FretboardDoc& doc, const BoardImages& images, const BoardGeometry& g)
+        : s_(surface), p_(surface.painter), doc_(doc), images_(images), g_(g), display_(doc.display()),
+          background_(toQColor(doc.app().colours.colour(ColourTable::FretboardBackground)))
+    {
+    }
+
+    void run(const BoardRect& rect)
+    {
+        p_.fillRect(toQRect(rect), background_);
+        nutAndSurround();
+        for (int f = 0; f < 12; ++f) {
+            wire(f);
+            cell(g_.cells[f], f);
+            if (!s_.paper)
+                inlays(f);
+        }
+        cell(g_.lastStrip, 11);
+        strings();
+        border();
+    }
+
+private:
+    void nutAndSurround()
+    {
+        if (display_.graphicalFrets) {
+            stretch(p_, g_.nut, images_.nut);
+            stretch(p_, g_.surround, images_.surround);
+        } else {
+            frame(p_, g_.nut, Qt::black);
+        }
+    }
+
+    void wire(int f)
+    {
+        const int x = g_.fretX[f];
+        if (display_.graphicalFrets)
+            stretch(p_, g_.wires[f], images_.fret);
+        else if (s_.paper)
+            bar(p_, x - s_.ptX, g_.board.top, x, g_.board.bottom);
+        else
+            p_.fillRect(x, g_.board.top, 1, g_.board.height(), Qt::black);
+    }
+
+    // A fret cell, or the strip after the twelfth fret, which shows the
+    // twelfth slice again: there is no wood beyond it.
+    void cell(const BoardRect& c, int slice)
+    {
+        if (display_.wood == 0) {
+            if (!s_.paper && !c.isEmpty())
+                p_.fillRect(toQRect(c), background_);
+        } else if (!images_.wood.isNull()) {
+            const int sliceWidth = images_.wood.width() / 12;
+            stretch(p_, c, images_.wood, QRect(slice * sliceWidth, 0, sliceWidth, images_.wood.height()));
+        }
+        if (display_.graphicalFrets)
+            frame(p_, c, Qt::black);
+    }
+
+    void inlays(int f)
+    {
+        const InlayKind kind = inlayAt(display_.inlays, f + 1);
+        if (kind == InlayKind::None || images_.inlay.isNull())
+            return;
+        for (const BoardRect& square : inlaySquares(kind, g_.cells[f], g_.board.height())) {
+            QPainterPath circle;
+            circle.addEllipse(toQRect(square));
+            p_.save();
+            p_.setRenderHint(QPainter::Antialiasing, true);
+            p_.setClipPath(circle);
+            stretch(p_, square, images_.inlay);
+            p_.restore();
+        }
+    }
+
+    void strings()
+    {
+        const int n = std::min(doc_.currentInstrument->stringCount, 12);
+        for (int s = 0; s < n; ++s) {
+            const int y = g_.layout.stringY[s];
+            if (!display_.graphicalStrings) {
+                if (s_.paper)
+                    bar(p_, g_.nut.left, y - s_.ptY / 2, g_.board.right, y - s_.ptY / 2 + s_.ptY);
+                else
+                    p_.fillRect(g_.nut.left, y, g_.board.right - g_.nut.left, 1, Qt::black);
+                continue;
+            }
+            const QImage& image = s <= 2 ? images_.string : images_.woundString;
+            if (doc_.currentInstrument->stringPairs == 1) {
+                const StringPair pair = pairedStrings(g_.strings[s]);
+                for (const BoardRect& r : {pair.upper, pair.lower}) {
+                    stretch(p_, r, image);
+                    frame3d(p_, r);
+                }
+            } else {
+                stretch(p_, g_.strings[s], image);
+                frame3d(p_, g_.strings[s]);
+            }
+        }
+    }
+
+    void border()
+    {
+        const BoardRect& b = g_.board;
+        if (!s_.paper) {
+            frame(p_, b, Qt::black);
+            return;
+        }
+        const int px = s_.ptX, py = s_.ptY;
+        bar(p_, b.left, b.top, b.right, b.top + py);
+        bar(p_, b.left, b.top, b.left + px, b.bottom);
+        bar(p_, b.left, b.bottom - py / 2, b.right, b.bottom + py / 2);
+        bar(p_, b.right - px / 2, b.top, b.right + px / 2, b.bottom);
+    }
+
+    PaintSurface& s_;
+    QPainter& p_;
+    const FretboardDoc& doc_;
+    const BoardImages& images_;
+    const BoardGeometry& g_;
+    const DisplayRecord& display_;
+    QColor background_;
+};
+
+} // namespace
+
+BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const FretboardDoc& doc,
+                        const BoardImages& images)
+{
+    BoardSpec spec;
+    spec.rect = rect;
+    spec.textHeight = surface.painter.fontMetrics().height();
+    spec.stringCount = doc.currentInstrument->stringCount;
+    spec.graphicalFrets = doc.display().graphicalFrets != 0;
+    spec.notesOverFrets = doc.display().notesOverFrets != 0;
+    spec.paper = surface.paper;
+    const BoardGeometry g = layOutBoard(spec);
+
+    QPainter& p = surface.painter;
+    p.save();
+    p.setPen(QPen(Qt::black, surface.penWidth()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    Painting(surface, doc, images, g).run(rect);
+    p.restore();
+    return g;
+}

@@ -1,0 +1,144 @@
+#include "render/FretboardRenderer.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/PaperPlacement.h"
+#include "render/BoardPainter.h"
+#include "render/InfoBandPainter.h"
+#include "render/NotePainter.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Left-handed: the board's rows written back mirrored left to right.
+void mirrorRows(QImage& image, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::reverse(row, row + image.width());
+    }
+}
+
+// The paper's fixed pixel sizes are those of a 300-dpi page.
+constexpr double PaperDpi = 300.0;
+
+} // namespace
+
+FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QFont& tooltipFont)
+    : doc_(doc), jpeg_(prompt), images_(jpeg_, doc.app().folders.imagesFolder), fonts_(tooltipFont)
+{
+}
+
+bool FretboardRenderer::canDraw() const
+{
+    // The key too: every marker and line is worked out from it.
+    return doc_.currentInstrument && doc_.currentTuning && doc_.currentKey && doc_.currentScale &&
+        doc_.currentChord && doc_.currentInstrument->stringCount > 0;
+}
+
+void FretboardRenderer::loadWoodIfChanged()
+{
+    DisplayRecord& display = doc_.display();
+    if (display.wood == 0 || display.wood == doc_.loadedWood)
+        return;
+    const int type = display.wood;
+    if (busy_)
+        busy_(true);
+    images_.loadWood(type);
+    if (busy_)
+        busy_(false);
+    doc_.loadedWood = type;
+    display.wood = type;
+}
+
+ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
+{
+    ScreenFrame frame;
+    frame.background = toQColor(doc_.app().colours.colour(ColourTable::FretboardBackground));
+    if (!canDraw())
+        return frame;
+
+    const int band = ScreenPlacement::BandHeight;
+    frame.placement = ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument->stringCount);
+    const int w = frame.placement.width;
+    const int h = frame.placement.height;
+    frame.picture = QImage(w, h + band, QImage::Format_RGB32);
+    if (frame.picture.isNull())
+        return frame;
+
+    if (!images_.fixedLoaded()) {
+        if (busy_)
+            busy_(true);
+        images_.loadFixed();
+        if (busy_)
+            busy_(false);
+    }
+    loadWoodIfChanged();
+
+    // The board image lies below the band's rows of the picture.
+    QPainter painter(&frame.picture);
+    PaintSurface surface{painter};
+    painter.translate(0, band);
+    painter.setFont(fonts_.small());
+    BoardGeometry g = drawBoard(surface, {0, 0, w, h}, doc_, images_);
+    frame.layout = g.layout;
+    if (doc_.display().leftHanded) {
+        painter.end();
+        mirrorRows(frame.picture, band, band + h);
+        frame.layout.mirror(0, w);
+        painter.begin(&frame.picture);
+        painter.translate(0, band);
+    }
+    frame.layout.boardOrigin = frame.placement.boardOrigin;
+    drawNotes(surface, doc_, frame.layout, fonts_, &frame.regions);
+
+    painter.resetTransform();
+    painter.fillRect(0, 0, w, band, frame.background);
+    drawInfoBand(surface, {0, 0, w - 5, band}, doc_, fonts_);
+    painter.end();
+
+    frame.captured = CapturedImage(frame.picture);
+    frame.painted = true;
+    return frame;
+}
+
+void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
+{
+    if (!canDraw() || !painter.device())
+        return;
+    ColourTable& colours = doc_.app().colours;
+    colours.setPrintFlag(true);
+    QPaintDevice& device = *painter.device();
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
+
+    painter.save();
+    painter.setFont(fonts_.paperBoard(dpiY));
+    doc_.saveDisplaySnapshot();
+    DisplayRecord& display = doc_.display();
+    display.inlays = 1;
+    display.wood = 0;
+    display.graphicalFrets = 0;
+    display.graphicalStrings = 0;
+
+    const PaperPlacement page =
+        PaperPlacement::forPage(clientWidth, doc_.currentInstrument->stringCount, device.width(), dpiX, dpiY);
+    PaintSurface surface{painter, true, page.ptX, page.ptY, dpiY / PaperDpi};
+    const bool mirrored = display.leftHanded != 0;
+    if (mirrored)
+        painter.setTransform(QTransform(-1, 0, 0, 1, page.board.left + page.board.right, 0));
+    BoardGeometry g = drawBoard(surface, page.board, doc_, images_);
+    if (mirrored) {
+        painter.resetTransform();
+        g.layout.mirror(page.board.left, page.board.right);
+    }
+    drawNotes(surface, doc_, g.layout, fonts_, nullptr);
+    drawInfoBand(surface, page.infoBand, doc_, fonts_);
+
+    painter.restore();
+    doc_.restoreDisplaySnapshot();
+    colours.setPrintFlag(false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/Prompt.h"
+#include "render/BoardFonts.h"
+#include "render/BoardImages.h"
+#include "render/JpegFile.h"
+#include "render/ScreenFrame.h"
+
+#include <functional>
+
+class FretboardDoc;
+class QPainter;
+
+// Paints the fretboard of the document: on screen a whole frame for a
+// client area (board image, markers, band, hit-test records and the
+// captured picture), on paper the plain form onto any paint device. The
+// board images are decoded on the first screen paint and kept; the wood
+// image is read again only when the Wood setting names another type. JPEG
+// warnings go to the prompt, titled "JPEG Error".
+class FretboardRenderer {
+public:
+    FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QFont& tooltipFont);
+
+    // Called with true before and false after the images are read (the
+    // wait cursor).
+    void setBusyHandler(std::function<void(bool)> busy) { busy_ = std::move(busy); }
+
+    ScreenFrame paintScreen(int clientWidth, int clientHeight);
+
+    // The printed page on the painter's device: the board one inch narrower
+    // than the device is wide, 1.5 inch below the top, in the plain style on
+    // white, with the information lines above it. clientWidth is the view's.
+    void paintPaper(QPainter& painter, int clientWidth);
+
+    // The small font, also the tip window's and the view's.
+    const BoardFonts& fonts() const { return fonts_; }
+
+private:
+    bool canDraw() const;
+    void loadWoodIfChanged();
+
+    FretboardDoc& doc_;
+    JpegFile jpeg_;
+    BoardImages images_;
+    BoardFonts fonts_;
+    std::function<void(bool)> busy_;
+};

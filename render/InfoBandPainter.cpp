@@ -1,0 +1,47 @@
+#include "render/InfoBandPainter.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/InfoBandText.h"
+#include "render/BoardFonts.h"
+
+#include <algorithm>
+
+Colour captionShade(Colour background)
+{
+    if ((background & 0xFFFFFF) == 0xFFFFFF)
+        return 0;
+    auto darker = [](int channel) { return std::max(channel - 0x40, 0); };
+    return makeColour(darker(redOf(background)), darker(greenOf(background)), darker(blueOf(background)));
+}
+
+void drawInfoBand(PaintSurface& surface, const BoardRect& rect, const FretboardDoc& doc, const BoardFonts& fonts)
+{
+    QPainter& p = surface.painter;
+    const ColourTable& colours = doc.app().colours;
+    const Colour background = colours.colour(ColourTable::FretboardBackground);
+    const QRect area(rect.left, rect.top, rect.width(), rect.height());
+    p.save();
+    p.fillRect(area, toQColor(background));
+
+    p.setFont(surface.paper ? fonts.paperCaption(surface.paperScale) : fonts.caption());
+    p.setPen(toQColor(surface.paper ? 0 : captionShade(background)));
+    p.drawText(area, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(doc.modeCaption));
+
+    p.setFont(surface.paper ? fonts.paperText(surface.paperScale) : fonts.small());
+    p.setPen(toQColor(colours.colour(ColourTable::FretboardText)));
+    const QFontMetrics metrics = p.fontMetrics();
+    const int textHeight = metrics.height();
+    const int lineHeight = textHeight + metrics.descent();
+    // Each line starts where the text of the one above ends, as vertically
+    // centred text in a line of this height reports it.
+    const int step = (lineHeight - textHeight) / 2 + textHeight;
+    int top = rect.top + 3;
+    for (const std::string& line : infoBandLines(doc)) {
+        p.drawText(QRect(rect.left + 5, top, rect.width() - 10, lineHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                   QString::fromStdString(line));
+        top += step;
+    }
+    p.restore();
+}

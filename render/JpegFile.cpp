@@ -1,0 +1,270 @@
+#include "render/JpegFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+
+#include <jpeglib.h>
+
+namespace {
+
+// A decoded image larger than this is refused as if memory had run out: a
+// damaged header can claim up to 65500 x 65500 pixels.
+constexpr std::size_t MaxImageBytes = std::size_t(512) << 20;
+
+// The library's standard error manager with the two methods replaced.
+struct ErrorManager {
+    jpeg_error_mgr pub; // first, so the library's pointer is ours
+    std::jmp_buf jump;
+    Prompt* prompt;
+};
+
+[[noreturn]] void returnToCaller(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void showWarning(j_common_ptr cinfo)
+{
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    reinterpret_cast<ErrorManager*>(cinfo->err)->prompt->message("JPEG Error", text, Prompt::Icon::Warning);
+}
+
+void setUpErrors(ErrorManager& errors, Prompt& prompt)
+{
+    jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = returnToCaller;
+    errors.pub.output_message = showWarning;
+    errors.prompt = &prompt;
+}
+
+// Everything a decode touches lives here, outside the function that calls
+// setjmp, so that a jump back leaves it in a known state.
+struct DecodeState {
+    ErrorManager errors;
+    jpeg_decompress_struct cinfo;
+    std::FILE* file = nullptr;
+    PixelBuffer image;
+    bool outOfMemory = false;
+};
+
+bool decode(DecodeState& s)
+{
+    if (setjmp(s.errors.jump))
+        return false;
+    jpeg_create_decompress(&s.cinfo);
+    jpeg_stdio_src(&s.cinfo, s.file);
+    jpeg_read_header(&s.cinfo, TRUE);
+    jpeg_start_decompress(&s.cinfo);
+
+    const std::size_t width = s.cinfo.output_width;
+    const std::size_t height = s.cinfo.output_height;
+    const int components = s.cinfo.output_components;
+    if (components != 1 && components != 3)
+        return false;
+    if (width * height * 3 > MaxImageBytes) {
+        s.outOfMemory = true;
+        return false;
+    }
+    try {
+        s.image.bytes.resize(width * height * 3);
+    } catch (const std::bad_alloc&) {
+        s.outOfMemory = true;
+        return false;
+    }
+    s.image.width = static_cast<int>(width);
+    s.image.height = static_cast<int>(height);
+
+    JSAMPARRAY row = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
+                                                  static_cast<JDIMENSION>(width * components), 1);
+    while (s.cinfo.output_scanline < s.cinfo.output_height) {
+        jpeg_read_scanlines(&s.cinfo, row, 1);
+        std::uint8_t* out = s.image.bytes.data() + (s.cinfo.output_scanline - 1) * width * 3;
+        if (components == 3) {
+            std::memcpy(out, row[0], width * 3);
+        } else {
+            for (std::size_t x = 0; x < width; ++x)
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = row[0][x];
+        }
+    }
+    jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+struct EncodeState {
+    ErrorManager errors;
+    jpeg_compress_struct cinfo;
+    std::FILE* file = nullptr;
+    bool cannotOpen = false;
+};
+
+bool encode(EncodeState& s, const std::string& path, const std::uint8_t* pixels, int width, int height,
+            int quality)
+{
+    if (setjmp(s.errors.jump))
+        return false;
+    jpeg_create_compress(&s.cinfo);
+    s.file = std::fopen(path.c_str(), "wb");
+    if (!s.file) {
+        s.cannotOpen = true;
+        return false;
+    }
+    jpeg_stdio_dest(&s.cinfo, s.file);
+    s.cinfo.image_width = static_cast<JDIMENSION>(width);
+    s.cinfo.image_height = static_cast<JDIMENSION>(height);
+    s.cinfo.input_components = 3;
+    s.cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&s.cinfo);
+    jpeg_set_quality(&s.cinfo, quality, TRUE);
+    jpeg_start_compress(&s.cinfo, TRUE);
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    while (s.cinfo.next_scanline < s.cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(pixels + s.cinfo.next_scanline * rowBytes);
+        jpeg_write_scanlines(&s.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&s.cinfo);
+    return true;
+}
+
+bool endsWithJpg(const std::string& name)
+{
+    if (name.size() < 3)
+        return false;
+    std::string tail = name.substr(name.size() - 3);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == "jpg";
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The folder's entry whose name matches without regard to letter case; the
+// exact name when it exists.
+std::string findIgnoringCase(const std::string& folder, const std::string& name)
+{
+    std::error_code error;
+    if (std::filesystem::exists(folder + name, error))
+        return folder + name;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string candidate = entry.path().filename().string();
+        if (sameIgnoringCase(candidate, name))
+            return folder + candidate;
+    }
+    return folder + name;
+}
+
+} // namespace
+
+PixelBuffer JpegFile::readJpegFile(const std::string& path)
+{
+    DecodeState s{};
+    s.file = std::fopen(path.c_str(), "rb");
+    if (!s.file)
+        return {};
+    setUpErrors(s.errors, prompt_);
+    s.cinfo.err = &s.errors.pub;
+    const bool decoded = decode(s);
+    jpeg_destroy_decompress(&s.cinfo);
+    std::fclose(s.file);
+    if (s.outOfMemory)
+        prompt_.message("Koramund", "JpegFile :\nOut of memory", Prompt::Icon::Stop);
+    if (!decoded)
+        return {};
+    return std::move(s.image);
+}
+
+bool JpegFile::writeJpegFile(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                             int quality)
+{
+    if (!pixels || width <= 0 || height <= 0)
+        return false;
+    EncodeState s{};
+    setUpErrors(s.errors, prompt_);
+    s.cinfo.err = &s.errors.pub;
+    bool written = encode(s, path, pixels, width, height, quality);
+    jpeg_destroy_compress(&s.cinfo);
+    if (s.file && std::fclose(s.file) != 0)
+        written = false;
+    if (s.cannotOpen)
+        prompt_.message("Koramund", "JpegFile :\nCan't open " + path + "\n", Prompt::Icon::Information);
+    return written;
+}
+
+bool JpegFile::flipRows(std::uint8_t* buffer, std::size_t rowBytes, int rows)
+{
+    if (!buffer)
+        return false;
+    for (int i = 0; i < rows / 2; ++i) {
+        std::uint8_t* upper = buffer + std::size_t(i) * rowBytes;
+        std::uint8_t* lower = buffer + std::size_t(rows - 1 - i) * rowBytes;
+        std::swap_ranges(upper, upper + rowBytes, lower);
+    }
+    return true;
+}
+
+bool JpegFile::swapRedBlue(std::uint8_t* buffer, int width, int height)
+{
+    if (!buffer)
+        return false;
+    const std::size_t count = std::size_t(width) * height;
+    for (std::size_t i = 0; i < count; ++i)
+        std::swap(buffer[3 * i], buffer[3 * i + 2]);
+    return true;
+}
+
+bool JpegFile::makeGreyscale(std::uint8_t* buffer, int width, int height)
+{
+    if (!buffer)
+        return false;
+    const std::size_t count = std::size_t(width) * height;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t* p = buffer + 3 * i;
+        const double grey = p[0] * 0.299 + p[1] * 0.587 + p[2] * 0.114;
+        p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey);
+    }
+    return true;
+}
+
+std::optional<JpegFile::PaddedRows> JpegFile::padRows(const std::uint8_t* buffer, int width, int height)
+{
+    if (!buffer || width <= 0 || height <= 0)
+        return std::nullopt;
+    PaddedRows padded;
+    padded.stride = ((width * 24 + 31) / 32) * 4;
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    try {
+        padded.bytes.resize(std::size_t(padded.stride) * height);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(padded.bytes.data() + std::size_t(y) * padded.stride, buffer + y * rowBytes, rowBytes);
+    return padded;
+}
+
+QImage JpegFile::loadImageFile(const std::string& folder, const std::string& fileName)
+{
+    if (!endsWithJpg(fileName))
+        return {};
+    PixelBuffer image = readJpegFile(findIgnoringCase(folder, fileName));
+    if (image.empty())
+        return {};
+    swapRedBlue(image.bytes.data(), image.width, image.height);
+    flipRows(image.bytes.data(), std::size_t(image.width) * 3, image.height);
+    std::optional<PaddedRows> raster = padRows(image.bytes.data(), image.width, image.height);
+    if (!raster)
+        return {};
+    // The raster runs bottom row first: read it upside down into a drawable
+    // image in the painter's fastest format.
+    QImage bottomUp(raster->bytes.data(), image.width, image.height, raster->stride, QImage::Format_BGR888);
+    return bottomUp.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+}

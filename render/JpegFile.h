@@ -1,0 +1,51 @@
+#pragma once
+
+#include "config/Prompt.h"
+#include "render/PixelBuffer.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Reading and writing JPEG files through the classic libjpeg interface,
+// and the conversions between the library's layout (top row first, red,
+// green, blue) and the raster layout used for drawing and the captured
+// picture (bottom row first, blue, green, red, rows padded to 4 bytes).
+// A fatal library error makes the operation fail without a message; the
+// first warning of an image is shown titled "JPEG Error" and decoding goes on.
+class JpegFile {
+public:
+    explicit JpegFile(Prompt& prompt) : prompt_(prompt) {}
+
+    // The decoded image in library layout; empty when the file is missing,
+    // damaged beyond decoding, or too large to hold.
+    PixelBuffer readJpegFile(const std::string& path);
+    // Writes a baseline JPEG from pixels in library layout. Quality is
+    // clamped into 1..100 by the library.
+    bool writeJpegFile(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                       int quality);
+
+    // Exchanges row i with row rows - 1 - i.
+    static bool flipRows(std::uint8_t* buffer, std::size_t rowBytes, int rows);
+    // Exchanges the first and third byte of every pixel.
+    static bool swapRedBlue(std::uint8_t* buffer, int width, int height);
+    // Sets every byte of a pixel to its luminance, reading the first byte as red.
+    static bool makeGreyscale(std::uint8_t* buffer, int width, int height);
+
+    struct PaddedRows {
+        std::vector<std::uint8_t> bytes;
+        int stride = 0; // 3 x width rounded up to a multiple of 4
+    };
+    static std::optional<PaddedRows> padRows(const std::uint8_t* buffer, int width, int height);
+
+    // An image of the images folder as a drawable raster. The name is
+    // matched without regard to letter case; only names ending in "jpg"
+    // (any case) are read. Null when the image cannot be had.
+    QImage loadImageFile(const std::string& folder, const std::string& fileName);
+
+private:
+    Prompt& prompt_;
+};

@@ -1,0 +1,82 @@
+#include "render/NotePainter.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/NoteMarker.h"
+#include "fretboard/NoteRegionList.h"
+#include "render/BoardFonts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// On paper the label font follows the board: at most 1/2.5 of the string
+// spacing and 1/2.1 of the narrowest fret, and never above 65 pixels.
+QFont paperMarkerFont(const PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
+                      const BoardFonts& fonts)
+{
+    int cell = std::abs(static_cast<int>((layout.noteX[11] - layout.noteX[10]) / 2.1));
+    cell = std::min(cell, static_cast<int>(65 * surface.paperScale));
+    if (doc.currentInstrument->stringCount > 1)
+        cell = std::min(cell, static_cast<int>((layout.stringY[1] - layout.stringY[0]) / 2.5));
+    return fonts.paperMarker(cell, surface.painter.device());
+}
+
+} // namespace
+
+void drawFretNumbers(PaintSurface& surface, const BoardLayout& layout)
+{
+    QPainter& p = surface.painter;
+    const QFontMetrics metrics = p.fontMetrics();
+    for (int f = 1; f <= 12; ++f) {
+        const QString text = QString::number(f);
+        const int w = metrics.horizontalAdvance(text);
+        const int left = layout.fretCentreX[f - 1] - w / 2;
+        p.drawText(QRect(left, layout.fretNumberTop, w, layout.fretNumberBottom - layout.fretNumberTop),
+                   Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
+}
+
+void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
+               const BoardFonts& fonts, NoteRegionList* regions)
+{
+    // The search modes print no notes, and so no fret numbers either.
+    if (surface.paper && isSearchMode(doc.mode))
+        return;
+    QPainter& p = surface.painter;
+    p.save();
+    p.setFont(surface.paper ? paperMarkerFont(surface, doc, layout, fonts) : fonts.small());
+    const int r = p.fontMetrics().height();
+    const QColor text = toQColor(doc.app().colours.colour(ColourTable::FretboardText));
+    const int penWidth = surface.penWidth();
+    p.setPen(text);
+    if (doc.display().fretNumbers != 0)
+        drawFretNumbers(surface, layout);
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPen outline(Qt::black, penWidth);
+    // The outline lies inside the marker's square, as the circle the hit
+    // test uses does.
+    const double inset = penWidth / 2.0;
+    for (const NoteMarker& m : noteMarkers(doc, surface.paper)) {
+        const int x = layout.noteX[m.column];
+        const int y = layout.stringY[m.string];
+        const QRect square(x - r, y - r, 2 * r, 2 * r);
+        p.setPen(outline);
+        p.setBrush(toQColor(m.fill));
+        p.drawEllipse(QRectF(square).adjusted(inset, inset, -inset, -inset));
+        p.setPen(text);
+        p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(m.label));
+        if (regions) {
+            NoteRegion region;
+            region.centre = {x + layout.boardOrigin.x, y + layout.boardOrigin.y};
+            region.radius = r;
+            region.pitchClass = m.pitch;
+            region.column = m.column;
+            region.string = m.string;
+            region.tipText = m.tipText;
+            regions->append(std::move(region));
+        }
+    }
+    p.restore();
+}

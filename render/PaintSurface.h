@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/ColourTable.h"
+
+#include <QColor>
+#include <QPainter>
+
+// Where the board is being drawn: the off-screen board image, or a printer
+// page (any paint device) in the plain paper style.
+struct PaintSurface {
+    QPainter& painter;
+    bool paper = false;
+    int ptX = 1; // device pixels per point (paper)
+    int ptY = 1;
+    // The paper form's fixed pixel sizes (caption and line fonts, the
+    // marker font's limit, the heavy pen) are meant for a 300-dpi page and
+    // scale with the device's resolution.
+    double paperScale = 1.0;
+
+    // One pixel on screen, two on paper.
+    int penWidth() const { return paper ? std::max(1, static_cast<int>(2 * paperScale + 0.5)) : 1; }
+};
+
+inline QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
