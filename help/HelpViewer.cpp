@@ -1,0 +1,55 @@
+#include "help/HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+
+HelpViewer::HelpViewer(QStringList candidateFolders) : candidates_(std::move(candidateFolders)) {}
+
+HelpViewer::~HelpViewer()
+{
+    delete window_;
+}
+
+QStringList HelpViewer::standardFolders(const QString& baseHelpFolder)
+{
+    QStringList folders{baseHelpFolder,
+                        QCoreApplication::applicationDirPath() + "/../share/koramund/help"};
+#ifdef KORAMUND_SOURCE_HELP
+    folders << QStringLiteral(KORAMUND_SOURCE_HELP);
+#endif
+    return folders;
+}
+
+bool HelpViewer::isAvailable()
+{
+    if (!folder_) {
+        folder_ = QString();
+        for (const QString& candidate : candidates_) {
+            if (QFileInfo::exists(QDir(candidate).filePath("index.html"))) {
+                folder_ = QDir(candidate).absolutePath();
+                break;
+            }
+        }
+    }
+    return !folder_->isEmpty();
+}
+
+void HelpViewer::show(const QString& page)
+{
+    if (!isAvailable())
+        return;
+    if (!window_) {
+        window_ = new QTextBrowser;
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->setWindowTitle("Koramund Help");
+        window_->setOpenExternalLinks(true);
+        window_->resize(760, 600);
+    }
+    window_->setSource(QUrl::fromLocalFile(QDir(*folder_).filePath(page)));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
