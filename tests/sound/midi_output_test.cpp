@@ -1,0 +1,217 @@
+#include "core/DefaultData.h"
+#include "sound/MidiOutput.h"
+#include "sound/MidiPatchNames.h"
+#include "sound/RecordingPort.h"
+
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::uint32_t> words(const RecordingPort& port)
+{
+    std::vector<std::uint32_t> out;
+    for (const TimedMessage& m : port.messages())
+        out.push_back(m.message.word());
+    return out;
+}
+
+struct Output {
+    RecordingPort port{{"Synth A", "Synth B", "Synth C"}};
+    MidiOutput midi{port};
+    std::vector<std::string> errors;
+
+    Output()
+    {
+        midi.setOpenErrorHandler([this](const std::string& text) { errors.push_back(text); });
+    }
+};
+
+} // namespace
+
+TEST(MidiMessage, WordsAndWireLengths)
+{
+    struct Case {
+        MidiMessage message;
+        std::uint32_t word;
+        int bytes;
+    };
+    const Case cases[] = {
+        {MidiMessage::programChange(0, 25), 0x000019C0, 2},
+        {MidiMessage::programChange(12, 25), 0x000019CC, 2},
+        {MidiMessage::programChange(3, 130), 0x000002C3, 2}, // program AND 0x7F
+        {MidiMessage::noteOn(12, 64, 127), 0x007F409C, 3},
+        {MidiMessage::noteOn(0, 64, 200), 0x00484090, 3}, // velocity 200 AND 0x7F = 72
+        {MidiMessage::noteOff(12, 64, 1), 0x0001408C, 3},
+        {MidiMessage::noteOn(17, 60, 90), 0x005A3C91, 3}, // channel AND 0x0F
+        {MidiMessage::systemReset(), 0x0000FFFF, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.message.word(), c.word) << std::hex << c.word;
+        EXPECT_EQ(c.message.byteCount(), c.bytes) << std::hex << c.word;
+    }
+}
+
+TEST(MidiOutput, NoDeviceChosenSendsAndReportsNothing)
+{
+    Output o;
+    o.midi.enumerateDevices();
+    for (int channel : {0, 1, 2})
+        o.midi.sendNote(60, 127, channel, true);
+    EXPECT_TRUE(o.port.messages().empty());
+    EXPECT_EQ(o.port.openCount(), 0);
+    EXPECT_TRUE(o.errors.empty());
+}
+
+TEST(MidiOutput, OpensTheChosenDeviceOnTheFirstNoteOnly)
+{
+    Output o;
+    o.midi.selectDevice(2);
+    EXPECT_EQ(o.port.openCount(), 0);
+    o.midi.sendNote(60, 127, 0, true);
+    o.midi.sendNote(60, 1, 0, false);
+    EXPECT_EQ(o.port.openCount(), 1);
+    EXPECT_EQ(o.port.openedIndex(), 1);
+}
+
+TEST(MidiOutput, ProgramChangeOnlyWhenTheChannelsProgramDiffers)
+{
+    Output o;
+    o.midi.selectDevice(1);
+    o.midi.setCurrentProgram(25);
+    o.midi.sendNote(64, 127, 12, true);  // first note on the channel: program first
+    o.midi.sendNote(65, 200, 12, true);  // same program: the note alone
+    o.midi.sendNote(40, 127, 5, true);   // another channel has its own memory
+    o.midi.setCurrentProgram(33);
+    o.midi.sendNote(64, 1, 12, false);   // the new program reaches the channel with its next note
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19CC, 0x7F409C, 0x48419C, 0x19C5, 0x7F2895,
+                                                         0x21CC, 0x01408C}));
+}
+
+TEST(MidiOutput, ChoosingADeviceAgainForgetsEveryChannelsProgram)
+{
+    Output o;
+    o.midi.selectDevice(1);
+    o.midi.setCurrentProgram(25);
+    o.midi.sendNote(64, 127, 0, true);
+    o.midi.sendNote(64, 127, 1, true);
+    o.midi.selectDevice(1);
+    EXPECT_EQ(o.port.closeCount(), 1);
+    o.port.clear();
+    o.midi.sendNote(64, 127, 0, true);
+    o.midi.sendNote(64, 127, 1, true);
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19C0, 0x7F4090, 0x19C1, 0x7F4091}));
+    EXPECT_EQ(o.port.openCount(), 2);
+}
+
+TEST(MidiOutput, ResetSendsTheResetWordAndKeepsThePrograms)
+{
+    Output o;
+    o.midi.selectDevice(1);
+    o.midi.resetDevice(); // not open yet: nowhere to send it
+    EXPECT_TRUE(o.port.messages().empty());
+
+    o.midi.setCurrentProgram(25);
+    o.midi.sendNote(64, 127, 0, true);
+    o.port.clear();
+    o.midi.resetDevice();
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x0000FFFF}));
+    o.port.clear();
+    o.midi.sendNote(64, 1, 0, false);
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x014080}));
+}
+
+TEST(MidiOutput, AChoiceBeyondTheDevicesReportsTheErrorAndSendsNothing)
+{
+    Output o;
+    o.midi.selectDevice(5); // three devices present
+    o.midi.sendNote(64, 127, 0, true);
+    o.midi.sendNote(64, 1, 0, false);
+    EXPECT_TRUE(o.port.messages().empty());
+    // Every direct note tries again and reports again.
+    EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device", "Error opening MIDI device"}));
+}
+
+TEST(MidiOutput, AFailedOpenIsTriedAgainByTheNextNote)
+{
+    Output o;
+    o.midi.selectDevice(1);
+    o.port.setOpenFails(true);
+    EXPECT_EQ(o.midi.deliverNote(64, 127, 0, true), MidiOutput::Delivery::OpenFailed);
+    EXPECT_TRUE(o.errors.empty()); // delivering does not report
+    o.port.setOpenFails(false);
+    EXPECT_EQ(o.midi.deliverNote(64, 127, 0, true), MidiOutput::Delivery::Sent);
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F4090}));
+}
+
+TEST(MidiOutput, ListsTheDevicesOfItsPort)
+{
+    Output o;
+    EXPECT_TRUE(o.midi.enumerateDevices());
+    EXPECT_TRUE(o.midi.devicesListed());
+    EXPECT_EQ(o.midi.deviceNames(), (std::vector<std::string>{"Synth A", "Synth B", "Synth C"}));
+
+    o.port.setNames({});
+    EXPECT_FALSE(o.midi.selectDevice(0));
+    EXPECT_FALSE(o.midi.devicesListed());
+    EXPECT_EQ(o.midi.deviceCount(), 0);
+}
+
+TEST(MidiOutput, ChoosingADeviceStopsThePlayerFirst)
+{
+    std::vector<std::string> order; // outlives the output, whose destruction stops the player too
+    Output o;
+    o.midi.setPlayerStop([&] { order.push_back(o.port.closeCount() ? "closed" : "stop"); });
+    o.midi.selectDevice(1);
+    o.midi.sendNote(60, 127, 0, true);
+    o.midi.selectDevice(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"stop", "stop"}));
+    EXPECT_EQ(o.port.closeCount(), 1);
+    o.midi.setPlayerStop({});
+}
+
+TEST(MidiOutput, ReadingThePreferencesSelectsTheStoredDevice)
+{
+    DefaultData data;
+    RecordingPort port{{"Synth A", "Synth B"}};
+    MidiOutput midi(port);
+    midi.attachPreferences(data.app.preferences);
+
+    data.app.preferences.values.midiDevice = 2;
+    ASSERT_TRUE(data.app.preferences.save());
+    ASSERT_TRUE(data.app.preferences.load());
+    EXPECT_EQ(midi.selectedDevice(), 2);
+
+    // A damaged file falls back to the defaults, which choose no device.
+    writeFileBytes(data.app.preferences.filePath(), "broken");
+    ASSERT_TRUE(data.app.preferences.load());
+    EXPECT_EQ(midi.selectedDevice(), 0);
+    data.app.preferences.selectDevice = nullptr;
+}
+
+TEST(MidiOutput, StartUpListsTheDevicesThroughItsHook)
+{
+    TempDir dir;
+    FretboardApp app;
+    ScriptedPrompt prompt;
+    RecordingPort port{{"Synth A"}};
+    MidiOutput midi(port);
+    midi.attachPreferences(app.preferences);
+    ASSERT_TRUE(app.start(Folders::fromBase(dir.path()), prompt, [&] { midi.enumerateDevices(); }));
+    EXPECT_EQ(midi.deviceNames(), (std::vector<std::string>{"Synth A"}));
+    EXPECT_EQ(midi.selectedDevice(), 0);
+    app.preferences.selectDevice = nullptr;
+}
+
+TEST(MidiPatchNames, HoldsTheGeneralMidiNamesThenAnEmptyEnd)
+{
+    EXPECT_STREQ(MidiPatchNames[0], "Acoustic Grand Piano");
+    EXPECT_STREQ(MidiPatchNames[25], "Acoustic Guitar (steel)");
+    EXPECT_STREQ(MidiPatchNames[80], "Lead 1(square)");
+    EXPECT_STREQ(MidiPatchNames[119], "Reverse Cymba");
+    EXPECT_STREQ(MidiPatchNames[127], "Gunshot");
+    EXPECT_STREQ(MidiPatchNames[128], "");
+    for (int i = 0; i < MidiPatchCount; ++i)
+        EXPECT_GT(std::strlen(MidiPatchNames[static_cast<std::size_t>(i)]), 0u) << i;
+}

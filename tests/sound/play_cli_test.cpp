@@ -1,0 +1,206 @@
+#include "SoundFontEnv.h"
+#include "WavSamples.h"
+#include "core/CliRunner.h"
+#include "core/DefaultData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+// A base folder whose preferences play quickly.
+struct QuickBase : DefaultData {
+    QuickBase()
+    {
+        PreferenceRecord& p = app.preferences.values;
+        p.tuningNoteDelay = 60;
+        p.noteDuration = 100;
+        p.chordNoteDelay = 30;
+        p.scaleNoteDuration = 40;
+        p.velocity = 90;
+        app.preferences.save();
+    }
+    std::string file(const char* name) const { return dir.path() + name; }
+};
+
+struct LogLine {
+    int ms;
+    std::string status;
+    int data1;
+    int data2;
+};
+
+std::vector<LogLine> readLog(const std::string& path)
+{
+    std::vector<LogLine> lines;
+    std::istringstream in(readFileBytes(path));
+    std::string text;
+    while (std::getline(in, text)) {
+        std::istringstream fields(text);
+        LogLine line{};
+        fields >> line.ms >> line.status >> line.data1 >> line.data2;
+        EXPECT_TRUE(fields && fields.eof()) << text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<LogLine> noteOnLines(const std::vector<LogLine>& lines)
+{
+    std::vector<LogLine> ons;
+    for (const LogLine& l : lines) {
+        if (l.status[0] == '9')
+            ons.push_back(l);
+    }
+    return ons;
+}
+
+} // namespace
+
+TEST(PlayCli, TuningLogsEveryMessageWithItsTime)
+{
+    QuickBase base;
+    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--midi-log", base.file("tuning.log")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::vector<LogLine> lines = readLog(base.file("tuning.log"));
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[0].status, "C5"); // Guitar: Acoustic Guitar (steel) on the last string's channel
+    EXPECT_EQ(lines[0].data1, 25);
+    EXPECT_EQ(lines[0].data2, 0);
+    const char* statuses[] = {"95", "94", "93", "92", "91", "90"};
+    std::vector<LogLine> ons = noteOnLines(lines);
+    ASSERT_EQ(ons.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        const LogLine& on = ons[static_cast<std::size_t>(i)];
+        EXPECT_EQ(on.status, statuses[i]);
+        EXPECT_EQ(on.data1, (std::vector<int>{40, 45, 50, 55, 59, 64})[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(on.data2, 90);
+        EXPECT_GE(on.ms, 60 * i);
+        EXPECT_LE(on.ms, 60 * i + 40);
+    }
+    for (int i = 1; i < 18; ++i)
+        EXPECT_GE(lines[static_cast<std::size_t>(i)].ms, lines[static_cast<std::size_t>(i - 1)].ms);
+}
+
+TEST(PlayCli, OptionsSetUpTheDocumentLikeTheWindow)
+{
+    QuickBase base;
+    const std::string log = base.file("run.log");
+    struct Case {
+        std::initializer_list<std::string> args;
+        std::vector<int> notes;
+        std::vector<std::string> statuses;
+    };
+    const Case cases[] = {
+        {{"play", "pluck", "--mode", "chords", "--cells", "0:12,0:2,5:2", "--midi-log", log},
+         {43, 64},
+         {"95", "90"}},
+        {{"play", "ascending", "--mode", "chords", "--key", "C", "--chord", "Major", "--cells",
+          "0:12,4:2", "--midi-log", log},
+         {64, 48},
+         {"90", "94"}},
+        {{"play", "ascending", "--mode", "scales", "--scale", "Minor", "--cells", "5:12,5:1,4:12",
+          "--midi-log", log},
+         {40, 42, 45},
+         {"90", "90", "90"}},
+        {{"play", "descending", "--cells", "5:12,5:1,4:12", "--midi-log", log},
+         {45, 42, 40},
+         {"90", "90", "90"}},
+        {{"play", "tuning", "--instrument", "Bass Guitar", "--tuning", "Open E", "--midi-log", log},
+         {28, 35, 40, 44},
+         {"93", "92", "91", "90"}},
+        {{"play", "tuning", "--instrument", "Mandolin", "--midi-log", log},
+         // Each course struck twice, the second time 80 ms after the first.
+         {55, 62, 55, 69, 62, 76, 69, 76},
+         {"93", "92", "93", "91", "92", "90", "91", "90"}},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(base.dir.path(), c.args);
+        ASSERT_EQ(r.status, 0) << *(c.args.begin() + 1) << r.err;
+        std::vector<int> notes;
+        std::vector<std::string> statuses;
+        for (const LogLine& on : noteOnLines(readLog(log))) {
+            notes.push_back(on.data1);
+            statuses.push_back(on.status);
+        }
+        EXPECT_EQ(notes, c.notes) << *(c.args.begin() + 1);
+        EXPECT_EQ(statuses, c.statuses) << *(c.args.begin() + 1);
+    }
+}
+
+TEST(PlayCli, PluckedNotesAreFiveMillisecondsApart)
+{
+    QuickBase base;
+    CliResult r = runCli(base.dir.path(), {"play", "pluck", "--mode", "chords", "--cells",
+                                           "0:12,1:0,2:12,3:1,4:2", "--midi-log", base.file("p.log")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<LogLine> ons = noteOnLines(readLog(base.file("p.log")));
+    ASSERT_EQ(ons.size(), 5u);
+    for (std::size_t i = 1; i < ons.size(); ++i) {
+        EXPECT_GE(ons[i].ms - ons[0].ms, 5 * static_cast<int>(i) - 1);
+        EXPECT_LE(ons[i].ms - ons[0].ms, 5 * static_cast<int>(i) + 30);
+    }
+}
+
+TEST(PlayCli, WavRendersTheTuningWithTheBuiltInSynthesizer)
+{
+    QuickBase base;
+    SoundFontSetting setting(TestSoundFont);
+    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--wav", base.file("t.wav"), "--midi-log",
+                                           base.file("t.log")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    WavSamples wav = readWav(readFileBytes(base.file("t.wav")));
+    ASSERT_TRUE(wav.valid);
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.sampleRate, 44100);
+    EXPECT_EQ(wav.bitsPerSample, 16);
+    std::vector<LogLine> lines = readLog(base.file("t.log"));
+    ASSERT_EQ(lines.size(), 18u);
+    // The rendering covers the logged messages and a fading tail.
+    EXPECT_GT(wav.samples.size(), static_cast<std::size_t>(lines.back().ms * 441 / 10 * 2));
+    EXPECT_GT(peak(wav.samples, 0, wav.samples.size()), 1000);
+}
+
+TEST(PlayCli, MistakesAreOneLineMessages)
+{
+    QuickBase base;
+    struct Case {
+        std::initializer_list<std::string> args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"play"}, 2, "play needs tuning, ascending, descending or pluck"},
+        {{"play", "chord"}, 2, "unknown play request: chord"},
+        {{"play", "tuning", "--speed", "2"}, 2, "unknown option: --speed"},
+        {{"play", "tuning", "--instrument", "Lute"}, 2, "unknown instrument: Lute"},
+        {{"play", "tuning", "--tuning", "Open Q"}, 2, "unknown tuning: Open Q"},
+        {{"play", "pluck", "--mode", "search"}, 2, "--mode takes scales or chords, not search"},
+        {{"play", "pluck", "--key", "H"}, 2, "unknown key: H"},
+        {{"play", "pluck", "--cells", "6:1"}, 2, "bad cell: 6:1 (give STRING:COLUMN, column 0..12)"},
+        {{"play", "pluck", "--cells", "0:13"}, 2, "bad cell: 0:13 (give STRING:COLUMN, column 0..12)"},
+        {{"play", "pluck", "--cells", "0-1"}, 2, "bad cell: 0-1 (give STRING:COLUMN, column 0..12)"},
+        {{"play", "tuning", "--midi-log", base.dir.path() + "no/such/folder/x.log"}, 1,
+         "cannot write "},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(base.dir.path(), c.args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.err.rfind(std::string("koramund-cli: ") + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(PlayCli, WavWithoutASoundFontFails)
+{
+    QuickBase base;
+    SoundFontSetting setting(base.file("missing.sf2"));
+    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--wav", base.file("t.wav")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("SoundFont"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(base.file("t.wav")));
+}
