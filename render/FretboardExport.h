@@ -1,0 +1,24 @@
+#pragma once
+
+#include "render/CapturedImage.h"
+#include "render/JpegFile.h"
+
+#include <string>
+
+// What the save dialog asks for.
+struct SaveOptions {
+    int compression = 15; // 0..100; the JPEG quality is 100 - compression
+    bool greyscale = false;
+};
+
+inline int jpegQuality(const SaveOptions& options)
+{
+    return 100 - options.compression;
+}
+
+// Writes the captured picture (band and board, as on screen) as a JPEG.
+// False, writing nothing, when nothing has been captured yet. A file that
+// cannot be written has its message shown by the JPEG writer and still
+// answers true; the captured picture itself is never changed.
+bool saveFretboard(const CapturedImage& captured, const std::string& path, const SaveOptions& options,
+                   JpegFile& jpeg);
