@@ -1,0 +1,84 @@
+#include "UiFixture.h"
+
+#include <QAction>
+#include <QSettings>
+
+#include <cstdlib>
+
+UiFixture::UiFixture()
+{
+    QSettings("Quillmarsh", "Koramund").clear();
+    app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); });
+    frame = std::make_unique<MainFrame>(doc, player, prompt);
+    doc.respellScale();
+    frame->initialUpdate();
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        qWarning("the main window was not exposed");
+    QCoreApplication::processEvents();
+    paint();
+}
+
+UiFixture::~UiFixture()
+{
+    player.stopPlayer();
+    frame.reset();
+}
+
+void UiFixture::paint()
+{
+    view().viewport()->repaint();
+}
+
+const NoteRegion* UiFixture::region(int string, int column)
+{
+    for (const NoteRegion& r : view().regions().regions()) {
+        if (r.string == string && r.column == column)
+            return &r;
+    }
+    return nullptr;
+}
+
+QPoint UiFixture::pointOf(int string, int column)
+{
+    const NoteRegion* r = region(string, column);
+    if (!r)
+        return {-1, -1};
+    return QPoint(r->centre.x, r->centre.y) - view().scrollPosition();
+}
+
+void UiFixture::chooseDevice()
+{
+    midi.selectDevice(1);
+}
+
+bool UiFixture::enabled(int command)
+{
+    frame->updateCommandStates();
+    return frame->action(command)->isEnabled();
+}
+
+bool UiFixture::checked(int command)
+{
+    frame->updateCommandStates();
+    return frame->action(command)->isChecked();
+}
+
+void UiFixture::setKeyAndChord(const char* key, const char* chord)
+{
+    doc.currentKey = app.keys.findKeyByName(key);
+    doc.currentChord = app.chords.findByName(chord);
+    view().redraw();
+    paint();
+}
+
+int runUiTest(int argc, char** argv, QObject& test)
+{
+    TempDir settings;
+    setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Quillmarsh");
+    QApplication::setApplicationName("Koramund");
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "config/FretboardApp.h"
+#include "fretboard/FretboardDoc.h"
+#include "sound/MidiOutput.h"
+#include "sound/NotePlayer.h"
+#include "sound/RecordingPort.h"
+#include "support/TempDir.h"
+#include "ui/FretboardView.h"
+#include "ui/MainFrame.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+// The main window on the built-in data in a fresh base folder, shown on the
+// offscreen platform, with MIDI going to a recording port.
+struct UiFixture {
+    TempDir dir;
+    ScriptedPrompt prompt{false};
+    RecordingPort port;
+    MidiOutput midi{port};
+    FretboardApp app;
+    FretboardDoc doc{app};
+    NotePlayer player{midi, doc};
+    std::unique_ptr<MainFrame> frame;
+
+    UiFixture();
+    ~UiFixture();
+
+    FretboardView& view() { return frame->view(); }
+    // Paints the board now, so that its regions are those of the document.
+    void paint();
+    // The marker at a string and column of the last paint, or none.
+    const NoteRegion* region(int string, int column);
+    // Its centre in viewport coordinates.
+    QPoint pointOf(int string, int column);
+    // Chooses the recording port as the MIDI device.
+    void chooseDevice();
+    void run(int command) { frame->runCommand(command); }
+    bool enabled(int command);
+    bool checked(int command);
+    void setKeyAndChord(const char* key, const char* chord);
+};
+
+// A Qt Test main whose settings live in a fresh folder.
+int runUiTest(int argc, char** argv, QObject& test);
+
+#define KORAMUND_UI_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TestClass test;                                                                            \
+        return runUiTest(argc, argv, test);                                                        \
+    }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the window program in a real X server (Xvfb) on a fresh base folder,
+# waits for its window, takes a screenshot of the screen and checks that the
+# board and the information band are drawn: the fretboard background, the
+# mode caption in its darker shade, and note markers in the note colours of
+# A major (the first key and scale) on the default colours.
+#   window_smoke.sh PROGRAM WORK_FOLDER
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+  program=$1 work=$2
+  rm -rf "$work"
+  mkdir -p "$work/config"
+  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$work"
+fi
+
+program=$2 work=$3
+shot="$work/screen.png"
+"$program" --base-dir "$work/base" >"$work/program.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+count() { # pixels of one colour (hex, upper case) in the screenshot
+  convert "$shot" -format %c histogram:info:- | awk -v c="#$1" 'index($0, c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+background=0 caption=0 a_note=0 c_sharp_note=0
+for _ in $(seq 1 60); do
+  sleep 0.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program ended before its window was drawn:"; cat "$work/program.log"; exit 1
+  fi
+  import -window root "$shot" 2>/dev/null || continue
+  background=$(count C9DFBD)   # Fretboard Background 201,223,189
+  caption=$(count 899F7D)      # its shade for the caption: 0x40 darker
+  a_note=$(count DC92A0)       # 'A' Note 220,146,160
+  c_sharp_note=$(count 34A785) # 'C#' Note 52,167,133
+  if [ "$background" -gt 20000 ] && [ "$caption" -gt 100 ] && [ "$a_note" -gt 300 ] \
+     && [ "$c_sharp_note" -gt 300 ]; then
+    echo "board and band drawn: background $background, caption $caption, A $a_note, C# $c_sharp_note pixels"
+    [ -f "$work/base/Config/display.dat" ] || { echo "no display.dat written in the base folder"; exit 1; }
+    exit 0
+  fi
+done
+echo "no board on the screen: background $background, caption $caption, A $a_note, C# $c_sharp_note pixels"
+cat "$work/program.log"
+exit 1

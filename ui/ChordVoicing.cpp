@@ -1,0 +1,83 @@
+#include "ui/ChordVoicing.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/NoteRegionList.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int FretNumbers = 13; // 0 the open string, 1..12 the frets
+
+int fretOfColumn(int column)
+{
+    return (column + 1) % FretNumbers;
+}
+
+int columnOfFret(int fret)
+{
+    return fret == 0 ? FretboardDoc::OpenColumn : fret - 1;
+}
+
+} // namespace
+
+void autoVoiceChord(FretboardDoc& doc, const NoteRegion& hovered, const NoteRegionList& regions)
+{
+    if (!doc.app().preferences.values.autoChordVoicing || !doc.currentInstrument)
+        return;
+    const int strings = std::min(doc.currentInstrument->stringCount, 12);
+    const int base = fretOfColumn(hovered.column);
+    doc.clearGrid();
+
+    // Which string and fret a chord marker is drawn at, and its pitch class.
+    std::array<std::array<int, FretNumbers>, 12> marker;
+    for (auto& row : marker)
+        row.fill(-1);
+    for (const NoteRegion& region : regions.regions()) {
+        if (region.string >= 0 && region.string < 12 && region.column >= 0 && region.column <= 12)
+            marker[region.string][fretOfColumn(region.column)] = region.pitchClass;
+    }
+
+    std::array<bool, 12> need{};
+    for (PitchClass pc = 0; pc < 12; ++pc)
+        need[pc] = doc.chordDegree(pc) != 0;
+    auto anyNeeded = [&] {
+        for (bool n : need) {
+            if (n)
+                return true;
+        }
+        return false;
+    };
+
+    std::array<std::array<int, FretNumbers>, 12> taken{};
+    int found = 0;
+    for (int pass = 1; pass <= strings; ++pass) {
+        for (int s = 0; s < strings; ++s) {
+            for (int f = base; f <= base + 4 && f <= 12; ++f) {
+                if (taken[s][f] == 0 && marker[s][f] >= 0) {
+                    taken[s][f] = pass;
+                    need[marker[s][f]] = false;
+                    ++found;
+                    break;
+                }
+            }
+        }
+        if (!anyNeeded())
+            break;
+    }
+    if (found < strings) {
+        doc.clearGrid();
+        return;
+    }
+    for (int s = 0; s < strings; ++s) {
+        int latest = -1;
+        for (int f = 0; f < FretNumbers; ++f) {
+            if (taken[s][f] > 0 && (latest < 0 || taken[s][f] > taken[s][latest]))
+                latest = f;
+        }
+        if (latest >= 0)
+            doc.selectionGrid[s][columnOfFret(latest)] = 1;
+    }
+    doc.selectionFlag = true;
+}

@@ -1,0 +1,61 @@
+#include "ui/LeftPane.h"
+
+#include "fretboard/Mode.h"
+#include "ui/ChordPage.h"
+#include "ui/InstrumentPage.h"
+#include "ui/KeyPage.h"
+#include "ui/ScalePage.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+LeftPane::LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent)
+    : QWidget(parent),
+      sheet_(new QTabWidget(this)),
+      instruments_(new InstrumentPage(doc, host)),
+      keys_(new KeyPage(doc, host)),
+      scales_(new ScalePage(doc, host)),
+      chords_(new ChordPage(doc, host))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sheet_);
+    sheet_->addTab(instruments_, "Instruments");
+    sheet_->addTab(keys_, "Keys");
+    sheet_->addTab(scales_, "Scales");
+    sheet_->addTab(chords_, "Chords");
+    sheet_->tabBar()->setStyleSheet("QTabBar::tab { min-width: 30px; padding: 4px 6px; }");
+    sheet_->setCurrentIndex(0);
+    setMinimumWidth(0);
+}
+
+void LeftPane::buildLists()
+{
+    buildInstrumentList();
+    buildKeyList();
+    buildScaleList();
+    buildChordList();
+}
+
+void LeftPane::buildInstrumentList() { instruments_->build(); }
+void LeftPane::buildKeyList() { keys_->build(); }
+void LeftPane::buildScaleList() { scales_->build(); }
+void LeftPane::buildChordList() { chords_->build(); }
+
+void LeftPane::enableLists(int mode)
+{
+    if (mode < ModeScales || mode > ModeChordSearch)
+        return;
+    instruments_->tree().setListEnabled(true);
+    keys_->tree().setListEnabled(mode == ModeScales || mode == ModeChords);
+    scales_->tree().setListEnabled(mode == ModeScales);
+    chords_->tree().setListEnabled(mode == ModeChords);
+}
+
+void LeftPane::paneColours()
+{
+    for (PanePage* page : {static_cast<PanePage*>(instruments_), static_cast<PanePage*>(keys_),
+                           static_cast<PanePage*>(scales_), static_cast<PanePage*>(chords_)})
+        page->tree().recolour();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class ChordPage;
+class FretboardDoc;
+class InstrumentPage;
+class KeyPage;
+class PaneHost;
+class PanePage;
+class QTabWidget;
+class ScalePage;
+
+// The control pane, left of the fretboard: a tabbed sheet with the
+// "Instruments", "Keys", "Scales" and "Chords" lists.
+class LeftPane : public QWidget {
+    Q_OBJECT
+public:
+    LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+
+    // Fills every list; the first record of each becomes current.
+    void buildLists();
+    void buildInstrumentList();
+    void buildKeyList();
+    void buildScaleList();
+    void buildChordList();
+
+    // Instruments always; Keys in Scales and Chords mode; Scales only in
+    // Scales mode; Chords only in Chords mode. Other values change nothing.
+    void enableLists(int mode);
+    // Takes up the colour table and the current records.
+    void paneColours();
+
+    QTabWidget& sheet() { return *sheet_; }
+    InstrumentPage& instrumentPage() { return *instruments_; }
+    KeyPage& keyPage() { return *keys_; }
+    ScalePage& scalePage() { return *scales_; }
+    ChordPage& chordPage() { return *chords_; }
+
+private:
+    QTabWidget* sheet_;
+    InstrumentPage* instruments_;
+    KeyPage* keys_;
+    ScalePage* scales_;
+    ChordPage* chords_;
+};

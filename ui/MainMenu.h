@@ -1,0 +1,8 @@
+#pragma once
+
+class CommandActions;
+class QMenuBar;
+
+// Fills the menu bar: "&File", "&Edit", "&Display", "&Mode", "&Play",
+// "&Tools", "&Help" with their items, separators and sub-menus.
+void buildMainMenu(QMenuBar& bar, const CommandActions& actions);

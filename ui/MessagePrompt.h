@@ -1,0 +1,18 @@
+#pragma once
+
+#include "config/Prompt.h"
+
+class QWidget;
+
+// Questions and messages as modal message boxes over a parent window.
+class MessagePrompt : public Prompt {
+public:
+    explicit MessagePrompt(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const std::string& title, const std::string& text, Icon icon) override;
+    bool askYesNo(const std::string& title, const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,34 @@
+#include "ui/Program.h"
+
+#include "ui/MainFrame.h"
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    player_.stopPlayer();
+    midi_.setOpenErrorHandler({});
+    frame_.reset();
+}
+
+bool Program::start(const ProgramOptions& options)
+{
+    midi_.attachPreferences(app_.preferences);
+    const Folders folders = Folders::fromBase(chooseBaseFolder(options.baseDir, programFolder()));
+    if (!app_.start(folders, prompt_, [this] { midi_.enumerateDevices(); }))
+        return false;
+
+    frame_ = std::make_unique<MainFrame>(doc_, player_, prompt_);
+    prompt_.setParent(frame_.get());
+    // The player's worker reports a device that cannot be opened; the
+    // message box belongs to the user-interface thread.
+    midi_.setOpenErrorHandler([frame = frame_.get(), this](const std::string& text) {
+        QMetaObject::invokeMethod(
+            frame, [this, text] { prompt_.message("Koramund", text, Prompt::Icon::Stop); },
+            Qt::QueuedConnection);
+    });
+    doc_.respellScale();
+    frame_->initialUpdate();
+    frame_->show();
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "config/FretboardApp.h"
+#include "fretboard/FretboardDoc.h"
+#include "sound/MidiOutput.h"
+#include "sound/NotePlayer.h"
+#include "sound/SystemPorts.h"
+#include "ui/MessagePrompt.h"
+#include "ui/ProgramOptions.h"
+
+#include <memory>
+
+class MainFrame;
+
+// The window program from start to end: the start-up in the base folder
+// (folders, images, data sets, MIDI devices), then the document, the main
+// frame with its control pane and view, and the first showing. Destroys
+// them in the reverse order.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // False when a data set could not be loaded (the user has been told):
+    // the program then ends without a window.
+    bool start(const ProgramOptions& options);
+
+    FretboardApp& app() { return app_; }
+    FretboardDoc& doc() { return doc_; }
+    MainFrame& frame() { return *frame_; }
+
+private:
+    MessagePrompt prompt_;
+    SystemPorts ports_;
+    MidiOutput midi_{ports_};
+    FretboardApp app_;
+    FretboardDoc doc_{app_};
+    NotePlayer player_{midi_, doc_};
+    std::unique_ptr<MainFrame> frame_;
+};

@@ -1,0 +1,41 @@
+#include "ui/RubberBandSelection.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/NoteRegionList.h"
+
+#include <algorithm>
+
+BoardRect normalised(const BoardRect& rect)
+{
+    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
+bool isRubberBand(const BoardRect& rect)
+{
+    return rect.width() > 10 && rect.height() > 10;
+}
+
+void applyRubberBand(FretboardDoc& doc, const NoteRegionList& regions, const BoardRect& rect,
+                     bool ctrl)
+{
+    bool met = false;
+    for (const NoteRegion& region : regions.regions()) {
+        if (region.string < 0 || region.string >= 12 || region.column < 0 || region.column > 12)
+            continue;
+        int& cell = doc.selectionGrid[region.string][region.column];
+        if (region.intersects(rect)) {
+            met = true;
+            cell = ctrl ? (cell ? 0 : 1) : 1;
+        } else if (!ctrl) {
+            cell = 0;
+        }
+    }
+    if (doc.mode == ModeChords) {
+        for (auto& row : doc.selectionGrid) {
+            if (row[FretboardDoc::OpenColumn])
+                std::fill(row.begin(), row.begin() + FretboardDoc::OpenColumn, 0);
+        }
+    }
+    doc.selectionFlag = met;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "search/SearchKind.h"
+#include "search/SearchSession.h"
+
+#include <QDialog>
+
+class FretboardDoc;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTreeView;
+class SearchResultModel;
+
+// The modal "Scale Search" / "Chord Search" window: scores every key with
+// every scale or chord against the selected pitch classes on a worker
+// thread and lists the matches by weight. "&Display" (or a double click)
+// shows the chosen row on the fretboard; the window stays open.
+class SearchDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Starts the search of the document's search mode at once.
+    SearchDlg(FretboardDoc& doc, QWidget* parent = nullptr);
+    ~SearchDlg() override;
+
+    // "&Search": clears the list and searches again with the Weight value.
+    void startSearch();
+    // "&Display": shows the selected row; nothing without one.
+    void displaySelected();
+    // Waits for the running search and takes in all it found.
+    void finishSearch();
+
+    SearchKind kind() const { return kind_; }
+    const SearchResultList& results() const { return session_.results(); }
+    QTreeView& list() { return *list_; }
+    QLabel& statusText() { return *status_; }
+    QProgressBar& progress() { return *progress_; }
+    QSpinBox& weight() { return *weight_; }
+    QPushButton& searchButton() { return *search_; }
+    QPushButton& displayButton() { return *display_; }
+
+protected:
+    void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void collect();
+    void sizeColumns();
+    void sortByColumn(int column);
+    // Refreshes the list, keeping the chosen row chosen.
+    void refreshList();
+
+    FretboardDoc& doc_;
+    SearchKind kind_;
+    SearchSession session_;
+    SearchResultModel* model_;
+    QLabel* status_;
+    QProgressBar* progress_;
+    QTreeView* list_;
+    QPushButton* search_;
+    QSpinBox* weight_;
+    QPushButton* display_;
+};

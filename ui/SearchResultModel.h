@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+class SearchResultList;
+
+// The search window's result list as a table: one column per result text,
+// the weight right-aligned, full matches ("100") in red on pink.
+class SearchResultModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SearchResultModel(const SearchResultList& results, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The list changed (rows added, kind or order changed).
+    void refresh();
+
+private:
+    const SearchResultList& results_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// The four toolbars in the order they are created.
+enum ToolbarKind {
+    ToolbarMiscellaneous = 0,
+    ToolbarMode = 1,
+    ToolbarPlay = 2,
+    ToolbarCustomise = 3,
+    ToolbarCount = 4,
+};
