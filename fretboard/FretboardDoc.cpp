@@ -185,12 +185,27 @@ int FretboardDoc::countMarked() const
 std::string FretboardDoc::notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
                                     bool keepChord)
 {
+    // The pitch classes degreeOf finds in the chord, in one walk over the
+    // steps instead of one per pitch class: the chord search asks this for
+    // every row it lists.
+    std::array<bool, 12> chordPitches{};
+    int value = root;
+    for (int i = 0;; ++i) {
+        if (value >= 0 && value < 12)
+            chordPitches[value] = true;
+        if (i >= chord.stepCount || i >= 12)
+            break;
+        value = static_cast<int>(((static_cast<long long>(value) + chord.steps[i]) % 12 + 12) % 12);
+    }
     std::string text;
     for (PitchClass p = 0; p < 12; ++p) {
-        bool inChord = degreeOf(root, chord.steps.data(), chord.stepCount, p) != 0;
+        bool inChord = chordPitches[p];
         bool kept = keepChord ? inChord && !selected[p] : selected[p] && !inChord;
-        if (kept)
-            text += std::string(text.empty() ? "" : "/") + SharpNoteNames[p];
+        if (kept) {
+            if (!text.empty())
+                text += '/';
+            text += SharpNoteNames[p];
+        }
     }
     return text.empty() ? "None" : text;
 }

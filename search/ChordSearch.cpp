@@ -22,15 +22,21 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
     if (callbacks.progress)
         callbacks.progress(0, maximum);
 
+    // Each chord's pitch classes on A, built once and transposed to every key.
+    std::vector<PitchSet> shapes;
+    for (const ChordDef* chord : request.chords)
+        shapes.push_back(definitionPitches(0, chord->steps.data(), chord->stepCount));
+
     int rows = 0;
     int done = 0;
     for (KeyDef* key : request.keys) {
-        for (ChordDef* chord : request.chords) {
+        for (std::size_t i = 0; i < request.chords.size(); ++i) {
             if (stop.stop_requested())
                 return;
+            ChordDef* chord = request.chords[i];
             if (callbacks.status)
                 callbacks.status(searchingText(*key, chord->name));
-            PitchSet notes = definitionPitches(key->pitch, chord->steps.data(), chord->stepCount);
+            PitchSet notes = transposed(shapes[i], key->pitch);
             double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
             if (request.threshold <= score) {
                 if (callbacks.row) {

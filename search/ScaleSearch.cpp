@@ -21,16 +21,22 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
         return;
     }
 
+    // Each scale's pitch classes on A, built once and transposed to every
+    // key. A scale of N notes is built from its first N - 1 steps; the last
+    // step only returns to the root.
+    std::vector<PitchSet> shapes;
+    for (const ScaleDef* scale : request.scales)
+        shapes.push_back(definitionPitches(0, scale->steps.data(), scale->stepCount - 1));
+
     int rows = 0;
     int done = 0;
     for (KeyDef* key : request.keys) {
-        for (ScaleDef* scale : request.scales) {
+        for (std::size_t i = 0; i < request.scales.size(); ++i) {
             if (stop.stop_requested())
                 return;
-            // A scale of N notes is built from its first N - 1 steps; the
-            // last step only returns to the root.
+            ScaleDef* scale = request.scales[i];
             const int noteCount = scale->stepCount;
-            PitchSet notes = definitionPitches(key->pitch, scale->steps.data(), noteCount - 1);
+            PitchSet notes = transposed(shapes[i], key->pitch);
             double score = scaleScore(request.selected, selectedCount, notes, noteCount);
             if (request.threshold <= score) {
                 if (callbacks.row) {

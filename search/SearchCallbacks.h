@@ -12,7 +12,7 @@
 struct SearchCallbacks {
     // A new status text ("Preparing to search ...", "Searching C Major ...",
     // "Search Complete. (12 from 252)").
-    std::function<void(const std::string& text)> status;
+    std::function<void(std::string text)> status;
     // The progress bar: position within 0 .. maximum.
     std::function<void(int position, int maximum)> progress;
     // A combination whose weight reached the threshold.

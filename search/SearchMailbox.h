@@ -25,10 +25,11 @@ struct SearchReport {
 };
 
 // Hands a search's reports from its thread to the thread that owns the
-// result list. The worker stores into the mailbox under a lock; the owner
-// takes everything stored so far. So that a fast search does not flood the
-// owner with notices, wake is called only when an empty mailbox receives
-// something, on the worker thread.
+// result list. The worker gathers its reports and stores them into the
+// mailbox under a lock every few hundred combinations and when it finishes;
+// the owner takes everything stored so far. So that a fast search does not
+// flood the owner with notices, wake is called only when an empty mailbox
+// receives something, on the worker thread.
 class SearchMailbox {
 public:
     explicit SearchMailbox(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
@@ -41,8 +42,7 @@ public:
     SearchReport take();
 
 private:
-    template <typename Change>
-    void post(Change&& change);
+    void deliver(SearchReport& batch);
 
     std::mutex mutex_;
     SearchReport pending_;

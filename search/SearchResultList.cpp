@@ -2,27 +2,61 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+
+// Sort keys point into the rows' text buffers, which must move, not be
+// copied, when rows_ grows.
+static_assert(std::is_nothrow_move_constructible_v<SearchRow>);
+
+namespace {
+
+// A block splits in two when it grows beyond this; a full sort leaves the
+// blocks half full.
+constexpr std::size_t MaxBlock = 512;
+
+constexpr int HeadBytes = 8;
+
+} // namespace
 
 void SearchResultList::reset(SearchKind kind)
 {
     kind_ = kind;
     rows_.clear();
-    order_.clear();
-    placed_ = 0;
-    resortAll_ = false;
+    keys_.clear();
+    blocks_.clear();
+    starts_.clear();
     sortColumn_ = -1;
     ascending_ = true;
 }
 
-void SearchResultList::add(SearchRow row)
+int SearchResultList::add(SearchRow row)
 {
+    rows_.push_back(std::move(row));
     int weight = weightColumn(kind_);
     if (sortColumn_ != weight || ascending_) {
         sortColumn_ = weight;
         ascending_ = false;
-        resortAll_ = true;
+        sortAll();
+        return -1;
     }
-    rows_.push_back(std::move(row));
+    // The text lives in the row's own text buffer, which stays put when
+    // rows_ grows.
+    keys_.push_back(sortKey(rows_.back()));
+    return place(static_cast<int>(rows_.size()) - 1);
+}
+
+SearchResultList::SortKey SearchResultList::sortKey(const SearchRow& row) const
+{
+    const char* text = sortColumn_ >= 0 ? row.texts[static_cast<std::size_t>(sortColumn_)].c_str() : "";
+    // Big-endian, zero after the text's end: comparing the numbers compares
+    // the first eight bytes as strcmp does.
+    std::uint64_t head = 0;
+    bool ended = false;
+    for (int i = 0; i < HeadBytes; ++i) {
+        ended = ended || text[i] == '\0';
+        head = (head << 8) | (ended ? 0u : static_cast<unsigned char>(text[i]));
+    }
+    return SortKey{head, text, row.index};
 }
 
 void SearchResultList::sortByColumn(int column)
@@ -31,13 +65,15 @@ void SearchResultList::sortByColumn(int column)
         return;
     ascending_ = column == sortColumn_ ? !ascending_ : true;
     sortColumn_ = column;
-    resortAll_ = true;
+    sortAll();
 }
 
 const SearchRow& SearchResultList::at(int position) const
 {
-    place();
-    return rows_[static_cast<std::size_t>(order_[static_cast<std::size_t>(position)])];
+    auto block = static_cast<std::size_t>(
+        std::upper_bound(starts_.begin(), starts_.end(), position) - starts_.begin() - 1);
+    auto offset = static_cast<std::size_t>(position - starts_[block]);
+    return rows_[static_cast<std::size_t>(blocks_[block][offset])];
 }
 
 const std::string& SearchResultList::text(int position, int column) const
@@ -47,46 +83,78 @@ const std::string& SearchResultList::text(int position, int column) const
 
 int SearchResultList::positionOf(int index) const
 {
-    place();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        if (rows_[static_cast<std::size_t>(order_[i])].index == index)
-            return static_cast<int>(i);
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        for (std::size_t i = 0; i < blocks_[b].size(); ++i) {
+            if (rows_[static_cast<std::size_t>(blocks_[b][i])].index == index)
+                return starts_[b] + static_cast<int>(i);
+        }
     }
     return -1;
 }
 
 bool SearchResultList::before(int a, int b) const
 {
-    const SearchRow& ra = rows_[static_cast<std::size_t>(a)];
-    const SearchRow& rb = rows_[static_cast<std::size_t>(b)];
-    if (sortColumn_ >= 0) {
-        auto column = static_cast<std::size_t>(sortColumn_);
-        int c = std::strcmp(ra.texts[column].c_str(), rb.texts[column].c_str());
-        if (!ascending_)
-            c = -c;
-        if (c != 0)
-            return c < 0;
-    }
-    if (ra.index != rb.index)
-        return ra.index < rb.index;
+    const SortKey& ka = keys_[static_cast<std::size_t>(a)];
+    const SortKey& kb = keys_[static_cast<std::size_t>(b)];
+    int c = 0;
+    if (ka.head != kb.head)
+        c = ka.head < kb.head ? -1 : 1;
+    else if ((ka.head & 0xFF) != 0) // eight equal bytes and neither text ended: look further
+        c = std::strcmp(ka.text + HeadBytes, kb.text + HeadBytes);
+    if (!ascending_)
+        c = -c;
+    if (c != 0)
+        return c < 0;
+    if (ka.index != kb.index)
+        return ka.index < kb.index;
     return a < b;
 }
 
-void SearchResultList::place() const
+int SearchResultList::place(int row)
 {
     auto less = [this](int a, int b) { return before(a, b); };
-    if (resortAll_) {
-        order_.resize(rows_.size());
-        for (std::size_t i = 0; i < order_.size(); ++i)
-            order_[i] = static_cast<int>(i);
-        std::sort(order_.begin(), order_.end(), less);
-    } else if (placed_ < rows_.size()) {
-        auto middle = static_cast<std::ptrdiff_t>(order_.size());
-        for (std::size_t i = placed_; i < rows_.size(); ++i)
-            order_.push_back(static_cast<int>(i));
-        std::sort(order_.begin() + middle, order_.end(), less);
-        std::inplace_merge(order_.begin(), order_.begin() + middle, order_.end(), less);
+    if (blocks_.empty()) {
+        blocks_.push_back({row});
+        starts_.push_back(0);
+        return 0;
     }
-    placed_ = rows_.size();
-    resortAll_ = false;
+    // The first block whose last row comes after the new one, else the last.
+    auto found = std::partition_point(blocks_.begin(), blocks_.end(), [&](const std::vector<int>& block) {
+        return before(block.back(), row);
+    });
+    std::size_t b = found == blocks_.end() ? blocks_.size() - 1
+                                           : static_cast<std::size_t>(found - blocks_.begin());
+    std::vector<int>& block = blocks_[b];
+    auto spot = std::upper_bound(block.begin(), block.end(), row, less);
+    int position = starts_[b] + static_cast<int>(spot - block.begin());
+    block.insert(spot, row);
+    for (std::size_t later = b + 1; later < starts_.size(); ++later)
+        ++starts_[later];
+    if (block.size() > MaxBlock) {
+        std::vector<int> upper(block.begin() + MaxBlock / 2, block.end());
+        block.resize(MaxBlock / 2);
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(upper));
+        starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b) + 1,
+                       starts_[b] + static_cast<int>(MaxBlock / 2));
+    }
+    return position;
+}
+
+void SearchResultList::sortAll()
+{
+    keys_.clear();
+    for (const SearchRow& row : rows_)
+        keys_.push_back(sortKey(row));
+    std::vector<int> order(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return before(a, b); });
+    blocks_.clear();
+    starts_.clear();
+    for (std::size_t first = 0; first < order.size(); first += MaxBlock / 2) {
+        std::size_t last = std::min(order.size(), first + MaxBlock / 2);
+        blocks_.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(first),
+                             order.begin() + static_cast<std::ptrdiff_t>(last));
+        starts_.push_back(static_cast<int>(first));
+    }
 }

@@ -3,6 +3,7 @@
 #include "search/SearchKind.h"
 #include "search/SearchRow.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,11 @@
 // the order in which rows arrive.
 //
 // While a search runs, each new row puts the list back in weight order,
-// highest first, whatever column was chosen before. Rows are only placed
-// when the order is next read: the new ones are sorted among themselves and
-// merged into the rows already placed, so a search that lists n rows costs
-// n log n however often it adds, rather than a whole sort per row.
+// highest first, whatever column was chosen before. A new row is placed
+// among the others rather than the whole list sorted again: the shown order
+// is kept in blocks of a few hundred rows, so adding costs about the square
+// root of the row count and a search that lists tens of thousands of rows
+// stays in milliseconds.
 class SearchResultList {
 public:
     explicit SearchResultList(SearchKind kind = SearchKind::Scales) : kind_(kind) {}
@@ -26,8 +28,10 @@ public:
     SearchKind kind() const { return kind_; }
     int columnCount() const { return ::columnCount(kind_); }
 
-    // A row the running search found.
-    void add(SearchRow row);
+    // A row the running search found. Returns its position in the shown
+    // order, or -1 when the list was sorted by something else before and
+    // every row may have moved.
+    int add(SearchRow row);
     // A click on a column header: a new column sorts ascending, the same one
     // again reverses the direction. A column the list lacks is ignored.
     void sortByColumn(int column);
@@ -44,17 +48,27 @@ public:
 
 private:
     bool before(int a, int b) const;
-    // Brings the shown order up to date.
-    void place() const;
+    int place(int row);
+    void sortAll();
+
+    // What the order compares, one per row, kept together so that placing a
+    // row seldom leaves this array: the first eight bytes of the sort
+    // column's text as one number that orders as the bytes do, the whole
+    // text for longer ones, and the index.
+    struct SortKey {
+        std::uint64_t head;
+        const char* text;
+        int index;
+    };
+    SortKey sortKey(const SearchRow& row) const;
 
     SearchKind kind_;
     std::vector<SearchRow> rows_; // as added
+    std::vector<SortKey> keys_;   // by position in rows_
     int sortColumn_ = -1;
     bool ascending_ = true;
-    // The shown order as positions into rows_; the rows from placed_ on
-    // are not in it yet. Both change when the order is read, which does
-    // not change what the list holds.
-    mutable std::vector<int> order_;
-    mutable std::size_t placed_ = 0;
-    mutable bool resortAll_ = false;
+    // The shown order as positions into rows_, cut into blocks; starts_
+    // holds the shown position of each block's first row.
+    std::vector<std::vector<int>> blocks_;
+    std::vector<int> starts_;
 };

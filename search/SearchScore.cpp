@@ -8,10 +8,20 @@ PitchSet definitionPitches(PitchClass root, const int* steps, int stepCount)
     int value = ((root % 12) + 12) % 12;
     notes[value] = true;
     for (int i = 0; i < stepCount && i < 12; ++i) {
-        value = ((value + steps[i]) % 12 + 12) % 12;
+        // Wide enough for any step a damaged file holds.
+        value = static_cast<int>(((static_cast<long long>(value) + steps[i]) % 12 + 12) % 12);
         notes[value] = true;
     }
     return notes;
+}
+
+PitchSet transposed(const PitchSet& pitches, PitchClass root)
+{
+    PitchSet moved{};
+    int shift = ((root % 12) + 12) % 12;
+    for (int p = 0; p < 12; ++p)
+        moved[(p + shift) % 12] = pitches[p];
+    return moved;
 }
 
 double scaleScore(const PitchSet& selected, int selectedCount, const PitchSet& scaleNotes,

@@ -11,6 +11,10 @@ using PitchSet = std::array<bool, 12>;
 // running sum of the first stepCount steps, each taken modulo 12.
 PitchSet definitionPitches(PitchClass root, const int* steps, int stepCount);
 
+// The same pitch classes moved up by root semitones: a definition's pitch
+// classes on root 0, transposed, are its pitch classes on root.
+PitchSet transposed(const PitchSet& pitches, PitchClass root);
+
 // The scale weight, 0 to 100: each selected pitch class that the scale holds
 // adds 1 / max(selectedCount, noteCount), in pitch-class order in double
 // precision, and the sum is multiplied by 100. The exact sum matters: six of

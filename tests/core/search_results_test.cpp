@@ -16,6 +16,15 @@ std::vector<SearchRow> chordRows(SearchData& data)
     return data.run(SearchKind::Chords, 1).rows;
 }
 
+// Over a thousand rows of made-up chords: enough for the list to split its
+// blocks.
+std::vector<SearchRow> manyRows(SearchData& data)
+{
+    data.addDefinitions(150);
+    data.select({"C", "E", "G", "B"});
+    return data.run(SearchKind::Chords, 1).rows;
+}
+
 std::vector<int> shownIndexes(const SearchResultList& list)
 {
     std::vector<int> indexes;
@@ -104,13 +113,40 @@ TEST(SearchResults, ChordColumnPutsCSharpBeforeC)
     EXPECT_EQ(list.text(0, 0).substr(0, 2), "A#");
 }
 
+TEST(SearchResults, TextsCompareAsUnsignedBytes)
+{
+    // Names from data files may be UTF-8: bytes above 127 come after every
+    // ASCII letter. Texts of eight bytes or more share their start here.
+    const std::vector<std::string> sorted = {"Abc",       "Abcdefgh",     "Abcdefgh Minor",
+                                             "Abcdefghi", "Abcdefgh\xC3", "Zebra",
+                                             "\xC3\x89tude"};
+    std::vector<SearchRow> rows;
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        rows.push_back(SearchRow{static_cast<int>(i), nullptr, nullptr, nullptr, 50.0, {sorted[i], " 50"}});
+    std::mt19937 random(1);
+    std::shuffle(rows.begin(), rows.end(), random);
+    SearchResultList list(SearchKind::Scales);
+    for (SearchRow& row : rows)
+        list.add(std::move(row));
+    list.sortByColumn(0);
+    std::vector<std::string> shown;
+    for (int i = 0; i < list.size(); ++i)
+        shown.push_back(list.text(i, 0));
+    EXPECT_EQ(shown, sorted);
+    list.sortByColumn(0);
+    EXPECT_EQ(list.text(0, 0), "\xC3\x89tude");
+    EXPECT_EQ(list.text(list.size() - 1, 0), "Abc");
+}
+
 TEST(SearchResults, OrderDoesNotDependOnArrivalOrReads)
 {
     SearchData data;
-    std::vector<SearchRow> rows = chordRows(data);
+    std::vector<SearchRow> rows = manyRows(data);
+    ASSERT_GT(rows.size(), 1000u);
     SearchResultList inOrder(SearchKind::Chords);
     for (const SearchRow& row : rows)
         inOrder.add(row);
+    expectOrdered(inOrder);
 
     std::mt19937 random(5);
     for (int round = 0; round < 5; ++round) {
@@ -118,9 +154,14 @@ TEST(SearchResults, OrderDoesNotDependOnArrivalOrReads)
         std::shuffle(shuffled.begin(), shuffled.end(), random);
         SearchResultList list(SearchKind::Chords);
         for (std::size_t i = 0; i < shuffled.size(); ++i) {
-            list.add(shuffled[i]);
+            bool resorts = list.sortColumn() != 3 || list.sortAscending();
+            int position = list.add(shuffled[i]);
+            if (resorts)
+                EXPECT_EQ(position, -1);
+            else
+                ASSERT_EQ(list.at(position).index, shuffled[i].index);
             // The window reads between additions, at any moment.
-            if (random() % 3 == 0)
+            if (random() % 200 == 0)
                 expectOrdered(list);
             if (i == shuffled.size() / 2)
                 list.sortByColumn(0); // a click while the search still runs
@@ -148,13 +189,15 @@ TEST(SearchResults, PositionOfFindsARowAgainAfterASort)
 {
     SearchData data;
     SearchResultList list(SearchKind::Chords);
-    for (SearchRow& row : chordRows(data))
+    for (SearchRow& row : manyRows(data))
         list.add(std::move(row));
-    int index = list.at(10).index;
-    list.sortByColumn(0);
-    int position = list.positionOf(index);
-    ASSERT_GE(position, 0);
-    EXPECT_EQ(list.at(position).index, index);
+    for (int shown : {0, 10, 700, list.size() - 1}) {
+        int index = list.at(shown).index;
+        list.sortByColumn(0);
+        int position = list.positionOf(index);
+        ASSERT_GE(position, 0);
+        EXPECT_EQ(list.at(position).index, index);
+    }
     EXPECT_EQ(list.positionOf(100000), -1);
 }
 

@@ -2,6 +2,7 @@
 #include "search/SearchThreshold.h"
 #include "search_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,7 @@ TEST(SearchScoring, DefinitionPitchesWrapAroundTheOctave)
         {0, {}, {0}},
         // Damaged data: steps below zero or beyond an octave still give pitch classes.
         {0, {-1, 25}, {0, 11}},
+        {0, {INT_MAX, 1}, {0, 7, 8}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pitchList(definitionPitches(c.root, c.steps.data(), static_cast<int>(c.steps.size()))),
