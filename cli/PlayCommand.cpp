@@ -147,10 +147,10 @@ bool writeMidiLog(const std::string& path, const std::vector<LoggedMessage>& log
 
 int runPlay(CliContext& context, CliArguments& args)
 {
-    std::optional<std::string> requestName = args.takeWord();
     PlayOptions options{args.take("--instrument"), args.take("--tuning"), args.take("--mode"),
                         args.take("--key"),        args.take("--scale"),  args.take("--chord"),
                         args.take("--cells"),      args.take("--midi-log"), args.take("--wav")};
+    std::optional<std::string> requestName = args.takeWord();
     if (!args.finish())
         return CliUsage;
     if (!requestName) {

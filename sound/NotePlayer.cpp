@@ -178,11 +178,11 @@ void NotePlayer::run()
         Clock::time_point nextDue = Clock::time_point::max();
         // Every voice, not only the current instrument's strings: a voice
         // left sounding by an instrument with more strings still finishes.
-        for (PlayerVoice& voice : voices_) {
-            if (!advance(voice, now))
+        for (PlayerVoice* voice : inDueOrder()) {
+            if (!advance(*voice, now))
                 continue;
             active = true;
-            nextDue = std::min(nextDue, voice.due());
+            nextDue = std::min(nextDue, voice->due());
         }
         if (reportPending_) {
             // Reported without the player lock, so the receiver can never
@@ -209,6 +209,30 @@ void NotePlayer::run()
         voice.pendingOff = -1;
     }
     idle_.notify_all();
+}
+
+std::array<PlayerVoice*, NotePlayer::VoiceCount> NotePlayer::inDueOrder()
+{
+    // When the worker comes late and several events are due in one pass,
+    // they still go out in the order they fell due (a pluck runs from the
+    // last string's voice down to the first's). Voices starting come first.
+    auto key = [](const PlayerVoice* voice) {
+        switch (voice->state) {
+        case VoiceState::WaitNoteOn:
+        case VoiceState::WaitNoteOff:
+        case VoiceState::SequenceNext:
+        case VoiceState::SequenceNoteOff:
+            return voice->due();
+        default:
+            return Clock::time_point::min();
+        }
+    };
+    std::array<PlayerVoice*, VoiceCount> order;
+    for (std::size_t v = 0; v < order.size(); ++v)
+        order[v] = &voices_[v];
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const PlayerVoice* a, const PlayerVoice* b) { return key(a) < key(b); });
+    return order;
 }
 
 bool NotePlayer::advance(PlayerVoice& voice, Clock::time_point now)

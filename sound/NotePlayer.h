@@ -72,6 +72,7 @@ private:
     void startVoice(PlayerVoice& voice, int note, int offset, bool pairs);
     void wakePlayer(); // once per request, with the player lock held
     void run();
+    std::array<PlayerVoice*, VoiceCount> inDueOrder();
     bool advance(PlayerVoice& voice, Clock::time_point now);
     void send(PlayerVoice& voice, int note, bool on);
     bool allIdle() const;

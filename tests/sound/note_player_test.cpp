@@ -115,31 +115,35 @@ TEST(NotePlayer, WithoutADeviceNothingIsPlayedOrReported)
 TEST(NotePlayer, ASingleNoteSoundsForTheNoteDuration)
 {
     PlayerRig rig;
+    rig.markRequest();
     rig.player.playPosition(1, 4, true, false); // B string, fret 5: E 64
     rig.finish();
     std::vector<TimedMessage> messages = rig.port.messages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].message, MidiMessage::programChange(1, 25));
-    std::vector<NoteEvent> events = noteEvents(messages);
+    std::vector<NoteEvent> events = rig.timedEvents();
     EXPECT_TRUE(events[0].on);
     EXPECT_EQ(events[0].note, 64);
     EXPECT_EQ(events[0].velocity, 100);
+    EXPECT_AT_MS(events[0].ms, 0);
     EXPECT_FALSE(events[1].on);
     EXPECT_EQ(events[1].velocity, 1); // every Note Off of the player
-    EXPECT_AT_MS(events[1].ms - events[0].ms, 120);
+    EXPECT_AT_MS(events[1].ms, 120);
 }
 
 TEST(NotePlayer, PairedStringsAreStruckTwice)
 {
     PlayerRig rig;
+    rig.markRequest();
     rig.player.playPosition(0, 12, true, true);
     rig.finish();
-    std::vector<NoteEvent> e = noteEvents(rig.port.messages());
+    std::vector<NoteEvent> e = rig.timedEvents();
     ASSERT_EQ(e.size(), 4u);
     EXPECT_TRUE(e[0].on && !e[1].on && e[2].on && !e[3].on);
-    EXPECT_AT_MS(e[1].ms - e[0].ms, 80);
-    EXPECT_AT_MS(e[2].ms - e[1].ms, 0);
-    EXPECT_AT_MS(e[3].ms - e[2].ms, 120);
+    EXPECT_AT_MS(e[0].ms, 0);
+    EXPECT_AT_MS(e[1].ms, 80);
+    EXPECT_AT_MS(e[2].ms, 80);
+    EXPECT_AT_MS(e[3].ms, 200);
 }
 
 TEST(NotePlayer, ANewNoteOnASoundingStringSilencesTheOldOneFirst)
@@ -163,9 +167,10 @@ TEST(NotePlayer, ANewNoteOnASoundingStringSilencesTheOldOneFirst)
 TEST(NotePlayer, ASequencePlaysBackToBackOnTheFirstVoice)
 {
     PlayerRig rig;
+    rig.markRequest();
     rig.player.playSequence({40, 42, 44}, true, 50); // pairs has no effect on a sequence
     rig.finish();
-    std::vector<NoteEvent> e = noteEvents(rig.port.messages());
+    std::vector<NoteEvent> e = rig.timedEvents();
     ASSERT_EQ(e.size(), 6u);
     for (int k = 0; k < 3; ++k) {
         const NoteEvent& on = e[static_cast<std::size_t>(2 * k)];

@@ -79,7 +79,7 @@ TEST(PlayCli, TuningLogsEveryMessageWithItsTime)
         EXPECT_EQ(on.data1, (std::vector<int>{40, 45, 50, 55, 59, 64})[static_cast<std::size_t>(i)]);
         EXPECT_EQ(on.data2, 90);
         EXPECT_GE(on.ms, 60 * i);
-        EXPECT_LE(on.ms, 60 * i + 40);
+        EXPECT_LE(on.ms, 60 * i + 35);
     }
     for (int i = 1; i < 18; ++i)
         EXPECT_GE(lines[static_cast<std::size_t>(i)].ms, lines[static_cast<std::size_t>(i - 1)].ms);
@@ -139,9 +139,9 @@ TEST(PlayCli, PluckedNotesAreFiveMillisecondsApart)
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<LogLine> ons = noteOnLines(readLog(base.file("p.log")));
     ASSERT_EQ(ons.size(), 5u);
-    for (std::size_t i = 1; i < ons.size(); ++i) {
-        EXPECT_GE(ons[i].ms - ons[0].ms, 5 * static_cast<int>(i) - 1);
-        EXPECT_LE(ons[i].ms - ons[0].ms, 5 * static_cast<int>(i) + 30);
+    for (std::size_t i = 0; i < ons.size(); ++i) {
+        EXPECT_GE(ons[i].ms, 5 * static_cast<int>(i));
+        EXPECT_LE(ons[i].ms, 5 * static_cast<int>(i) + 35);
     }
 }
 

@@ -66,12 +66,13 @@ TEST(PlayRequests, ScaleRunsOverStringsAndCellsInPlayingOrder)
 TEST(PlayRequests, PlayTuningSoundsEachStringAfterTheTuningDelay)
 {
     PlayerRig rig;
+    rig.markRequest();
     playRequest(rig.player, PlayRequest::Tuning);
     rig.finish();
     std::vector<TimedMessage> messages = rig.port.messages();
-    std::vector<NoteEvent> ons = noteOns(messages);
+    std::vector<NoteEvent> events = rig.timedEvents();
+    std::vector<NoteEvent> ons = onlyOns(events);
     ASSERT_EQ(ons.size(), 6u);
-    std::vector<NoteEvent> events = noteEvents(messages);
     for (int i = 0; i < 6; ++i) {
         const NoteEvent& on = ons[static_cast<std::size_t>(i)];
         EXPECT_EQ(on.note, (std::vector<int>{40, 45, 50, 55, 59, 64})[static_cast<std::size_t>(i)]);
@@ -81,7 +82,7 @@ TEST(PlayRequests, PlayTuningSoundsEachStringAfterTheTuningDelay)
             return !e.on && e.channel == on.channel;
         });
         ASSERT_NE(off, events.end());
-        EXPECT_AT_MS(off->ms - on.ms, 120);
+        EXPECT_AT_MS(off->ms, 60.0 * i + 120);
     }
     // Each channel's first note carries the instrument's program.
     int programChanges = 0;
@@ -94,9 +95,10 @@ TEST(PlayRequests, MandolinTuningStrikesEveryCourseTwice)
 {
     PlayerRig rig;
     rig.useInstrument("Mandolin");
+    rig.markRequest();
     playRequest(rig.player, PlayRequest::Tuning);
     rig.finish();
-    std::vector<NoteEvent> events = noteEvents(rig.port.messages());
+    std::vector<NoteEvent> events = rig.timedEvents();
     ASSERT_EQ(events.size(), 16u);
     for (int channel = 0; channel < 4; ++channel) {
         std::vector<NoteEvent> own;
@@ -105,10 +107,12 @@ TEST(PlayRequests, MandolinTuningStrikesEveryCourseTwice)
                 own.push_back(e);
         }
         ASSERT_EQ(own.size(), 4u);
-        EXPECT_AT_MS(own[0].ms, 60.0 * (3 - channel));
-        EXPECT_AT_MS(own[1].ms - own[0].ms, 80);
-        EXPECT_TRUE(own[2].on);
-        EXPECT_AT_MS(own[3].ms - own[2].ms, 120);
+        double start = 60.0 * (3 - channel);
+        EXPECT_TRUE(own[0].on && !own[1].on && own[2].on && !own[3].on);
+        EXPECT_AT_MS(own[0].ms, start);
+        EXPECT_AT_MS(own[1].ms, start + 80);
+        EXPECT_AT_MS(own[2].ms, start + 80);
+        EXPECT_AT_MS(own[3].ms, start + 200);
     }
 }
 
@@ -128,9 +132,10 @@ TEST(PlayRequests, ChordRequestsInChordsMode)
         PlayerRig rig;
         rig.doc.setMode(ModeChords);
         mark(rig.doc, {{0, 12}, {1, 0}, {2, 12}, {3, 1}, {4, 2}}); // C major, open position
+        rig.markRequest();
         playRequest(rig.player, c.request);
         rig.finish();
-        std::vector<NoteEvent> ons = noteOns(rig.port.messages());
+        std::vector<NoteEvent> ons = onlyOns(rig.timedEvents());
         EXPECT_EQ(notesOf(ons), c.notes);
         for (std::size_t i = 0; i < ons.size(); ++i)
             EXPECT_AT_MS(ons[i].ms, c.gap * static_cast<double>(i));
@@ -151,10 +156,11 @@ TEST(PlayRequests, ScaleRequestsInScalesModePlayASequence)
     for (const Case& c : cases) {
         PlayerRig rig;
         mark(rig.doc, {{5, 12}, {5, 1}, {5, 3}, {4, 12}});
+        rig.markRequest();
         playRequest(rig.player, c.request);
         rig.finish();
-        std::vector<NoteEvent> events = noteEvents(rig.port.messages());
-        std::vector<NoteEvent> ons = noteOns(rig.port.messages());
+        std::vector<NoteEvent> events = rig.timedEvents();
+        std::vector<NoteEvent> ons = onlyOns(events);
         EXPECT_EQ(notesOf(ons), c.notes);
         for (std::size_t k = 0; k < events.size(); ++k) {
             EXPECT_EQ(events[k].channel, 0);
