@@ -175,6 +175,6 @@ void BM_WholeSortPerRow(benchmark::State& state)
 BENCHMARK(BM_ScaleSearch)->ArgName("weight")->Arg(75)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChordSearch)->ArgName("weight")->Arg(75)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResultListAdd)->Arg(1500)->Arg(6000)->Arg(24000)->Arg(96000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeSortPerRow)->Arg(1500)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSortPerRow)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
