@@ -67,12 +67,15 @@ public:
         p_.fillRect(toQRect(rect), background_);
         nutAndSurround();
         for (int f = 0; f < 12; ++f) {
-            wire(f);
             cell(g_.cells[f], f);
             if (!s_.paper)
                 inlays(f);
         }
         cell(g_.lastStrip, 11);
+        // The wires after every cell: a simple fret's line is the first
+        // column of the next cell, whose fill would cover it.
+        for (int f = 0; f < 12; ++f)
+            wire(f);
         strings();
         border();
     }
@@ -143,6 +146,8 @@ private:
                 continue;
             }
             const QImage& image = s <= 2 ? images_.string : images_.woundString;
+            if (image.isNull())
+                continue;
             if (doc_.currentInstrument->stringPairs == 1) {
                 const StringPair pair = pairedStrings(g_.strings[s]);
                 for (const BoardRect& r : {pair.upper, pair.lower}) {

@@ -7,9 +7,9 @@ class BoardImages;
 class FretboardDoc;
 
 // Lays out the board of the document's instrument inside the rectangle and
-// paints it, in this order: background, nut and surround, each fret with its
-// cell and inlays, the strip after the twelfth fret, the strings on top,
-// the border. Graphical frets, strings, wood and inlays come from the
+// paints it, in this order: background, nut and surround, each fret's cell
+// with its inlays, the strip after the twelfth fret, the fret wires, the
+// strings on top, the border. Graphical frets, strings, wood and inlays come from the
 // images; on paper the caller has switched them off. Left-handed mirroring
 // is left to the caller. The text height of the font selected on the
 // painter sets the room for the fret numbers.
