@@ -4,6 +4,7 @@
 #include "fretboard/FretboardDoc.h"
 
 #include <algorithm>
+#include <sys/prctl.h>
 
 NotePlayer::NotePlayer(MidiOutput& midi, const FretboardDoc& doc) : midi_(midi), doc_(doc)
 {
@@ -170,6 +171,9 @@ void NotePlayer::wakePlayer()
 
 void NotePlayer::run()
 {
+    // The kernel may defer a timed wake by the thread's timer slack (50 us
+    // by default); events are meant to go out as close to due as it can.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::unique_lock lock(lock_);
     while (running_) {
         woken_ = false;
