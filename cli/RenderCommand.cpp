@@ -33,10 +33,10 @@ class StderrPrompt : public Prompt {
 public:
     void message(const std::string& title, const std::string& text, Icon) override
     {
-        if (title == "JPEG Error")
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        else
-            std::fprintf(stderr, "%s\n", text.c_str());
+        std::string shown = title == "JPEG Error" ? title + ": " + text : text;
+        while (!shown.empty() && shown.back() == '\n')
+            shown.pop_back();
+        std::fprintf(stderr, "%s\n", shown.c_str());
     }
     bool askYesNo(const std::string&, const std::string&) override { return false; }
 };

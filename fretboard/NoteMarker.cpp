@@ -2,6 +2,7 @@
 
 #include "fretboard/FretboardDoc.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {

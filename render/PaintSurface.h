@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
+
 // Where the board is being drawn: the off-screen board image, or a printer
 // page (any paint device) in the plain paper style.
 struct PaintSurface {

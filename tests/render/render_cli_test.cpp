@@ -146,7 +146,7 @@ TEST_F(RenderCli, UnwritableOutputFails)
 {
     CliResult jpeg = render({"-o", out("missing/board.jpg")});
     EXPECT_EQ(jpeg.status, 1);
-    EXPECT_EQ(jpeg.err, "JpegFile :\nCan't open " + out("missing/board.jpg") + "\n\n");
+    EXPECT_EQ(jpeg.err, "JpegFile :\nCan't open " + out("missing/board.jpg") + "\n");
     CliResult png = render({"-o", out("missing/board.png")});
     EXPECT_EQ(png.status, 1);
     EXPECT_NE(png.err.find("cannot write"), std::string::npos);
