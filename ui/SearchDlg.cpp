@@ -116,6 +116,9 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
 SearchDlg::~SearchDlg()
 {
     session_.cancel();
+    // The list is a child widget and outlives the session's rows, which
+    // its model reads.
+    list_->setModel(nullptr);
 }
 
 void SearchDlg::startSearch()

@@ -70,6 +70,7 @@ void ToolbarSet::build(bool large, bool flat)
             }
         }
         window_.addToolBar(Qt::TopToolBarArea, bar);
+        bar->show();
         toolbars_[kind] = bar;
     }
 }

@@ -7,7 +7,6 @@
 
 UiFixture::UiFixture()
 {
-    QSettings("Quillmarsh", "Koramund").clear();
     app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); });
     frame = std::make_unique<MainFrame>(doc, player, prompt);
     doc.respellScale();

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "ui/FretboardView.h"
 #include "ui/MainFrame.h"
+#include "ui/StatusLineBar.h"
 
 #include <QApplication>
 #include <QtTest>

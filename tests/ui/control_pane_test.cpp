@@ -1,0 +1,221 @@
+// The control pane: choosing instruments, tunings, keys, scales and chords,
+// the key menu, the chord groups, list colours and the lists enabled by mode.
+#include "UiFixture.h"
+
+#include "ui/ChordPage.h"
+#include "ui/InstrumentPage.h"
+#include "ui/KeyMenu.h"
+#include "ui/KeyPage.h"
+#include "ui/LeftPane.h"
+#include "ui/ScalePage.h"
+#include "render/PaintSurface.h"
+
+namespace {
+
+QTreeWidgetItem* itemOf(PaneTree& tree, const void* record)
+{
+    QTreeWidgetItem* item = tree.findItem(record);
+    if (!item)
+        qFatal("no list item for the record");
+    return item;
+}
+
+bool hasReset(const RecordingPort& port)
+{
+    for (const TimedMessage& m : port.messages()) {
+        if (m.message.status == 0xFF)
+            return true;
+    }
+    return false;
+}
+
+// Opens the device by sounding a note, so that a stop is seen as System Reset.
+void openDevice(UiFixture& f)
+{
+    f.chooseDevice();
+    f.player.playPosition(0, 0, true, false);
+    QTRY_VERIFY(!f.port.messages().empty());
+    f.port.clear();
+}
+
+} // namespace
+
+class ControlPaneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsStartWithTheFirstRecords();
+    void tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSounding();
+    void choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning();
+    void choosingAKeyRespellsAndClearsTheMarks();
+    void keyMenuWrapsAroundTheRing_data();
+    void keyMenuWrapsAroundTheRing();
+    void chordsAreGroupedByNoteCount();
+    void listsAreEnabledByMode_data();
+    void listsAreEnabledByMode();
+    void currentItemsAreDrawnInTheCurrentColour();
+};
+
+void ControlPaneTest::listsStartWithTheFirstRecords()
+{
+    UiFixture f;
+    QCOMPARE(f.doc.currentInstrument, f.app.instruments.first());
+    QCOMPARE(f.doc.currentTuning, &f.app.instruments.first()->tunings.front());
+    QCOMPARE(f.doc.currentKey, f.app.keys.first());
+    QCOMPARE(f.doc.currentScale, f.app.scales.first());
+    QCOMPARE(f.doc.currentChord, f.app.chords.first());
+    PaneTree& instruments = f.frame->pane().instrumentPage().tree();
+    QCOMPARE(instruments.topLevelItem(0)->text(0), QString("Instruments"));
+    QCOMPARE(instruments.topLevelItem(0)->child(0)->text(0), QString("Guitar (6 String)"));
+    QCOMPARE(instruments.topLevelItem(0)->child(0)->child(0)->text(0),
+             QString("Standard (E-A-D-G-B-E)"));
+    QCOMPARE(f.frame->pane().sheet().count(), 4);
+    QCOMPARE(f.frame->pane().sheet().tabText(3), QString("Chords"));
+}
+
+void ControlPaneTest::tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSounding()
+{
+    UiFixture f;
+    openDevice(f);
+    f.doc.selectionGrid[0][3] = 1;
+    InstrumentDef& other = *std::next(f.app.instruments.records().begin());
+    TuningDef& tuning = other.tunings.front();
+
+    f.frame->pane().instrumentPage().tree().setCurrentItem(
+        itemOf(f.frame->pane().instrumentPage().tree(), &tuning));
+
+    QCOMPARE(f.doc.currentInstrument, &other);
+    QCOMPARE(f.doc.currentTuning, &tuning);
+    QCOMPARE(f.doc.selectionGrid[0][3], 0);
+    QCOMPARE(f.frame->windowTitle(), QString::fromStdString(f.doc.title()) + " - Koramund");
+    QVERIFY(f.frame->windowTitle().startsWith(QString::fromStdString(other.name)));
+    QVERIFY(!hasReset(f.port));
+}
+
+void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
+{
+    UiFixture f;
+    openDevice(f);
+    InstrumentDef& other = *std::next(f.app.instruments.records().begin());
+    PaneTree& tree = f.frame->pane().instrumentPage().tree();
+
+    tree.setCurrentItem(itemOf(tree, &other));
+
+    QCOMPARE(f.doc.currentInstrument, &other);
+    QCOMPARE(f.doc.currentTuning, &other.tunings.front());
+    QVERIFY(hasReset(f.port));
+
+    // Choosing it again changes nothing and stops nothing.
+    f.port.clear();
+    tree.setCurrentItem(nullptr);
+    tree.setCurrentItem(itemOf(tree, &other));
+    QVERIFY(!hasReset(f.port));
+}
+
+void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
+{
+    UiFixture f;
+    f.doc.selectionGrid[1][1] = 1;
+    KeyDef& c = *f.app.keys.findKeyByName("C");
+    PaneTree& keys = f.frame->pane().keyPage().tree();
+
+    keys.setCurrentItem(itemOf(keys, &c));
+
+    QCOMPARE(f.doc.currentKey, &c);
+    QCOMPARE(f.doc.selectionGrid[1][1], 0);
+    QVERIFY(f.frame->statusLine().permanentText().contains("Key: 'C / B# / Dbb (C-D-E-F-G-A-B)'"));
+}
+
+void ControlPaneTest::keyMenuWrapsAroundTheRing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("prev of A") << "A" << KeyMenu::PrevKeyCommand << "G#";
+    QTest::newRow("next of G#") << "G#" << KeyMenu::NextKeyCommand << "A";
+    QTest::newRow("next of C") << "C" << KeyMenu::NextKeyCommand << "C#";
+    QTest::newRow("chosen F") << "A" << KeyMenu::FirstKeyCommand + 8 << "F";
+}
+
+void ControlPaneTest::keyMenuWrapsAroundTheRing()
+{
+    QFETCH(QString, from);
+    QFETCH(int, command);
+    QFETCH(QString, to);
+    UiFixture f;
+    f.doc.currentKey = f.app.keys.findKeyByName(from.toStdString());
+    f.doc.selectionGrid[2][2] = 1;
+
+    KeyMenu menu(f.doc, *f.frame);
+    menu.choose(command);
+
+    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName(to.toStdString()));
+    QCOMPARE(f.doc.selectionGrid[2][2], 0);
+    QVERIFY(f.frame->statusLine().permanentText().contains(
+        "Key: '" + QString::fromStdString(f.doc.currentKey->displayName)));
+}
+
+void ControlPaneTest::chordsAreGroupedByNoteCount()
+{
+    UiFixture f;
+    QTreeWidgetItem* root = f.frame->pane().chordPage().tree().topLevelItem(0);
+    QCOMPARE(root->text(0), QString("Chords"));
+    int previous = 0;
+    for (int g = 0; g < root->childCount(); ++g) {
+        QTreeWidgetItem* group = root->child(g);
+        const int notes = group->text(0).section(' ', 0, 0).toInt();
+        QVERIFY(notes > previous);
+        previous = notes;
+        QCOMPARE(group->text(0), QString("%1 Note %2").arg(notes).arg(notes == 2 ? "Intervals" : "Chords"));
+        QVERIFY(group->childCount() > 0);
+        for (int c = 0; c < group->childCount(); ++c) {
+            auto* chord = static_cast<const ChordDef*>(PaneTree::recordOf(group->child(c)));
+            QCOMPARE(chord->stepCount + 1, notes);
+            QCOMPARE(group->child(c)->text(0),
+                     QString::fromStdString(chord->name + " (" + chord->symbol + ")"));
+        }
+    }
+    QVERIFY(previous >= 3);
+}
+
+void ControlPaneTest::listsAreEnabledByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("keys");
+    QTest::addColumn<bool>("scales");
+    QTest::addColumn<bool>("chords");
+    QTest::newRow("scales") << int(ModeScales) << true << true << false;
+    QTest::newRow("chords") << int(ModeChords) << true << false << true;
+    QTest::newRow("scale search") << int(ModeScaleSearch) << false << false << false;
+    QTest::newRow("chord search") << int(ModeChordSearch) << false << false << false;
+}
+
+void ControlPaneTest::listsAreEnabledByMode()
+{
+    QFETCH(int, mode);
+    UiFixture f;
+    f.doc.setMode(mode);
+    LeftPane& pane = f.frame->pane();
+    QVERIFY(pane.instrumentPage().tree().isListEnabled());
+    QTEST(pane.keyPage().tree().isListEnabled(), "keys");
+    QTEST(pane.scalePage().tree().isListEnabled(), "scales");
+    QTEST(pane.chordPage().tree().isListEnabled(), "chords");
+}
+
+void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
+{
+    UiFixture f;
+    const ColourTable& colours = f.app.colours;
+    PaneTree& scales = f.frame->pane().scalePage().tree();
+    QTreeWidgetItem* root = scales.topLevelItem(0);
+    QCOMPARE(root->child(0)->foreground(0).color(),
+             toQColor(colours.colour(ColourTable::ControlCurrentText)));
+    QCOMPARE(root->child(1)->foreground(0).color(),
+             toQColor(colours.colour(ColourTable::ControlNormalText)));
+
+    f.doc.setMode(ModeChords);
+    QCOMPARE(root->child(0)->foreground(0).color(),
+             toQColor(colours.colour(ColourTable::ControlDisabledText)));
+}
+
+KORAMUND_UI_TEST_MAIN(ControlPaneTest)
+#include "control_pane_test.moc"

@@ -1,0 +1,129 @@
+// Window placement: validation of stored values, the defaults of a first
+// run, repair of bad values, and storing on close.
+#include "UiFixture.h"
+
+#include "ui/WindowPlacement.h"
+
+#include <QSettings>
+#include <QSplitter>
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings("Quillmarsh", "Koramund");
+}
+
+void store(const WindowPlacement& p)
+{
+    QSettings s = settings();
+    s.setValue("WindowPosLeft", p.left);
+    s.setValue("WindowPosTop", p.top);
+    s.setValue("WindowPosRight", p.right);
+    s.setValue("WindowPosBottom", p.bottom);
+    s.setValue("ControlWindowWidth", p.paneWidth);
+    s.sync();
+}
+
+WindowPlacement stored()
+{
+    return PlacementSettings::read();
+}
+
+const QSize Screen(1280, 800);
+
+} // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { settings().clear(); }
+
+    void validation_data();
+    void validation();
+    void firstRunStoresAndUsesTheDefaults();
+    void badPlacementIsReplacedByTheDefaults();
+    void missingPaneWidthAloneIsNotRepaired();
+    void closingStoresTheWindowAndThePaneWidth();
+};
+
+void PlacementTest::validation_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("defaults") << 0 << 0 << 702 << 470 << true;
+    QTest::newRow("left -5") << -5 << 0 << 702 << 470 << false;
+    QTest::newRow("top -1") << 0 << -1 << 702 << 470 << false;
+    QTest::newRow("40 wide") << 100 << 0 << 140 << 470 << false;
+    QTest::newRow("50 wide") << 100 << 0 << 150 << 470 << true;
+    QTest::newRow("40 high") << 0 << 100 << 702 << 140 << false;
+    QTest::newRow("inverted") << 700 << 0 << 100 << 470 << false;
+    QTest::newRow("left beyond the screen") << 1281 << 0 << 1400 << 470 << false;
+    QTest::newRow("left at the screen's edge") << 1280 << 0 << 1400 << 470 << true;
+    QTest::newRow("top beyond the screen") << 0 << 801 << 702 << 900 << false;
+    QTest::newRow("missing values") << -1 << -1 << -1 << -1 << false;
+}
+
+void PlacementTest::validation()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    QFETCH(bool, valid);
+    QCOMPARE((WindowPlacement{left, top, right, bottom, 163}.isValid(Screen)), valid);
+    // The pane width is never judged.
+    QCOMPARE((WindowPlacement{left, top, right, bottom, -1}.isValid(Screen)), valid);
+}
+
+void PlacementTest::firstRunStoresAndUsesTheDefaults()
+{
+    UiFixture f;
+    QCOMPARE(stored(), WindowPlacement{});
+    QCOMPARE(f.frame->frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(f.frame->size(), QSize(702, 470));
+    QCOMPARE(f.frame->splitter().sizes().value(0), 163);
+}
+
+void PlacementTest::badPlacementIsReplacedByTheDefaults()
+{
+    store({-5, 10, 600, 400, 300});
+    ScriptedPrompt prompt;
+    const WindowPlacement restored = PlacementSettings::restore(Screen, prompt);
+    QCOMPARE(restored, WindowPlacement{});
+    QCOMPARE(stored(), WindowPlacement{});
+    QCOMPARE(prompt.messageCount, 0);
+}
+
+void PlacementTest::missingPaneWidthAloneIsNotRepaired()
+{
+    store({10, 20, 610, 420, 200});
+    settings().remove("ControlWindowWidth");
+    ScriptedPrompt prompt;
+    const WindowPlacement restored = PlacementSettings::restore(Screen, prompt);
+    QCOMPARE(restored, (WindowPlacement{10, 20, 610, 420, -1}));
+    QVERIFY(!settings().contains("ControlWindowWidth"));
+}
+
+void PlacementTest::closingStoresTheWindowAndThePaneWidth()
+{
+    store({30, 40, 830, 640, 200});
+    {
+        UiFixture f;
+        QCOMPARE(f.frame->size(), QSize(800, 600));
+        QCOMPARE(f.frame->splitter().sizes().value(0), 200);
+        f.frame->resize(900, 650);
+        f.frame->splitter().setSizes({250, 650});
+        f.frame->close();
+    }
+    const WindowPlacement saved = stored();
+    QCOMPARE(saved.right - saved.left, 900);
+    QCOMPARE(saved.bottom - saved.top, 650);
+    QCOMPARE(saved.paneWidth, 250);
+}
+
+KORAMUND_UI_TEST_MAIN(PlacementTest)
+#include "placement_test.moc"

@@ -1,0 +1,219 @@
+// The search window: title, listing with weights and texts, row colours,
+// the Weight value, header sorting, and Display switching the mode.
+#include "UiFixture.h"
+
+#include "ui/ChordPage.h"
+#include "ui/LeftPane.h"
+#include "ui/ScalePage.h"
+#include "ui/SearchDlg.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeView>
+
+namespace {
+
+constexpr PitchClass A = 0, C = 3, E = 7, G = 10;
+
+void select(UiFixture& f, int mode, std::initializer_list<PitchClass> pitches)
+{
+    f.doc.setMode(mode);
+    for (PitchClass p : pitches)
+        f.doc.toggleNoteSelected(p);
+}
+
+QString cell(SearchDlg& dialog, int row, int column)
+{
+    return dialog.list().model()->index(row, column).data().toString();
+}
+
+int rowOf(SearchDlg& dialog, const QString& text)
+{
+    for (int r = 0; r < dialog.list().model()->rowCount(); ++r) {
+        if (cell(dialog, r, 0) == text)
+            return r;
+    }
+    return -1;
+}
+
+void clickHeader(SearchDlg& dialog, int column)
+{
+    QHeaderView* header = dialog.list().header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+} // namespace
+
+class SearchDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chordSearchListsTheFullMatchInRed();
+    void chordSearchTestsOnlyTheFirstSelectedNotes();
+    void scaleSearchListsByTheUnroundedWeight_data();
+    void scaleSearchListsByTheUnroundedWeight();
+    void weightIsClampedToOneToHundred();
+    void headersSortAscendingThenDescending();
+    void displayShowsTheChordAndSwitchesToChordsMode();
+    void displayWithoutARowDoesNothing();
+};
+
+void SearchDialogTest::chordSearchListsTheFullMatchInRed()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.finishSearch();
+
+    QCOMPARE(dialog.windowTitle(), QString("Chord Search"));
+    QCOMPARE(dialog.list().model()->columnCount(), 4);
+    QCOMPARE(dialog.list().model()->headerData(3, Qt::Horizontal).toString(), QString("Weight %"));
+    const int row = rowOf(dialog, "C/B#/Dbb Major");
+    QVERIFY(row >= 0);
+    QCOMPARE(cell(dialog, row, 1), QString("None"));
+    QCOMPARE(cell(dialog, row, 2), QString("None"));
+    QCOMPARE(cell(dialog, row, 3), QString("100"));
+    QCOMPARE(dialog.list().model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+             QColor(255, 0, 0));
+    QCOMPARE(dialog.list().model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(245, 210, 210));
+    // Best first while searching.
+    QCOMPARE(cell(dialog, 0, 3), QString("100"));
+    const int combinations = f.app.chords.size() * 12;
+    QCOMPARE(dialog.statusText().text(),
+             QString("Search Complete. (%1 from %2)").arg(dialog.results().size()).arg(combinations));
+}
+
+void SearchDialogTest::chordSearchTestsOnlyTheFirstSelectedNotes()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {A, C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.weight().setValue(1);
+    dialog.startSearch();
+    dialog.finishSearch();
+    const int major = rowOf(dialog, "C/B#/Dbb Major");
+    QVERIFY(major >= 0);
+    QCOMPARE(cell(dialog, major, 3), QString(" 50"));
+    QCOMPARE(cell(dialog, major, 1), QString("A"));
+}
+
+void SearchDialogTest::scaleSearchListsByTheUnroundedWeight_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("listed");
+    // 3 of 7 notes: 42.857..., shown as " 43" but below a threshold of 43.
+    QTest::newRow("42") << 42 << true;
+    QTest::newRow("43") << 43 << false;
+}
+
+void SearchDialogTest::scaleSearchListsByTheUnroundedWeight()
+{
+    QFETCH(int, weight);
+    QFETCH(bool, listed);
+    UiFixture f;
+    select(f, ModeScaleSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    QCOMPARE(dialog.windowTitle(), QString("Scale Search"));
+    dialog.weight().setValue(weight);
+    dialog.searchButton().click();
+    dialog.finishSearch();
+    const int row = rowOf(dialog, "C Major");
+    QCOMPARE(row >= 0, listed);
+    if (listed)
+        QCOMPARE(cell(dialog, row, 1), QString(" 43"));
+    QCOMPARE(dialog.statusText().text(), QString("Search Complete. (%1 from %2)")
+                                             .arg(dialog.results().size())
+                                             .arg(f.app.scales.size() * 12));
+}
+
+void SearchDialogTest::weightIsClampedToOneToHundred()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.weight().setValue(250);
+    dialog.startSearch();
+    dialog.finishSearch();
+    QVERIFY(dialog.results().size() > 0);
+    for (int r = 0; r < dialog.results().size(); ++r)
+        QCOMPARE(cell(dialog, r, 3), QString("100"));
+
+    dialog.weight().setValue(0);
+    dialog.startSearch();
+    dialog.finishSearch();
+    const int all = dialog.results().size();
+    dialog.weight().setValue(1);
+    dialog.startSearch();
+    dialog.finishSearch();
+    QCOMPARE(dialog.results().size(), all);
+}
+
+void SearchDialogTest::headersSortAscendingThenDescending()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.resize(600, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.weight().setValue(1);
+    dialog.startSearch();
+    dialog.finishSearch();
+    const int rows = dialog.results().size();
+    QVERIFY(rows > 2);
+
+    clickHeader(dialog, 3);
+    QVERIFY(cell(dialog, 0, 3) <= cell(dialog, rows - 1, 3));
+    QVERIFY(cell(dialog, 0, 3) != QString("100"));
+    clickHeader(dialog, 3);
+    QCOMPARE(cell(dialog, 0, 3), QString("100"));
+
+    // Byte order: "C#/Db/Bx" comes before "C/B#/Dbb".
+    clickHeader(dialog, 0);
+    int sharp = -1, natural = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (sharp < 0 && cell(dialog, r, 0).startsWith("C#/"))
+            sharp = r;
+        if (natural < 0 && cell(dialog, r, 0).startsWith("C/"))
+            natural = r;
+    }
+    QVERIFY(sharp >= 0 && natural >= 0);
+    QVERIFY(sharp < natural);
+    for (int r = 1; r < rows; ++r)
+        QVERIFY(cell(dialog, r - 1, 0).toStdString() <= cell(dialog, r, 0).toStdString());
+}
+
+void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.finishSearch();
+    const int row = rowOf(dialog, "C/B#/Dbb Major");
+    dialog.list().setCurrentIndex(dialog.list().model()->index(row, 0));
+
+    dialog.displayButton().click();
+
+    QCOMPARE(f.doc.mode, int(ModeChords));
+    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName("C"));
+    QCOMPARE(f.doc.currentChord, f.app.chords.findByName("Major"));
+    QCOMPARE(f.doc.modeCaption, std::string("- Chords -"));
+    QVERIFY(f.frame->pane().chordPage().tree().isListEnabled());
+    QVERIFY(!f.frame->pane().scalePage().tree().isListEnabled());
+}
+
+void SearchDialogTest::displayWithoutARowDoesNothing()
+{
+    UiFixture f;
+    select(f, ModeScaleSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.finishSearch();
+    dialog.displayButton().click();
+    QCOMPARE(f.doc.mode, int(ModeScaleSearch));
+}
+
+KORAMUND_UI_TEST_MAIN(SearchDialogTest)
+#include "search_dialog_test.moc"
