@@ -15,25 +15,10 @@ void assignChordLabels(ChordDef& chord)
     }
 }
 
-ChordDef* ChordSet::findByName(const std::string& name)
-{
-    for (ChordDef& chord : records_) {
-        if (chord.name == name)
-            return &chord;
-    }
-    return nullptr;
-}
-
 void ChordSet::assignChordLabels()
 {
     for (ChordDef& chord : records_)
         ::assignChordLabels(chord);
-}
-
-void ChordSet::clearRecords()
-{
-    records_.clear();
-    setRecordCount(0);
 }
 
 bool ChordSet::readRecords(ArchiveReader& archive)

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "config/DataFile.h"
 #include "music/ChordDef.h"
-#include "music/RecordList.h"
+#include "music/ListDataSet.h"
 
 // The chords of chords.dat, in file order.
-class ChordSet : public DataFile, public RecordList<ChordDef> {
+class ChordSet : public ListDataSet<ChordDef> {
 public:
     static constexpr std::uint16_t DefaultsId = 225;
 
-    ChordSet() : DataFile("chords.dat") {}
-    ChordDef* findByName(const std::string& name);
+    ChordSet() : ListDataSet("chords.dat") {}
 
     // Recomputes the degree labels of every chord from its steps.
     void assignChordLabels();
 
-    void clearRecords() override;
 
 protected:
     bool readRecords(ArchiveReader& archive) override;

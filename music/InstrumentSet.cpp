@@ -1,20 +1,5 @@
 #include "music/InstrumentSet.h"
 
-InstrumentDef* InstrumentSet::findByName(const std::string& name)
-{
-    for (InstrumentDef& instrument : records_) {
-        if (instrument.name == name)
-            return &instrument;
-    }
-    return nullptr;
-}
-
-void InstrumentSet::clearRecords()
-{
-    records_.clear();
-    setRecordCount(0);
-}
-
 bool InstrumentSet::readRecords(ArchiveReader& archive)
 {
     if (getRecordCount() < 0)

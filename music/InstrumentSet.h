@@ -1,18 +1,14 @@
 #pragma once
 
-#include "config/DataFile.h"
 #include "music/InstrumentDef.h"
-#include "music/RecordList.h"
+#include "music/ListDataSet.h"
 
 // The instruments of instruments.dat with their tunings, in file order.
-class InstrumentSet : public DataFile, public RecordList<InstrumentDef> {
+class InstrumentSet : public ListDataSet<InstrumentDef> {
 public:
     static constexpr std::uint16_t DefaultsId = 226;
 
-    InstrumentSet() : DataFile("instruments.dat") {}
-    InstrumentDef* findByName(const std::string& name);
-
-    void clearRecords() override;
+    InstrumentSet() : ListDataSet("instruments.dat") {}
 
 protected:
     bool readRecords(ArchiveReader& archive) override;

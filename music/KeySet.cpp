@@ -63,12 +63,6 @@ std::string KeySet::keyName(PitchClass pitch) const
     return key ? key->firstName() : std::string();
 }
 
-void KeySet::clearRecords()
-{
-    records_.clear();
-    setRecordCount(0);
-}
-
 bool KeySet::readRecords(ArchiveReader& archive)
 {
     // Walks by list position and by stored pitch must agree, so anything but

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "config/DataFile.h"
 #include "music/KeyDef.h"
-#include "music/RecordList.h"
+#include "music/ListDataSet.h"
 
 // The twelve keys of keys.dat in pitch order from A, walked as a ring: the
 // key after pitch p is the key of pitch (p + 1) mod 12.
-class KeySet : public DataFile, public RecordList<KeyDef> {
+class KeySet : public ListDataSet<KeyDef> {
 public:
     static constexpr std::uint16_t DefaultsId = 228;
 
-    KeySet() : DataFile("keys.dat") {}
+    KeySet() : ListDataSet("keys.dat") {}
 
     KeyDef& nextKey(const KeyDef& key);
     KeyDef& prevKey(const KeyDef& key);
@@ -22,7 +21,6 @@ public:
     KeyDef* findKeyByName(const std::string& name);
     std::string keyName(PitchClass pitch) const;
 
-    void clearRecords() override;
 
 protected:
     bool readRecords(ArchiveReader& archive) override;

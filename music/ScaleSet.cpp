@@ -2,21 +2,6 @@
 
 #include "music/StepRecords.h"
 
-ScaleDef* ScaleSet::findByName(const std::string& name)
-{
-    for (ScaleDef& scale : records_) {
-        if (scale.name == name)
-            return &scale;
-    }
-    return nullptr;
-}
-
-void ScaleSet::clearRecords()
-{
-    records_.clear();
-    setRecordCount(0);
-}
-
 bool ScaleSet::readRecords(ArchiveReader& archive)
 {
     if (getRecordCount() < 0)

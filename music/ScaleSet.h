@@ -1,18 +1,14 @@
 #pragma once
 
-#include "config/DataFile.h"
-#include "music/RecordList.h"
+#include "music/ListDataSet.h"
 #include "music/ScaleDef.h"
 
 // The scales of scales.dat, in file order.
-class ScaleSet : public DataFile, public RecordList<ScaleDef> {
+class ScaleSet : public ListDataSet<ScaleDef> {
 public:
     static constexpr std::uint16_t DefaultsId = 227;
 
-    ScaleSet() : DataFile("scales.dat") {}
-    ScaleDef* findByName(const std::string& name);
-
-    void clearRecords() override;
+    ScaleSet() : ListDataSet("scales.dat") {}
 
 protected:
     bool readRecords(ArchiveReader& archive) override;
