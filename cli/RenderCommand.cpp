@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/DocumentOptions.h"
 
 #include "render/FretboardRenderer.h"
 
@@ -10,11 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -23,8 +22,8 @@ constexpr int JpegQuality = 85;
 constexpr int PdfDpi = 300;
 
 struct RenderOptions {
-    std::optional<std::string> output, pdf, width, height, mode, instrument, tuning, key, scale, chord, select,
-        cells;
+    std::optional<std::string> output, pdf, width, height;
+    DocumentOptions document;
     std::vector<std::string> display;
 };
 
@@ -41,25 +40,6 @@ public:
     bool askYesNo(const std::string&, const std::string&) override { return false; }
 };
 
-std::optional<int> numberIn(std::string_view text)
-{
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> splitList(const std::string& list)
-{
-    std::vector<std::string> items;
-    std::stringstream in(list);
-    std::string item;
-    while (std::getline(in, item, ','))
-        items.push_back(item);
-    return items;
-}
-
 bool clientSide(const std::optional<std::string>& text, const char* option, int& side)
 {
     if (!text)
@@ -72,19 +52,6 @@ bool clientSide(const std::optional<std::string>& text, const char* option, int&
     }
     side = *value;
     return true;
-}
-
-std::optional<int> modeNamed(const std::string& name)
-{
-    if (name == "scales")
-        return ModeScales;
-    if (name == "chords")
-        return ModeChords;
-    if (name == "scale-search")
-        return ModeScaleSearch;
-    if (name == "chord-search")
-        return ModeChordSearch;
-    return std::nullopt;
 }
 
 // "FIELD=VALUE" for this run only: the display file is not written.
@@ -110,93 +77,14 @@ bool overrideDisplay(DisplayRecord& display, const std::string& item)
     return true;
 }
 
-// "S:C,S:C,...": string index and column 0..12 of each cell to mark.
-bool markCells(FretboardDoc& doc, const std::string& list)
-{
-    for (const std::string& item : splitList(list)) {
-        const std::size_t colon = item.find(':');
-        std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
-        std::optional<int> column =
-            colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
-        if (!string || !column || *string < 0 || *string >= doc.currentInstrument->stringCount || *column < 0
-            || *column > FretboardDoc::OpenColumn) {
-            cliError("bad cell: " + item + " (give STRING:COLUMN, column 0..12)");
-            return false;
-        }
-        doc.selectionGrid[std::size_t(*string)][std::size_t(*column)] = 1;
-        doc.selectionFlag = true;
-    }
-    return true;
-}
-
-bool selectNotes(FretboardApp& app, const std::string& list)
-{
-    for (const std::string& name : splitList(list)) {
-        KeyDef* key = app.keys.findKeyByName(name);
-        if (!key) {
-            cliError("unknown note: " + name);
-            return false;
-        }
-        key->selected = true;
-    }
-    return true;
-}
-
-// The document as the window would show it: the first entries, then what
-// the options name.
+// The display overrides, then the document as the window would show it.
 bool setUpDocument(CliContext& context, const RenderOptions& options)
 {
-    FretboardApp& app = context.app;
-    FretboardDoc& doc = context.doc;
     for (const std::string& item : options.display) {
-        if (!overrideDisplay(app.display.values, item))
+        if (!overrideDisplay(context.app.display.values, item))
             return false;
     }
-    if (options.instrument) {
-        InstrumentDef* instrument = app.instruments.findByName(*options.instrument);
-        if (!instrument) {
-            cliError("unknown instrument: " + *options.instrument);
-            return false;
-        }
-        doc.currentInstrument = instrument;
-        doc.currentTuning = instrument->tunings.empty() ? nullptr : &instrument->tunings.front();
-    }
-    if (options.tuning) {
-        doc.currentTuning = doc.currentInstrument ? doc.currentInstrument->findTuning(*options.tuning) : nullptr;
-        if (!doc.currentTuning) {
-            cliError("unknown tuning: " + *options.tuning);
-            return false;
-        }
-    }
-    if (options.key && !(doc.currentKey = app.keys.findKeyByName(*options.key))) {
-        cliError("unknown key: " + *options.key);
-        return false;
-    }
-    if (options.scale && !(doc.currentScale = app.scales.findByName(*options.scale))) {
-        cliError("unknown scale: " + *options.scale);
-        return false;
-    }
-    if (options.chord && !(doc.currentChord = app.chords.findByName(*options.chord))) {
-        cliError("unknown chord: " + *options.chord);
-        return false;
-    }
-    int mode = ModeScales;
-    if (options.mode) {
-        std::optional<int> named = modeNamed(*options.mode);
-        if (!named) {
-            cliError("--mode takes scales, chords, scale-search or chord-search, not " + *options.mode);
-            return false;
-        }
-        mode = *named;
-    }
-    // Entering the mode clears the marks and respells the scale, as the
-    // Mode commands do; the marks asked for come after.
-    doc.setMode(mode);
-    if (options.select && !selectNotes(app, *options.select))
-        return false;
-    if (options.cells && (!doc.currentInstrument || !markCells(doc, *options.cells)))
-        return false;
-    return true;
+    return applyDocumentOptions(context, options.document, true);
 }
 
 std::string lowerExtension(const std::string& path)
@@ -265,14 +153,7 @@ int runRender(CliContext& context, CliArguments& args)
     options.pdf = args.take("--pdf");
     options.width = args.take("--width");
     options.height = args.take("--height");
-    options.mode = args.take("--mode");
-    options.instrument = args.take("--instrument");
-    options.tuning = args.take("--tuning");
-    options.key = args.take("--key");
-    options.scale = args.take("--scale");
-    options.chord = args.take("--chord");
-    options.select = args.take("--select");
-    options.cells = args.take("--cells");
+    options.document = DocumentOptions::take(args);
     options.display = args.takeAll("--display");
     if (!args.finish())
         return CliUsage;
