@@ -1,0 +1,27 @@
+#pragma once
+
+#include "render/FretboardExport.h"
+
+#include <QFileDialog>
+
+class QCheckBox;
+class QSpinBox;
+
+// "Save Current Fretboard": the file-save dialog with a compression box
+// (0..100, wrapping, 15 at every opening) and "Make &Greyscale" below the
+// usual controls. A compression typed out of range keeps the last valid one.
+class CustomSaveDlg : public QFileDialog {
+    Q_OBJECT
+public:
+    CustomSaveDlg(const QString& folder, const QString& proposedName, QWidget* parent = nullptr);
+
+    SaveOptions saveOptions() const;
+    QString chosenPath() const;
+
+    QSpinBox& compressionBox() { return *compression_; }
+    QCheckBox& greyscaleBox() { return *greyscale_; }
+
+private:
+    QSpinBox* compression_;
+    QCheckBox* greyscale_;
+};
