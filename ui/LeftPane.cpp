@@ -2,17 +2,16 @@
 
 #include "fretboard/Mode.h"
 #include "ui/ChordPage.h"
+#include "ui/ControlSheet.h"
 #include "ui/InstrumentPage.h"
 #include "ui/KeyPage.h"
 #include "ui/ScalePage.h"
 
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 LeftPane::LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent)
     : QWidget(parent),
-      sheet_(new QTabWidget(this)),
+      sheet_(new ControlSheet(this)),
       instruments_(new InstrumentPage(doc, host)),
       keys_(new KeyPage(doc, host)),
       scales_(new ScalePage(doc, host)),
@@ -21,12 +20,10 @@ LeftPane::LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sheet_);
-    sheet_->addTab(instruments_, "Instruments");
-    sheet_->addTab(keys_, "Keys");
-    sheet_->addTab(scales_, "Scales");
-    sheet_->addTab(chords_, "Chords");
-    sheet_->tabBar()->setStyleSheet("QTabBar::tab { min-width: 30px; padding: 4px 6px; }");
-    sheet_->setCurrentIndex(0);
+    sheet_->addPage(instruments_, "Instruments");
+    sheet_->addPage(keys_, "Keys");
+    sheet_->addPage(scales_, "Scales");
+    sheet_->addPage(chords_, "Chords");
     setMinimumWidth(0);
 }
 

@@ -3,12 +3,12 @@
 #include <QWidget>
 
 class ChordPage;
+class ControlSheet;
 class FretboardDoc;
 class InstrumentPage;
 class KeyPage;
 class PaneHost;
 class PanePage;
-class QTabWidget;
 class ScalePage;
 
 // The control pane, left of the fretboard: a tabbed sheet with the
@@ -31,14 +31,14 @@ public:
     // Takes up the colour table and the current records.
     void paneColours();
 
-    QTabWidget& sheet() { return *sheet_; }
+    ControlSheet& sheet() { return *sheet_; }
     InstrumentPage& instrumentPage() { return *instruments_; }
     KeyPage& keyPage() { return *keys_; }
     ScalePage& scalePage() { return *scales_; }
     ChordPage& chordPage() { return *chords_; }
 
 private:
-    QTabWidget* sheet_;
+    ControlSheet* sheet_;
     InstrumentPage* instruments_;
     KeyPage* keys_;
     ScalePage* scales_;

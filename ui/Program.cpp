@@ -1,5 +1,6 @@
 #include "ui/Program.h"
 
+#include "ui/FretboardView.h"
 #include "ui/MainFrame.h"
 
 Program::Program() = default;
@@ -13,9 +14,8 @@ Program::~Program()
 
 bool Program::start(const ProgramOptions& options)
 {
-    midi_.attachPreferences(app_.preferences);
     const Folders folders = Folders::fromBase(chooseBaseFolder(options.baseDir, programFolder()));
-    if (!app_.start(folders, prompt_, [this] { midi_.enumerateDevices(); }))
+    if (!app_.start(folders, prompt_))
         return false;
 
     frame_ = std::make_unique<MainFrame>(doc_, player_, prompt_);
@@ -30,5 +30,11 @@ bool Program::start(const ProgramOptions& options)
     doc_.respellScale();
     frame_->initialUpdate();
     frame_->show();
+    // Probing the MIDI ports can wait until the board is on the screen:
+    // then the stored device is chosen and the devices are listed.
+    QObject::connect(&frame_->view(), &FretboardView::firstPainted, frame_.get(), [this] {
+        midi_.attachPreferences(app_.preferences);
+        midi_.selectDevice(app_.preferences.values.midiDevice);
+    });
     return true;
 }

@@ -6,6 +6,7 @@
 #include "ui/SearchResultModel.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,6 +77,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(QHeaderView::Fixed);
     list_->setMinimumSize(360, 220);
+    list_->viewport()->installEventFilter(this);
     connect(list_->header(), &QHeaderView::sectionClicked, this, &SearchDlg::sortByColumn);
     connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { displaySelected(); });
 
@@ -190,10 +192,12 @@ void SearchDlg::done(int result)
     QDialog::done(result);
 }
 
-void SearchDlg::resizeEvent(QResizeEvent* event)
+bool SearchDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    sizeColumns();
+    // The columns share out the list's width whenever it changes.
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        sizeColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SearchDlg::sizeColumns()

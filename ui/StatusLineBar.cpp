@@ -6,7 +6,6 @@ StatusLineBar::StatusLineBar(QWidget* parent) : QStatusBar(parent), label_(new Q
 {
     setMinimumHeight(18);
     setSizeGripEnabled(true);
-    setStyleSheet("QStatusBar::item { border: none; }");
     label_->setTextFormat(Qt::PlainText);
     label_->setFrameShape(QFrame::NoFrame);
     addWidget(label_, 1);

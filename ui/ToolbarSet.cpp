@@ -4,6 +4,7 @@
 #include "ui/CommandId.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,6 +58,10 @@ void ToolbarSet::build(bool large, bool flat)
         bar->setMovable(true);
         bar->setFloatable(true);
         bar->setAllowedAreas(Qt::AllToolBarAreas);
+        // Nineteen buttons of 31 pixels fill most of a 702-pixel window: no
+        // room to spare between them.
+        bar->layout()->setSpacing(0);
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
         for (int id : spec.buttons) {
             if (id == Bar) {
                 bar->addSeparator();

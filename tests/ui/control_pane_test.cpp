@@ -3,6 +3,9 @@
 #include "UiFixture.h"
 
 #include "ui/ChordPage.h"
+#include <QAbstractButton>
+#include <QSplitter>
+#include "ui/ControlSheet.h"
 #include "ui/InstrumentPage.h"
 #include "ui/KeyMenu.h"
 #include "ui/KeyPage.h"
@@ -53,6 +56,7 @@ private slots:
     void listsAreEnabledByMode_data();
     void listsAreEnabledByMode();
     void currentItemsAreDrawnInTheCurrentColour();
+    void narrowPaneWrapsTheTabsIntoRows();
 };
 
 void ControlPaneTest::listsStartWithTheFirstRecords()
@@ -215,6 +219,28 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
     f.doc.setMode(ModeChords);
     QCOMPARE(root->child(0)->foreground(0).color(),
              toQColor(colours.colour(ColourTable::ControlDisabledText)));
+}
+
+void ControlPaneTest::narrowPaneWrapsTheTabsIntoRows()
+{
+    UiFixture f;
+    LeftPane& pane = f.frame->pane();
+    QCOMPARE(pane.width(), 163);
+    QCoreApplication::processEvents();
+    QVERIFY(pane.sheet().tabRows() >= 2);
+    for (QAbstractButton* tab : pane.sheet().findChildren<QAbstractButton*>()) {
+        QVERIFY(tab->isVisible());
+        QVERIFY(tab->geometry().right() < pane.width());
+    }
+    f.frame->splitter().setSizes({600, 500});
+    QCoreApplication::processEvents();
+    QCOMPARE(pane.sheet().tabRows(), 1);
+
+    // A click on a tab shows its page.
+    QAbstractButton* chords = pane.sheet().findChildren<QAbstractButton*>().at(3);
+    QTest::mouseClick(chords, Qt::LeftButton);
+    QCOMPARE(pane.sheet().currentIndex(), 3);
+    QVERIFY(pane.chordPage().isVisible());
 }
 
 KORAMUND_UI_TEST_MAIN(ControlPaneTest)
