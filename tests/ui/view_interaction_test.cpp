@@ -97,6 +97,7 @@ private slots:
     void tipAppearsAfterTheDelayAboveThePointer();
     void autoChordVoicingPicksTheCMajorShape();
     void playTuningCommandPlaysTheOpenStrings();
+    void withoutADeviceNothingSoundsAndNothingIsAsked();
 };
 
 void ViewInteractionTest::ctrlClickTwiceSetsThenClearsAndKeepsTheFlag()
@@ -333,6 +334,18 @@ void ViewInteractionTest::playTuningCommandPlaysTheOpenStrings()
     f.app.preferences.values.noteDuration = 1;
     f.run(CmdPlayTuning);
     QTRY_COMPARE(notesOn(f.port), (std::vector<int>{40, 45, 50, 55, 59, 64}));
+}
+
+void ViewInteractionTest::withoutADeviceNothingSoundsAndNothingIsAsked()
+{
+    // The device question would offer the preferences, which this program
+    // cannot open yet: requests go ahead silently instead.
+    UiFixture f;
+    click(f, f.pointOf(0, 4));
+    f.run(CmdPlayTuning);
+    QTest::qWait(20);
+    QCOMPARE(f.prompt.questionCount, 0);
+    QVERIFY(f.port.messages().empty());
 }
 
 KORAMUND_UI_TEST_MAIN(ViewInteractionTest)
