@@ -42,5 +42,9 @@ void SheetTab::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionTab option;
     initOption(option);
-    painter.drawControl(QStyle::CE_TabBarTab, option);
+    // The style's own label places the text for a tab bar's layout; here
+    // the tab is its own widget, so the text is centred in it.
+    painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
