@@ -10,6 +10,7 @@
 FretboardPrinter::FretboardPrinter(FretboardRenderer& renderer) : renderer_(renderer)
 {
     printer_.setFromTo(1, 1);
+    printer_.setFullPage(true);
 }
 
 bool FretboardPrinter::print(QWidget* parent, int clientWidth)
@@ -43,6 +44,9 @@ void FretboardPrinter::setup(QWidget* parent)
 bool FretboardPrinter::printPage(QPrinter& printer, int clientWidth)
 {
     printer.setFromTo(1, 1);
+    // The page is laid out from the paper's edges: the board one inch
+    // narrower than the paper, 1.5 inch below its top.
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
