@@ -16,7 +16,7 @@ bool backupConfiguration(FretboardApp& app, Prompt& prompt)
     return true;
 }
 
-RestoreOutcome restoreConfiguration(FretboardApp& app, Prompt& prompt)
+RestoreOutcome restoreConfiguration(FretboardApp& app)
 {
     RestoreOutcome outcome;
     for (DataFile* set : app.dataSets()) {
@@ -27,8 +27,7 @@ RestoreOutcome restoreConfiguration(FretboardApp& app, Prompt& prompt)
                 error = errno ? errno : EIO;
         }
         if (error) {
-            prompt.message("Restore Failed", "Restore Failed - " + systemErrorText(error),
-                           Prompt::Icon::Stop);
+            outcome.failure = "Restore Failed - " + systemErrorText(error);
             return outcome;
         }
         ++outcome.reloaded;

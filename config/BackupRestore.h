@@ -10,6 +10,7 @@ bool backupConfiguration(FretboardApp& app, Prompt& prompt);
 struct RestoreOutcome {
     bool succeeded = false;
     int reloaded = 0; // data sets copied back and loaded before any failure
+    std::string failure; // "Restore Failed - <system text>", shown by the caller
     // The window rebuilds its lists (and so drops every record the reload
     // freed) when everything was restored or at least one set was reloaded.
     bool needsRefresh() const { return succeeded || reloaded > 0; }
@@ -17,7 +18,12 @@ struct RestoreOutcome {
 
 // Copies each backup file over its data file and loads the data set again;
 // a damaged backup is replaced by the built-in default like any damaged
-// file. At the first failure it shows "Restore Failed - <system text>" and
-// leaves the remaining data sets untouched. The caller must stop anything
-// that reads the records (the note player) before calling.
-RestoreOutcome restoreConfiguration(FretboardApp& app, Prompt& prompt);
+// file. At the first failure it stops, leaving the remaining data sets
+// untouched. The caller must stop anything that reads the records (the note
+// player) before calling, and must rebuild its lists before it shows the
+// failure: a message box lets the window repaint, and the document may still
+// point at records the reload freed.
+RestoreOutcome restoreConfiguration(FretboardApp& app);
+
+// The caption of the failure message.
+inline constexpr const char* RestoreFailedTitle = "Restore Failed";

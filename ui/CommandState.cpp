@@ -6,13 +6,9 @@
 
 namespace {
 
-// Saving, copying, printing, backup and restore, the editors, the colour
-// dialog, help and web resources: present in the menus, not yet built.
+// The editors and the colour dialog: present in the menus, not yet built.
 constexpr int Unavailable[] = {
-    CmdFileSave,          CmdFilePrint,     CmdFilePrintPreview, CmdFilePrintSetup,
-    CmdEditCopy,          CmdBackup,        CmdRestore,          CmdCustomInstruments,
-    CmdCustomScales,      CmdCustomChords,  CmdPreferences,      CmdColours,
-    CmdHelpContents,      CmdWhatsNew,      CmdWebResources,
+    CmdCustomInstruments, CmdCustomScales, CmdCustomChords, CmdPreferences, CmdColours,
 };
 
 CommandState checkedWhen(bool on)

@@ -1,12 +1,16 @@
 #include "ui/MainFrame.h"
 
+#include "config/BackupRestore.h"
 #include "fretboard/FretboardDoc.h"
+#include "help/HelpViewer.h"
+#include "help/WebResourcesDialog.h"
 #include "sound/NotePlayer.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandActions.h"
 #include "ui/CommandId.h"
 #include "ui/CommandState.h"
 #include "ui/DisplayCommand.h"
+#include "ui/ExportCommands.h"
 #include "ui/FrameNotify.h"
 #include "ui/FretboardView.h"
 #include "ui/LeftPane.h"
@@ -34,7 +38,10 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
       statusLine_(new StatusLineBar(this)),
       splitter_(new QSplitter(Qt::Horizontal, this)),
       pane_(new LeftPane(doc, *this)),
-      view_(new FretboardView(doc, player, prompt, *this))
+      view_(new FretboardView(doc, player, prompt, *this)),
+      export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
+      help_(std::make_unique<HelpViewer>(
+          HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder))))
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
@@ -135,6 +142,16 @@ void MainFrame::runCommand(int id)
     case CmdArrangeLeft: toolbars_->arrange(Qt::LeftToolBarArea); break;
     case CmdArrangeRight: toolbars_->arrange(Qt::RightToolBarArea); break;
     case CmdAbout: AboutBox(this).exec(); break;
+    case CmdFileSave: export_->save(); break;
+    case CmdEditCopy: export_->copy(); break;
+    case CmdFilePrint: export_->print(); break;
+    case CmdFilePrintPreview: export_->preview(); break;
+    case CmdFilePrintSetup: export_->setup(); break;
+    case CmdBackup: backupConfiguration(doc_.app(), prompt_); break;
+    case CmdRestore: restoreConfiguration(); break;
+    case CmdHelpContents: help_->showContents(); break;
+    case CmdWhatsNew: help_->showTopic("new.htm"); break;
+    case CmdWebResources: showWebResources(); break;
     default: break;
     }
     updateCommandStates();
@@ -163,6 +180,26 @@ void MainFrame::deselectAll()
     else
         doc_.clearGrid();
     view_->redraw();
+}
+
+void MainFrame::restoreConfiguration()
+{
+    // The player reads the current instrument, which the reload frees.
+    player_.stopPlayer();
+    const RestoreOutcome outcome = ::restoreConfiguration(doc_.app());
+    if (outcome.needsRefresh()) {
+        for (int code : {NotifyKeyList, NotifyScaleList, NotifyInstrumentList, NotifyChordList,
+                         NotifyRespell, NotifyClearMarks, NotifyUpdateTitle})
+            frameNotify(code);
+    }
+    if (!outcome.succeeded)
+        prompt_.message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
+}
+
+void MainFrame::showWebResources()
+{
+    WebResourcesDialog dialog(this);
+    dialog.exec();
 }
 
 void MainFrame::frameNotify(int code)

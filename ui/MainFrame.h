@@ -9,6 +9,8 @@
 #include <memory>
 
 class CommandActions;
+class ExportCommands;
+class HelpViewer;
 class FretboardDoc;
 class FretboardView;
 class LeftPane;
@@ -50,6 +52,7 @@ public:
     LeftPane& pane() { return *pane_; }
     FretboardView& view() { return *view_; }
     StatusLineBar& statusLine() { return *statusLine_; }
+    ExportCommands& exportCommands() { return *export_; }
     ToolbarSet& toolbars() { return *toolbars_; }
     QSplitter& splitter() { return *splitter_; }
 
@@ -71,6 +74,8 @@ private:
     void toggleToolbar(int kind);
     void toggleFreePlay();
     void deselectAll();
+    void restoreConfiguration();
+    void showWebResources();
 
     FretboardDoc& doc_;
     NotePlayer& player_;
@@ -81,5 +86,7 @@ private:
     QSplitter* splitter_;
     LeftPane* pane_;
     FretboardView* view_;
+    std::unique_ptr<ExportCommands> export_;
+    std::unique_ptr<HelpViewer> help_;
     int busyDepth_ = 0;
 };

@@ -19,8 +19,9 @@ TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
     data.app.chords.setRecordCount(data.app.chords.size());
     ASSERT_TRUE(data.app.chords.save());
 
-    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.reloaded, 6);
     EXPECT_EQ(data.app.chords.size(), 16);
     EXPECT_EQ(data.app.chords.first()->name, "Major");
@@ -32,11 +33,9 @@ TEST(BackupRestore, RestoreWithoutBackupNamesTheMissingFileAndChangesNothing)
 {
     DefaultData data;
     data.app.scales.first()->name = "Kept";
-    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_FALSE(outcome.needsRefresh());
-    EXPECT_EQ(data.prompt.lastTitle, "Restore Failed");
-    EXPECT_EQ(data.prompt.lastText, "Restore Failed - No such file or directory");
-    EXPECT_EQ(data.prompt.lastIcon, Prompt::Icon::Stop);
+    EXPECT_EQ(outcome.failure, "Restore Failed - No such file or directory");
     EXPECT_EQ(data.app.scales.first()->name, "Kept");
 }
 
@@ -45,9 +44,9 @@ TEST(BackupRestore, DamagedKeysBackupIsReplacedByTheDefaultSilently)
     DefaultData data;
     ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
     writeFileBytes(data.app.folders.backupFolder + "keys.dat", FileImage().header(12, "V9.99.99").bytes());
-    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_TRUE(outcome.succeeded);
-    EXPECT_EQ(data.prompt.messageCount, 0);
+    EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(data.app.keys.size(), 12);
 }
 
@@ -63,7 +62,7 @@ TEST(BackupRestore, FailuresStopAtTheFirstFile)
               readFileBytes(data.app.display.filePath()));
 
     std::filesystem::remove(data.app.folders.backupFolder + "chords.dat");
-    RestoreOutcome outcome = restoreConfiguration(data.app, data.prompt);
+    RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.reloaded, 3) << "scales, preferences and instruments come back";
     EXPECT_TRUE(outcome.needsRefresh());

@@ -186,14 +186,18 @@ void CommandStateTest::simpleThenGraphicalRestoresTheGraphicalBoard()
 void CommandStateTest::unbuiltCommandsStayDisabledInEveryMode()
 {
     UiFixture f;
-    const int unbuilt[] = {CmdFileSave,     CmdFilePrint,     CmdFilePrintPreview, CmdFilePrintSetup,
-                           CmdEditCopy,     CmdBackup,        CmdRestore,          CmdCustomInstruments,
-                           CmdCustomScales, CmdCustomChords,  CmdPreferences,      CmdColours,
-                           CmdHelpContents, CmdWhatsNew,      CmdWebResources};
+    const int unbuilt[] = {CmdCustomInstruments, CmdCustomScales, CmdCustomChords, CmdPreferences,
+                           CmdColours};
+    const int alwaysEnabled[] = {CmdFileSave, CmdFilePrintPreview, CmdFilePrintSetup, CmdEditCopy,
+                                 CmdBackup,   CmdRestore,          CmdHelpContents,   CmdWhatsNew,
+                                 CmdWebResources};
     for (int mode : {ModeScales, ModeScaleSearch, ModeChords, ModeChordSearch}) {
         f.doc.setMode(mode);
         for (int command : unbuilt)
             QVERIFY2(!f.enabled(command), qPrintable(QString::number(command)));
+        for (int command : alwaysEnabled)
+            QVERIFY2(f.enabled(command), qPrintable(QString::number(command)));
+        QCOMPARE(f.enabled(CmdFilePrint), mode == ModeScales || mode == ModeChords);
     }
 }
 

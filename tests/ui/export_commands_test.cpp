@@ -1,0 +1,94 @@
+// The Save, Copy, Backup and Restore commands of the main window.
+#include "UiFixture.h"
+
+#include "fretboard/SaveFileName.h"
+#include "ui/CommandId.h"
+#include "ui/CustomSaveDlg.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// Answers the next save dialog: OK with the proposed name and options set.
+void acceptNextSaveDialog(bool greyscale)
+{
+    QTimer::singleShot(0, [greyscale] {
+        auto* dialog = qobject_cast<CustomSaveDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->greyscaleBox().setChecked(greyscale);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+class ExportCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveWritesTheCapturedPictureUnderTheProposedName()
+    {
+        UiFixture f;
+        const CapturedImage& captured = f.view().capturedImage();
+        QVERIFY(!captured.empty());
+        acceptNextSaveDialog(false);
+        f.run(CmdFileSave);
+        QString path = QString::fromStdString(f.app.folders.savedFolder + proposedSaveName(f.doc));
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QImage saved(path);
+        QCOMPARE(saved.size(), QSize(captured.width(), captured.height()));
+    }
+
+    void copyPutsTheCapturedPixelsOnTheClipboard()
+    {
+        UiFixture f;
+        f.run(CmdEditCopy);
+        QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QImage captured = f.view().capturedImage().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!copied.isNull());
+        QCOMPARE(copied, captured);
+    }
+
+    void restoreBringsBackTheChordsOfTheBackup()
+    {
+        UiFixture f;
+        f.run(CmdBackup);
+        QCOMPARE(f.prompt.messageCount, 0);
+        ChordSet& chords = f.app.chords;
+        chords.first()->name = "Changed";
+        chords.remove(chords.records().back());
+        chords.setRecordCount(chords.size());
+        QVERIFY(chords.save());
+        f.doc.currentChord = &chords.records().back();
+
+        f.run(CmdRestore);
+        QCOMPARE(f.prompt.messageCount, 0);
+        QCOMPARE(chords.size(), 16);
+        QCOMPARE(chords.first()->name, std::string("Major"));
+        QCOMPARE(f.doc.currentChord, chords.first());
+        QCOMPARE(f.doc.currentScale, f.app.scales.first());
+        QCOMPARE(f.doc.currentInstrument, f.app.instruments.first());
+        f.paint();
+        QVERIFY(!f.view().regions().regions().empty());
+    }
+
+    void restoreWithoutBackupReportsScalesAndChangesNothing()
+    {
+        UiFixture f;
+        ChordDef* current = &f.app.chords.records().back();
+        f.doc.currentChord = current;
+        f.run(CmdRestore);
+        QCOMPARE(f.prompt.lastTitle, std::string("Restore Failed"));
+        QCOMPARE(f.prompt.lastText, std::string("Restore Failed - No such file or directory"));
+        QCOMPARE(f.doc.currentChord, current);
+    }
+};
+
+KORAMUND_UI_TEST_MAIN(ExportCommandsTest)
+#include "export_commands_test.moc"
