@@ -24,7 +24,7 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path)
     return bytes;
 }
 
-int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
+int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, bool syncToDisk)
 {
     std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(temporary.data());
@@ -48,7 +48,7 @@ int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    int error = ::fsync(fd) == 0 ? 0 : errno;
+    int error = !syncToDisk || ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {

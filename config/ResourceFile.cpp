@@ -26,7 +26,8 @@ int ResourceFile::writeTo(const std::string& path, bool temporary)
     auto bytes = findEmbeddedResource(static_cast<EmbeddedType>(typeCode_), resourceId_);
     if (bytes.empty())
         return ENOENT;
-    if (int error = replaceFile(path, bytes))
+    // Embedded resources can always be written again: no need to wait for the disk.
+    if (int error = replaceFile(path, bytes, false))
         return error;
     path_ = path;
     temporary_ = temporary;
