@@ -22,8 +22,11 @@ shot="$work/screen.png"
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
+# ImageMagick's own convert, not a wrapper earlier on the PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
 count() { # pixels of one colour (hex, upper case) in the screenshot
-  convert "$shot" -format %c histogram:info:- | awk -v c="#$1" 'index($0, c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+  "$convert" "$shot" -format %c histogram:info:- | awk -v c="#$1" 'index($0, c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
 
 background=0 caption=0 a_note=0 c_sharp_note=0
