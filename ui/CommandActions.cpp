@@ -1,6 +1,6 @@
 #include "ui/CommandActions.h"
 
-#include "ui/CommandSpec.h"
+#include "ui/CommandEntry.h"
 
 #include <QAction>
 #include <QIcon>
@@ -14,34 +14,34 @@ static void registerIcons()
 
 QIcon commandIcon(int id)
 {
-    const CommandSpec* spec = findCommandSpec(id);
-    if (!spec || !spec->icon)
+    const CommandEntry* entry = findCommandEntry(id);
+    if (!entry || !entry->icon)
         return {};
-    return QIcon(QString(":/icons/%1.svg").arg(spec->icon));
+    return QIcon(QString(":/icons/%1.svg").arg(entry->icon));
 }
 
 CommandActions::CommandActions(QObject* owner, std::function<void(int)> run)
 {
     registerIcons();
-    for (const CommandSpec& spec : commandSpecs()) {
-        auto* action = new QAction(QString::fromLatin1(spec.text), owner);
-        if (spec.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        if (spec.prompt)
-            action->setStatusTip(QString::fromLatin1(spec.prompt));
-        const char* tip = spec.toolTip ? spec.toolTip : spec.prompt;
+    for (const CommandEntry& entry : commandEntries()) {
+        auto* action = new QAction(QString::fromLatin1(entry.text), owner);
+        if (entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        if (entry.prompt)
+            action->setStatusTip(QString::fromLatin1(entry.prompt));
+        const char* tip = entry.toolTip ? entry.toolTip : entry.prompt;
         if (tip)
             action->setToolTip(QString::fromLatin1(tip));
-        action->setCheckable(spec.checkable);
-        if (spec.icon)
-            action->setIcon(commandIcon(spec.id));
-        action->setData(spec.id);
+        action->setCheckable(entry.checkable);
+        if (entry.icon)
+            action->setIcon(commandIcon(entry.id));
+        action->setData(entry.id);
         // The check mark follows the state rules only, never the click.
-        QObject::connect(action, &QAction::triggered, owner, [run, action, id = spec.id] {
+        QObject::connect(action, &QAction::triggered, owner, [run, action, id = entry.id] {
             action->setChecked(!action->isChecked());
             run(id);
         });
-        actions_[spec.id] = action;
+        actions_[entry.id] = action;
     }
 }
 

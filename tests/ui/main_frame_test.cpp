@@ -3,7 +3,7 @@
 #include "UiFixture.h"
 
 #include "ui/CommandId.h"
-#include "ui/CommandSpec.h"
+#include "ui/CommandEntry.h"
 #include "ui/FrameNotify.h"
 #include "ui/LeftPane.h"
 #include "ui/ProgramOptions.h"
@@ -105,7 +105,7 @@ void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()
 void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
 {
     UiFixture f;
-    for (const CommandSpec& spec : commandSpecs()) {
+    for (const CommandEntry& spec : commandEntries()) {
         QAction* action = f.frame->action(spec.id);
         QVERIFY2(action, spec.text);
         QCOMPARE(action->text(), QString(spec.text));

@@ -1,4 +1,4 @@
-#include "ui/CommandSpec.h"
+#include "ui/CommandEntry.h"
 
 #include "ui/CommandId.h"
 
@@ -7,7 +7,7 @@ namespace {
 constexpr bool Check = true;
 constexpr bool Plain = false;
 
-const CommandSpec Specs[] = {
+const CommandEntry Entries[] = {
     {CmdFileSave, "&Save...", "Ctrl+S", "Save the current fretboard", nullptr, Plain, nullptr},
     {CmdFilePrint, "&Print...", "Ctrl+P", "Print the current fretboard", nullptr, Plain, nullptr},
     {CmdFilePrintPreview, "Print Pre&view", nullptr, "Print Preview the current fretboard", nullptr,
@@ -100,16 +100,16 @@ const CommandSpec Specs[] = {
 
 } // namespace
 
-std::span<const CommandSpec> commandSpecs()
+std::span<const CommandEntry> commandEntries()
 {
-    return Specs;
+    return Entries;
 }
 
-const CommandSpec* findCommandSpec(int id)
+const CommandEntry* findCommandEntry(int id)
 {
-    for (const CommandSpec& spec : Specs) {
-        if (spec.id == id)
-            return &spec;
+    for (const CommandEntry& entry : Entries) {
+        if (entry.id == id)
+            return &entry;
     }
     return nullptr;
 }

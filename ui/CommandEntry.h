@@ -6,7 +6,7 @@
 // text, the accelerator, the prompt shown in the status bar while the item
 // or button is under the pointer, the tool tip when it differs from the
 // prompt, and the toolbar icon.
-struct CommandSpec {
+struct CommandEntry {
     int id;
     const char* text;
     const char* shortcut;   // nullptr: none
@@ -16,5 +16,5 @@ struct CommandSpec {
     const char* icon;       // base name of the toolbar icon, nullptr: none
 };
 
-std::span<const CommandSpec> commandSpecs();
-const CommandSpec* findCommandSpec(int id);
+std::span<const CommandEntry> commandEntries();
+const CommandEntry* findCommandEntry(int id);
