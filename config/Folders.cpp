@@ -33,7 +33,11 @@ std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
     if (givenFolder && !givenFolder->empty())
         return withSlash(*givenFolder);
     std::string beside = withSlash(programFolder) + "../";
-    if (!programFolder.empty() && ::access(beside.c_str(), W_OK) == 0)
+    // An installed program (its data under share/koramund beside it) keeps
+    // the user's files in the user's folder even when it could write beside
+    // itself, as root can under /usr.
+    bool installed = ::access((beside + "share/koramund").c_str(), F_OK) == 0;
+    if (!programFolder.empty() && !installed && ::access(beside.c_str(), W_OK) == 0)
         return beside;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::string data;

@@ -16,8 +16,9 @@ struct Folders {
 };
 
 // The base folder: the one given on the command line; else the program
-// folder's parent when it can be written (a build tree or a portable copy);
-// else the per-user data folder ($XDG_DATA_HOME/Koramund/).
+// folder's parent when it can be written and holds no installation
+// (share/koramund): a build tree or a portable copy; else the per-user data
+// folder ($XDG_DATA_HOME/Koramund/).
 std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
                              const std::string& programFolder);
 
