@@ -2,6 +2,7 @@
 
 #include "fretboard/FretboardDoc.h"
 #include "search/SearchScore.h"
+#include "search/SearchThreshold.h"
 #include "search/SearchTexts.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
                 callbacks.status(searchingText(*key, chord->name));
             PitchSet notes = transposed(shapes[i], key->pitch);
             double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
-            if (request.threshold <= score) {
+            if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
                     callbacks.row(SearchRow{
                         rows, key, nullptr, chord, score,

@@ -1,6 +1,7 @@
 #include "search/ScaleSearch.h"
 
 #include "search/SearchScore.h"
+#include "search/SearchThreshold.h"
 #include "search/SearchTexts.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
             const int noteCount = scale->stepCount;
             PitchSet notes = transposed(shapes[i], key->pitch);
             double score = scaleScore(request.selected, selectedCount, notes, noteCount);
-            if (request.threshold <= score) {
+            if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
                     callbacks.row(SearchRow{rows, key, scale, nullptr, score,
                                             {scaleRowText(*key, *scale), weightText(score)}});

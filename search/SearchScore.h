@@ -17,8 +17,8 @@ PitchSet transposed(const PitchSet& pitches, PitchClass root);
 
 // The scale weight, 0 to 100: each selected pitch class that the scale holds
 // adds 1 / max(selectedCount, noteCount), in pitch-class order in double
-// precision, and the sum is multiplied by 100. The exact sum matters: six of
-// six notes give 99.99999999999999, which a threshold of 100 does not reach.
+// precision, and the sum is multiplied by 100 (six of six notes give
+// 99.99999999999999; see reachesThreshold).
 double scaleScore(const PitchSet& selected, int selectedCount, const PitchSet& scaleNotes,
                   int noteCount);
 

@@ -23,3 +23,9 @@ std::optional<unsigned long long> parseWeight(std::string_view text)
     }
     return value;
 }
+
+bool reachesThreshold(unsigned threshold, double score)
+{
+    constexpr double RoundingError = 1e-9;
+    return threshold <= score + RoundingError;
+}

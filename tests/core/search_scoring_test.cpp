@@ -70,9 +70,10 @@ TEST(SearchScoring, KnownCombinations)
         // a threshold of 42.
         {SearchKind::Scales, {"C", "E", "G"}, 42, "C Major", true, " 43", "", ""},
         {SearchKind::Scales, {"C", "E", "G"}, 43, "C Major", false, "", "", ""},
-        // Six sixths add up to just under one: the row shows "100" yet a
-        // threshold of 100 is not reached.
-        {SearchKind::Scales, {"C", "D", "E", "F#", "G#", "A#"}, 100, "C Whole Tone", false, "", "", ""},
+        // Six sixths add up to just under one: the row shows "100" and is
+        // listed at a threshold of 100 all the same.
+        {SearchKind::Scales, {"C", "D", "E", "F#", "G#", "A#"}, 100, "C Whole Tone", true, "100", "", ""},
+        {SearchKind::Scales, {"C", "D", "E", "F", "G", "A", "B"}, 100, "C Major", true, "100", "", ""},
         {SearchKind::Scales, {"C", "D", "E", "F#", "G#", "A#"}, 99, "C Whole Tone", true, "100", "", ""},
         {SearchKind::Scales, {"C", "E", "G"}, 100, "A Pentatonic Minor", false, "", "", ""},
         {SearchKind::Scales, {"C", "D", "E", "G", "A"}, 100, "A Pentatonic Minor", true, "100", "", ""},
