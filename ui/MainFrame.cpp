@@ -188,6 +188,14 @@ void MainFrame::restoreConfiguration()
     player_.stopPlayer();
     const RestoreOutcome outcome = ::restoreConfiguration(doc_.app());
     if (outcome.needsRefresh()) {
+        // Each notification updates the command states, which read the
+        // current records; until the lists make the new ones current there
+        // must be none, not the ones the reload freed.
+        doc_.currentInstrument = nullptr;
+        doc_.currentTuning = nullptr;
+        doc_.currentKey = nullptr;
+        doc_.currentScale = nullptr;
+        doc_.currentChord = nullptr;
         for (int code : {NotifyKeyList, NotifyScaleList, NotifyInstrumentList, NotifyChordList,
                          NotifyRespell, NotifyClearMarks, NotifyUpdateTitle})
             frameNotify(code);
