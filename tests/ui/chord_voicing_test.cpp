@@ -83,7 +83,8 @@ void ChordVoicingTest::openStringWindowReachesFretFour()
     QFETCH(int, lastStringFret);
     QFETCH(bool, voiced);
     VoicingFixture f;
-    const NoteRegion& hovered = f.add({0, 0, E});
+    // A copy: the later additions move the list's storage.
+    const NoteRegion hovered = f.add({0, 0, E});
     f.add({1, 1, C});
     f.add({2, 2, G});
     f.add({3, 2, E});
@@ -105,7 +106,8 @@ void ChordVoicingTest::stringsMoveOnOnlyWhileANoteIsMissing()
     VoicingFixture f;
     // The first pass finds E and C only; in the second every string moves
     // on to its next note, which brings the G, and no third pass runs.
-    const NoteRegion& hovered = f.add({0, 0, E});
+    // A copy: the later additions move the list's storage.
+    const NoteRegion hovered = f.add({0, 0, E});
     f.add({0, 3, G});
     f.add({0, 4, C});
     for (int s = 1; s < 6; ++s) {
