@@ -18,8 +18,12 @@ void InstrumentPage::build()
     list.clear();
     QTreeWidgetItem* root = list.addItem(nullptr, "Instruments", nullptr);
     InstrumentSet& instruments = doc_.app().instruments;
+    // The first instrument's own first tuning: one of a later instrument
+    // would not fit its strings.
     doc_.currentInstrument = instruments.first();
-    doc_.currentTuning = nullptr;
+    doc_.currentTuning = doc_.currentInstrument && !doc_.currentInstrument->tunings.empty()
+        ? &doc_.currentInstrument->tunings.front()
+        : nullptr;
     for (InstrumentDef& instrument : instruments.records()) {
         QTreeWidgetItem* item = list.addItem(
             root, instrument.name + " (" + std::to_string(instrument.stringCount) + " String)",
@@ -29,8 +33,6 @@ void InstrumentPage::build()
                          tuning.name + " ("
                              + InstrumentDef::stringNamesText(tuning, instrument.stringCount) + ")",
                          &tuning);
-            if (!doc_.currentTuning)
-                doc_.currentTuning = &tuning;
         }
     }
     root->setExpanded(true);

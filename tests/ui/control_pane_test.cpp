@@ -47,6 +47,7 @@ class ControlPaneTest : public QObject {
     Q_OBJECT
 private slots:
     void listsStartWithTheFirstRecords();
+    void firstInstrumentWithoutTuningsTakesNoOtherInstrumentsTuning();
     void tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSounding();
     void choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning();
     void choosingAKeyRespellsAndClearsTheMarks();
@@ -74,6 +75,21 @@ void ControlPaneTest::listsStartWithTheFirstRecords()
              QString("Standard (E-A-D-G-B-E)"));
     QCOMPARE(f.frame->pane().sheet().count(), 4);
     QCOMPARE(f.frame->pane().sheet().tabText(3), QString("Chords"));
+}
+
+void ControlPaneTest::firstInstrumentWithoutTuningsTakesNoOtherInstrumentsTuning()
+{
+    UiFixture f;
+    InstrumentDef& first = *f.app.instruments.first();
+    first.tunings.clear();
+    first.tuningCount = 0;
+
+    f.frame->pane().buildInstrumentList();
+
+    // Another instrument's tuning would draw and play this instrument's
+    // strings from a tuning with fewer (or other) strings.
+    QCOMPARE(f.doc.currentInstrument, &first);
+    QCOMPARE(f.doc.currentTuning, static_cast<TuningDef*>(nullptr));
 }
 
 void ControlPaneTest::tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSounding()
