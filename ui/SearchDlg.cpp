@@ -140,6 +140,7 @@ void SearchDlg::finishSearch()
 
 void SearchDlg::collect()
 {
+    const int chosenIndex = chosenRowIndex();
     SearchUpdate update = session_.collect();
     if (update.status)
         status_->setText(QString::fromStdString(*update.status));
@@ -148,15 +149,18 @@ void SearchDlg::collect()
         progress_->setValue(update.progress->position);
     }
     if (update.addedRows > 0)
-        refreshList();
+        refreshList(chosenIndex);
 }
 
-void SearchDlg::refreshList()
+int SearchDlg::chosenRowIndex() const
 {
     const QModelIndex chosen = list_->currentIndex();
-    const int chosenIndex = chosen.isValid() && chosen.row() < results().size()
-        ? results().at(chosen.row()).index
-        : -1;
+    return chosen.isValid() && chosen.row() < results().size() ? results().at(chosen.row()).index
+                                                                : -1;
+}
+
+void SearchDlg::refreshList(int chosenIndex)
+{
     model_->refresh();
     const SearchResultList& rows = results();
     if (rows.sortColumn() >= 0) {
@@ -174,8 +178,9 @@ void SearchDlg::refreshList()
 
 void SearchDlg::sortByColumn(int column)
 {
+    const int chosenIndex = chosenRowIndex();
     session_.results().sortByColumn(column);
-    refreshList();
+    refreshList(chosenIndex);
 }
 
 void SearchDlg::displaySelected()

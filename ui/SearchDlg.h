@@ -48,8 +48,11 @@ private:
     void collect();
     void sizeColumns();
     void sortByColumn(int column);
-    // Refreshes the list, keeping the chosen row chosen.
-    void refreshList();
+    // The index of the chosen row, -1 = none; read before the rows change,
+    // as the list's current position refers to the order shown.
+    int chosenRowIndex() const;
+    // Refreshes the list, keeping the row of that index chosen.
+    void refreshList(int chosenIndex);
 
     FretboardDoc& doc_;
     SearchKind kind_;

@@ -56,6 +56,7 @@ private slots:
     void scaleSearchListsByTheUnroundedWeight();
     void weightIsClampedToOneToHundred();
     void headersSortAscendingThenDescending();
+    void aHeaderClickKeepsTheChosenRowChosen();
     void displayShowsTheChordAndSwitchesToChordsMode();
     void displayWithoutARowDoesNothing();
 };
@@ -184,6 +185,30 @@ void SearchDialogTest::headersSortAscendingThenDescending()
     QVERIFY(sharp < natural);
     for (int r = 1; r < rows; ++r)
         QVERIFY(cell(dialog, r - 1, 0).toStdString() <= cell(dialog, r, 0).toStdString());
+}
+
+void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
+{
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.resize(600, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.weight().setValue(1);
+    dialog.startSearch();
+    dialog.finishSearch();
+    // A row that moves when the list is sorted by its text.
+    const QString chosen = "C/B#/Dbb Major";
+    dialog.list().setCurrentIndex(dialog.list().model()->index(rowOf(dialog, chosen), 0));
+
+    for (int column : {0, 0, 3}) {
+        clickHeader(dialog, column);
+        QCOMPARE(dialog.list().currentIndex().row(), rowOf(dialog, chosen));
+    }
+    dialog.displayButton().click();
+    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName("C"));
+    QCOMPARE(f.doc.currentChord, f.app.chords.findByName("Major"));
 }
 
 void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
