@@ -73,8 +73,12 @@ void FretboardView::renderFrame()
     dirty_ = false;
     boardShown_ = frame.painted;
     if (!frame.painted) {
-        // Nothing to show: the regions and the picture of the last board stay.
+        // Nothing to show: the picture of the last board stays for saving
+        // and copying, but its markers are gone and cannot be hovered or
+        // clicked.
         frame_.background = frame.background;
+        frame_.regions.clear();
+        hovered_ = nullptr;
         return;
     }
     frame_ = std::move(frame);

@@ -91,6 +91,7 @@ private slots:
     void narrowDragCountsAsAClickAtThePress();
     void chordsRubberBandKeepsOnlyTheOpenString();
     void searchModeClickTogglesThePitchClass();
+    void markersThatAreNoLongerDrawnCannotBeClicked();
     void hideUnselectedAndInvertInChordSearch();
     void freePlaySoundsNotesOnlyOutsideTheSearchModes();
     void contextMenuEntriesByMode();
@@ -187,6 +188,28 @@ void ViewInteractionTest::chordsRubberBandKeepsOnlyTheOpenString()
     QCOMPARE(f.doc.selectionGrid[0][FretboardDoc::OpenColumn], 1);
     QCOMPARE(f.doc.selectionGrid[0][2], 0);
     QCOMPARE(markedCells(f.doc), 1);
+}
+
+void ViewInteractionTest::markersThatAreNoLongerDrawnCannotBeClicked()
+{
+    UiFixture f;
+    f.run(CmdModeScaleSearch);
+    f.paint();
+    const QPoint a = f.pointOf(0, 4);
+    QVERIFY(a.x() >= 0);
+    // An instrument without tunings leaves nothing to draw.
+    f.doc.currentTuning = nullptr;
+    f.view().redraw();
+    f.paint();
+
+    QVERIFY(f.view().regions().regions().empty());
+    QTest::mouseMove(surface(f), a);
+    QVERIFY(!f.view().hovered());
+    click(f, a);
+    QVERIFY(!f.doc.isNoteSelected(0));
+    // Qt Test drops a move to the point it last moved to, even in the next
+    // window: the next tests start by moving to the same marker.
+    QTest::mouseMove(surface(f), QPoint(1, 1));
 }
 
 void ViewInteractionTest::searchModeClickTogglesThePitchClass()
