@@ -22,6 +22,7 @@ RestoreOutcome restoreConfiguration(FretboardApp& app)
     for (DataFile* set : app.dataSets()) {
         int error = copyFile(app.folders.backupFolder + set->fileName(), set->filePath());
         if (error == 0) {
+            ++outcome.replaced;
             errno = 0;
             if (!set->load())
                 error = errno ? errno : EIO;

@@ -10,10 +10,12 @@ bool backupConfiguration(FretboardApp& app, Prompt& prompt);
 struct RestoreOutcome {
     bool succeeded = false;
     int reloaded = 0; // data sets copied back and loaded before any failure
+    int replaced = 0; // data sets whose file was copied back, loaded or not
     std::string failure; // "Restore Failed - <system text>", shown by the caller
     // The window rebuilds its lists (and so drops every record the reload
-    // freed) when everything was restored or at least one set was reloaded.
-    bool needsRefresh() const { return succeeded || reloaded > 0; }
+    // freed) once any data set was loaded again: a load that fails has
+    // freed its records too.
+    bool needsRefresh() const { return succeeded || replaced > 0; }
 };
 
 // Copies each backup file over its data file and loads the data set again;
