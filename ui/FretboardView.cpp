@@ -149,11 +149,11 @@ bool FretboardView::confirmDevice()
     return player_.confirmDevice(prompt_, [this] { host_.openPreferences(); });
 }
 
-void FretboardView::playPosition(const NoteRegion& region)
+void FretboardView::playPosition(int string, int column)
 {
     if (!doc_.currentInstrument)
         return;
-    player_.playPosition(region.string, region.column, true, doc_.currentInstrument->stringPairs != 0);
+    player_.playPosition(string, column, true, doc_.currentInstrument->stringPairs != 0);
 }
 
 void FretboardView::mouseMoveEvent(QMouseEvent* event)
@@ -178,8 +178,10 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event)
         if (region == hovered_)
             return;
         hovered_ = region;
+        // The device question lets the board repaint, which frees the regions.
+        const int string = region->string, column = region->column;
         if (scalesOrChords && confirmDevice())
-            playPosition(*region);
+            playPosition(string, column);
         return;
     }
     if (doc_.mode == ModeChords && doc_.app().preferences.values.autoChordVoicing) {
@@ -264,8 +266,11 @@ void FretboardView::click(const QPoint& point, bool ctrl)
             doc_.selectionFlag = true;
             redraw();
             changed();
-        } else if (confirmDevice()) {
-            playPosition(*region);
+        } else {
+            // The device question lets the board repaint, which frees the regions.
+            const int string = region->string, column = region->column;
+            if (confirmDevice())
+                playPosition(string, column);
         }
         return;
     }

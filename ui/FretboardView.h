@@ -76,7 +76,7 @@ private:
     void click(const QPoint& viewportPoint, bool ctrl);
     void finishRubberBand(const QPoint& releasePoint, bool ctrl);
     bool confirmDevice();
-    void playPosition(const NoteRegion& region);
+    void playPosition(int string, int column);
     void performSearch();
     void changed();
 
