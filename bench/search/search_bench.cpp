@@ -5,6 +5,7 @@
 // window does when it repaints.
 #include "search/SearchSession.h"
 #include "search/SearchTexts.h"
+#include "support/MadeUpDefinitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,26 +38,7 @@ struct Library {
         }
         // Five to eight notes, so that a good share of the combinations
         // reach the usual threshold.
-        std::mt19937 random(7);
-        for (int i = 0; i < definitions; ++i) {
-            std::vector<int> notes = {0};
-            for (int p = 1; p < 12; ++p)
-                notes.push_back(p);
-            std::shuffle(notes.begin() + 1, notes.end(), random);
-            notes.resize(5 + random() % 4);
-            std::sort(notes.begin(), notes.end());
-            ScaleDef scale;
-            ChordDef chord;
-            scale.name = chord.name = "User definition " + std::to_string(i);
-            for (std::size_t n = 1; n <= notes.size(); ++n) {
-                int step = (n < notes.size() ? notes[n] : 12) - notes[n - 1];
-                scale.steps[scale.stepCount++] = step;
-                if (n < notes.size())
-                    chord.steps[chord.stepCount++] = step;
-            }
-            app.scales.append(scale);
-            app.chords.append(chord);
-        }
+        appendMadeUpDefinitions(app.scales, app.chords, definitions, 7, 5, 8, "User definition ");
         for (PitchClass p : {3, 5, 7, 10, 0}) // C D E G A
             app.keys.findKey(p)->selected = true;
     }

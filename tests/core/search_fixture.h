@@ -3,6 +3,7 @@
 #include "DefaultData.h"
 #include "search/ChordSearch.h"
 #include "search/ScaleSearch.h"
+#include "support/MadeUpDefinitions.h"
 
 #include <algorithm>
 #include <random>
@@ -56,27 +57,7 @@ struct SearchData : DefaultData {
     // same ones, so that a search takes long enough to be stopped midway.
     void addDefinitions(int count)
     {
-        std::mt19937 random(11);
-        for (int i = 0; i < count; ++i) {
-            std::vector<int> notes = {0};
-            for (int p = 1; p < 12; ++p)
-                notes.push_back(p);
-            std::shuffle(notes.begin() + 1, notes.end(), random);
-            notes.resize(3 + random() % 7);
-            std::sort(notes.begin(), notes.end());
-            ScaleDef scale;
-            ChordDef chord;
-            scale.name = chord.name = "Made-up " + std::to_string(i);
-            chord.symbol = "m" + std::to_string(i);
-            for (std::size_t n = 1; n <= notes.size(); ++n) {
-                int step = (n < notes.size() ? notes[n] : 12) - notes[n - 1];
-                scale.steps[scale.stepCount++] = step;
-                if (n < notes.size())
-                    chord.steps[chord.stepCount++] = step;
-            }
-            app.scales.append(scale);
-            app.chords.append(chord);
-        }
+        appendMadeUpDefinitions(app.scales, app.chords, count, 11, 3, 9, "Made-up ");
     }
 
     static SearchLog run(const SearchRequest& request)
