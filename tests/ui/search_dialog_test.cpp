@@ -45,6 +45,14 @@ void clickHeader(SearchDlg& dialog, int column)
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
 
+// Runs a search at this weight to its end.
+void searchAt(SearchDlg& dialog, int weight)
+{
+    dialog.weight().setValue(weight);
+    dialog.startSearch();
+    dialog.finishSearch();
+}
+
 } // namespace
 
 class SearchDialogTest : public QObject {
@@ -92,9 +100,7 @@ void SearchDialogTest::chordSearchTestsOnlyTheFirstSelectedNotes()
     UiFixture f;
     select(f, ModeChordSearch, {A, C, E, G});
     SearchDlg dialog(f.doc, f.frame.get());
-    dialog.weight().setValue(1);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 1);
     const int major = rowOf(dialog, "C/B#/Dbb Major");
     QVERIFY(major >= 0);
     QCOMPARE(cell(dialog, major, 3), QString(" 50"));
@@ -135,20 +141,14 @@ void SearchDialogTest::weightIsClampedToOneToHundred()
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame.get());
-    dialog.weight().setValue(250);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 250);
     QVERIFY(dialog.results().size() > 0);
     for (int r = 0; r < dialog.results().size(); ++r)
         QCOMPARE(cell(dialog, r, 3), QString("100"));
 
-    dialog.weight().setValue(0);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 0);
     const int all = dialog.results().size();
-    dialog.weight().setValue(1);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 1);
     QCOMPARE(dialog.results().size(), all);
 }
 
@@ -160,9 +160,7 @@ void SearchDialogTest::headersSortAscendingThenDescending()
     dialog.resize(600, 400);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.weight().setValue(1);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 1);
     const int rows = dialog.results().size();
     QVERIFY(rows > 2);
 
@@ -195,9 +193,7 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
     dialog.resize(600, 400);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.weight().setValue(1);
-    dialog.startSearch();
-    dialog.finishSearch();
+    searchAt(dialog, 1);
     // A row that moves when the list is sorted by its text.
     const QString chosen = "C/B#/Dbb Major";
     dialog.list().setCurrentIndex(dialog.list().model()->index(rowOf(dialog, chosen), 0));
