@@ -1,7 +1,7 @@
 #include "ui/Program.h"
 
-#include "ui/FretboardView.h"
-#include "ui/MainFrame.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/view/FretboardView.h"
 
 Program::Program() = default;
 

@@ -7,9 +7,9 @@
 //
 //   startup_bench [runs]
 #include "StartupReport.h"
-#include "ui/FretboardView.h"
-#include "ui/MainFrame.h"
 #include "ui/Program.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/view/FretboardView.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 #include "sound/NotePlayer.h"
 #include "sound/RecordingPort.h"
 #include "support/TempDir.h"
-#include "ui/FretboardView.h"
-#include "ui/MainFrame.h"
-#include "ui/StatusLineBar.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/frame/StatusLineBar.h"
+#include "ui/view/FretboardView.h"
 
 #include <QApplication>
 #include <QtTest>

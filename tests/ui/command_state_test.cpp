@@ -3,9 +3,9 @@
 #include "UiFixture.h"
 
 #include "config/DisplaySettings.h"
-#include "ui/CommandId.h"
-#include "ui/CommandState.h"
-#include "ui/ToolbarSet.h"
+#include "ui/frame/CommandId.h"
+#include "ui/frame/CommandState.h"
+#include "ui/frame/ToolbarSet.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -2,16 +2,16 @@
 // the key menu, the chord groups, list colours and the lists enabled by mode.
 #include "UiFixture.h"
 
-#include "ui/ChordPage.h"
+#include "ui/pane/ChordPage.h"
 #include <QAbstractButton>
 #include <QSplitter>
-#include "ui/ControlSheet.h"
-#include "ui/InstrumentPage.h"
-#include "ui/KeyMenu.h"
-#include "ui/KeyPage.h"
-#include "ui/LeftPane.h"
-#include "ui/ScalePage.h"
 #include "render/PaintSurface.h"
+#include "ui/pane/ControlSheet.h"
+#include "ui/pane/InstrumentPage.h"
+#include "ui/pane/KeyMenu.h"
+#include "ui/pane/KeyPage.h"
+#include "ui/pane/LeftPane.h"
+#include "ui/pane/ScalePage.h"
 
 namespace {
 

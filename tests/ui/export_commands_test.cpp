@@ -2,8 +2,8 @@
 #include "UiFixture.h"
 
 #include "fretboard/SaveFileName.h"
-#include "ui/CommandId.h"
-#include "ui/CustomSaveDlg.h"
+#include "ui/export/CustomSaveDlg.h"
+#include "ui/frame/CommandId.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -2,12 +2,12 @@
 // actions, toolbars and their arrangement, and the frame's own commands.
 #include "UiFixture.h"
 
-#include "ui/CommandId.h"
-#include "ui/CommandEntry.h"
-#include "ui/FrameNotify.h"
-#include "ui/LeftPane.h"
 #include "ui/ProgramOptions.h"
-#include "ui/ToolbarSet.h"
+#include "ui/frame/CommandEntry.h"
+#include "ui/frame/CommandId.h"
+#include "ui/frame/FrameNotify.h"
+#include "ui/frame/ToolbarSet.h"
+#include "ui/pane/LeftPane.h"
 
 #include <QAction>
 #include <QLayout>

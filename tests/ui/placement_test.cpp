@@ -2,7 +2,7 @@
 // run, repair of bad values, and storing on close.
 #include "UiFixture.h"
 
-#include "ui/WindowPlacement.h"
+#include "ui/frame/WindowPlacement.h"
 
 #include <QSettings>
 #include <QSplitter>

@@ -3,9 +3,9 @@
 #include "UiFixture.h"
 
 #include "render/FretboardRenderer.h"
-#include "ui/CommandId.h"
-#include "ui/CustomSaveDlg.h"
-#include "ui/FretboardPrinter.h"
+#include "ui/export/CustomSaveDlg.h"
+#include "ui/export/FretboardPrinter.h"
+#include "ui/frame/CommandId.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // the Weight value, header sorting, and Display switching the mode.
 #include "UiFixture.h"
 
-#include "ui/ChordPage.h"
-#include "ui/LeftPane.h"
-#include "ui/ScalePage.h"
-#include "ui/SearchDlg.h"
+#include "ui/pane/ChordPage.h"
+#include "ui/pane/LeftPane.h"
+#include "ui/pane/ScalePage.h"
+#include "ui/search/SearchDlg.h"
 
 #include <QHeaderView>
 #include <QLabel>

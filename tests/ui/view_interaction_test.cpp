@@ -3,9 +3,9 @@
 // Unselected and Invert, free play, the context menu and the tip.
 #include "UiFixture.h"
 
-#include "ui/CommandId.h"
-#include "ui/NoteTip.h"
-#include "ui/ViewRequest.h"
+#include "ui/frame/CommandId.h"
+#include "ui/view/NoteTip.h"
+#include "ui/view/ViewRequest.h"
 
 #include <QMenu>
 

@@ -1,0 +1,53 @@
+#include "ui/export/CustomSaveDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName, QWidget* parent)
+    : QFileDialog(parent, "Save Current Fretboard", folder)
+{
+    // Extra controls need Qt's own dialog rather than the desktop's.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilters({"JPEG Files (*.jpg)", "All Files (*.*)"});
+    setDefaultSuffix("jpg");
+    selectFile(proposedName);
+
+    auto* label = new QLabel("Compression:", this);
+    compression_ = new QSpinBox(this);
+    compression_->setRange(0, 100);
+    compression_->setValue(15);
+    compression_->setWrapping(true);
+    compression_->setAlignment(Qt::AlignRight);
+    compression_->setAccelerated(true);
+    label->setBuddy(compression_);
+    greyscale_ = new QCheckBox("Make &Greyscale", this);
+    // The box's text stands to the left of the box.
+    greyscale_->setLayoutDirection(Qt::RightToLeft);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(compression_);
+    row->addWidget(new QLabel("%", this));
+    row->addSpacing(16);
+    row->addWidget(greyscale_);
+    row->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+SaveOptions CustomSaveDlg::saveOptions() const
+{
+    // value() is the last number the box accepted, whatever is typed now.
+    return SaveOptions{compression_->value(), greyscale_->isChecked()};
+}
+
+QString CustomSaveDlg::chosenPath() const
+{
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}

@@ -1,0 +1,48 @@
+#include "ui/export/ExportCommands.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "fretboard/SaveFileName.h"
+#include "render/FretboardExport.h"
+#include "ui/export/CustomSaveDlg.h"
+#include "ui/view/FretboardView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+ExportCommands::ExportCommands(FretboardDoc& doc, FretboardView& view, Prompt& prompt, QWidget& window)
+    : doc_(doc), view_(view), prompt_(prompt), window_(window), printer_(view.renderer())
+{
+}
+
+void ExportCommands::save()
+{
+    CustomSaveDlg dialog(QString::fromStdString(doc_.app().folders.savedFolder),
+                         QString::fromStdString(proposedSaveName(doc_)), &window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
+        return;
+    JpegFile jpeg(prompt_);
+    saveFretboard(view_.capturedImage(), dialog.chosenPath().toStdString(), dialog.saveOptions(), jpeg);
+}
+
+void ExportCommands::copy()
+{
+    const CapturedImage& captured = view_.capturedImage();
+    if (captured.empty())
+        return;
+    QGuiApplication::clipboard()->setImage(captured.toImage());
+}
+
+void ExportCommands::print()
+{
+    printer_.print(&window_, view_.viewport()->width());
+}
+
+void ExportCommands::preview()
+{
+    printer_.preview(&window_, view_.viewport()->width());
+}
+
+void ExportCommands::setup()
+{
+    printer_.setup(&window_);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "fretboard/DocumentListener.h"
+#include "ui/pane/PaneHost.h"
+#include "ui/view/ViewHost.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CommandActions;
+class ExportCommands;
+class HelpViewer;
+class FretboardDoc;
+class FretboardView;
+class LeftPane;
+class NotePlayer;
+class Prompt;
+class QAction;
+class QSplitter;
+class StatusLineBar;
+class ToolbarSet;
+
+// The program's one top-level window: menu bar, four dockable toolbars, the
+// status line and a splitter with the control pane and the fretboard view.
+// It carries out every command, keeps every command's enable and check
+// state up to date, and takes the refresh notifications of the other parts.
+class MainFrame : public QMainWindow, public PaneHost, public ViewHost, private DocumentListener {
+    Q_OBJECT
+public:
+    static constexpr int InitialPaneWidth = 235;
+
+    MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt);
+    ~MainFrame() override;
+
+    // The view's first update: clears the marks, restores the placement
+    // (which shows the window) and asks for the title once events run.
+    void initialUpdate();
+
+    // Runs the command of this number; a disabled command does nothing.
+    void runCommand(int id);
+    // Computes every command's enable and check state from the current state.
+    void updateCommandStates();
+
+    void frameNotify(int code) override;
+    void stopPlayer() override;
+    void commandStatesChanged() override { updateCommandStates(); }
+    bool canOpenPreferences() const override;
+    void openPreferences() override;
+
+    QAction* action(int id) const;
+    LeftPane& pane() { return *pane_; }
+    FretboardView& view() { return *view_; }
+    StatusLineBar& statusLine() { return *statusLine_; }
+    ExportCommands& exportCommands() { return *export_; }
+    ToolbarSet& toolbars() { return *toolbars_; }
+    QSplitter& splitter() { return *splitter_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // DocumentListener
+    void redraw() override;
+    void titleChanged(const std::string& title) override;
+    void statusTextChanged(const std::string& text) override;
+    void modeChanged(int mode) override;
+    void busy(bool on) override;
+
+    void buildToolbars();
+    void restorePlacement();
+    void savePlacement();
+    void toggleToolbar(int kind);
+    void toggleFreePlay();
+    void deselectAll();
+    void restoreConfiguration();
+    void showWebResources();
+
+    FretboardDoc& doc_;
+    NotePlayer& player_;
+    Prompt& prompt_;
+    std::unique_ptr<CommandActions> actions_;
+    std::unique_ptr<ToolbarSet> toolbars_;
+    StatusLineBar* statusLine_;
+    QSplitter* splitter_;
+    LeftPane* pane_;
+    FretboardView* view_;
+    std::unique_ptr<ExportCommands> export_;
+    std::unique_ptr<HelpViewer> help_;
+    int busyDepth_ = 0;
+};

@@ -1,0 +1,32 @@
+#include "ui/frame/StatusLineBar.h"
+
+#include <QLabel>
+
+StatusLineBar::StatusLineBar(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this))
+{
+    setMinimumHeight(18);
+    setSizeGripEnabled(true);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setFrameShape(QFrame::NoFrame);
+    addWidget(label_, 1);
+}
+
+void StatusLineBar::setText(const QString& text)
+{
+    if (text.size() == 1) {
+        clearMessage();
+        return;
+    }
+    if (text.startsWith('@')) {
+        permanent_ = text.mid(1);
+        label_->setText(permanent_);
+        clearMessage();
+        return;
+    }
+    showMessage(text);
+}
+
+QString StatusLineBar::shownText() const
+{
+    return currentMessage().isEmpty() ? permanent_ : currentMessage();
+}

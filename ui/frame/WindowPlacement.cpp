@@ -1,0 +1,94 @@
+#include "ui/frame/WindowPlacement.h"
+
+#include "config/FileIo.h"
+#include "config/Prompt.h"
+
+#include <QSettings>
+
+#include <cerrno>
+
+namespace {
+
+constexpr const char* Top = "WindowPosTop";
+constexpr const char* Left = "WindowPosLeft";
+constexpr const char* Bottom = "WindowPosBottom";
+constexpr const char* Right = "WindowPosRight";
+constexpr const char* PaneWidth = "ControlWindowWidth";
+
+QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
+}
+
+int readValue(const QSettings& settings, const char* name)
+{
+    bool ok = false;
+    int value = settings.value(name).toInt(&ok);
+    return ok ? value : -1;
+}
+
+} // namespace
+
+bool WindowPlacement::isValid(QSize screen) const
+{
+    return top <= screen.height() && left <= screen.width() && top >= 0 && bottom >= 0
+        && bottom - top >= 50 && left >= 0 && right >= 0 && right - left >= 50;
+}
+
+bool PlacementSettings::exists()
+{
+    QSettings settings = store();
+    for (const char* name : {Top, Left, Bottom, Right, PaneWidth}) {
+        if (settings.contains(name))
+            return true;
+    }
+    return false;
+}
+
+void PlacementSettings::ensureDefaults(Prompt& prompt)
+{
+    if (!exists())
+        write(WindowPlacement{}, prompt);
+}
+
+WindowPlacement PlacementSettings::read()
+{
+    QSettings settings = store();
+    WindowPlacement placement;
+    placement.top = readValue(settings, Top);
+    placement.left = readValue(settings, Left);
+    placement.bottom = readValue(settings, Bottom);
+    placement.right = readValue(settings, Right);
+    placement.paneWidth = readValue(settings, PaneWidth);
+    return placement;
+}
+
+bool PlacementSettings::write(const WindowPlacement& placement, Prompt& prompt)
+{
+    QSettings settings = store();
+    settings.setValue(Top, placement.top);
+    settings.setValue(Left, placement.left);
+    settings.setValue(Bottom, placement.bottom);
+    settings.setValue(Right, placement.right);
+    settings.setValue(PaneWidth, placement.paneWidth);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    std::string reason = settings.status() == QSettings::AccessError ? systemErrorText(EACCES)
+                                                                     : "The settings file is damaged";
+    prompt.message("Koramund",
+                   "Error opening writable key in the system Registry:\n"
+                       + settings.fileName().toStdString() + "\n" + reason,
+                   Prompt::Icon::Stop);
+    return false;
+}
+
+WindowPlacement PlacementSettings::restore(QSize screen, Prompt& prompt)
+{
+    WindowPlacement placement = read();
+    if (!placement.isValid(screen)) {
+        placement = WindowPlacement{};
+        write(placement, prompt);
+    }
+    return placement;
+}

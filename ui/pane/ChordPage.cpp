@@ -1,0 +1,61 @@
+#include "ui/pane/ChordPage.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "ui/frame/FrameNotify.h"
+#include "ui/pane/PaneHost.h"
+
+#include <QSignalBlocker>
+
+#include <array>
+
+ChordPage::ChordPage(FretboardDoc& doc, PaneHost& host, QWidget* parent)
+    : PanePage(doc, host, true, parent)
+{
+}
+
+void ChordPage::build()
+{
+    PaneTree& list = tree();
+    QSignalBlocker block(&list);
+    list.clear();
+    QTreeWidgetItem* root = list.addItem(nullptr, "Chords", nullptr);
+    ChordSet& chords = doc_.app().chords;
+    doc_.currentChord = chords.first();
+
+    std::array<QTreeWidgetItem*, 12> groups{};
+    for (int k = 0; k < 12; ++k)
+        groups[k] = list.addItem(
+            root, std::to_string(k + 1) + " Note " + (k == 1 ? "Intervals" : "Chords"), nullptr);
+    for (ChordDef& chord : chords.records()) {
+        // A damaged step count must not pick a group that does not exist.
+        if (chord.stepCount < 0 || chord.stepCount > 11)
+            continue;
+        list.addItem(groups[chord.stepCount], chord.name + " (" + chord.symbol + ")", &chord);
+        assignChordLabels(chord);
+    }
+    for (QTreeWidgetItem* group : groups) {
+        if (group->childCount() == 0)
+            delete group;
+    }
+    root->setExpanded(true);
+    list.recolour();
+}
+
+void ChordPage::choose(QTreeWidgetItem* item)
+{
+    QTreeWidgetItem* parent = item->parent();
+    if (!parent || !parent->parent() || parent->parent()->parent())
+        return;
+    auto* chord = static_cast<ChordDef*>(const_cast<void*>(PaneTree::recordOf(item)));
+    if (!chord || chord == doc_.currentChord)
+        return;
+    doc_.currentChord = chord;
+    host_.frameNotify(NotifyClearMarks);
+    host_.frameNotify(NotifyUpdateTitle);
+    tree().recolour();
+}
+
+bool ChordPage::isCurrent(const void* record) const
+{
+    return record == doc_.currentChord;
+}

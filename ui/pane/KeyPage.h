@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/pane/PanePage.h"
+
+// "Keys": the twelve keys by their written names.
+class KeyPage : public PanePage {
+    Q_OBJECT
+public:
+    KeyPage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    void build() override;
+
+protected:
+    void choose(QTreeWidgetItem* item) override;
+    bool isCurrent(const void* record) const override;
+};

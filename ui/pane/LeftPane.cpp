@@ -1,0 +1,58 @@
+#include "ui/pane/LeftPane.h"
+
+#include "fretboard/Mode.h"
+#include "ui/pane/ChordPage.h"
+#include "ui/pane/ControlSheet.h"
+#include "ui/pane/InstrumentPage.h"
+#include "ui/pane/KeyPage.h"
+#include "ui/pane/ScalePage.h"
+
+#include <QVBoxLayout>
+
+LeftPane::LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent)
+    : QWidget(parent),
+      sheet_(new ControlSheet(this)),
+      instruments_(new InstrumentPage(doc, host)),
+      keys_(new KeyPage(doc, host)),
+      scales_(new ScalePage(doc, host)),
+      chords_(new ChordPage(doc, host))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sheet_);
+    sheet_->addPage(instruments_, "Instruments");
+    sheet_->addPage(keys_, "Keys");
+    sheet_->addPage(scales_, "Scales");
+    sheet_->addPage(chords_, "Chords");
+    setMinimumWidth(0);
+}
+
+void LeftPane::buildLists()
+{
+    buildInstrumentList();
+    buildKeyList();
+    buildScaleList();
+    buildChordList();
+}
+
+void LeftPane::buildInstrumentList() { instruments_->build(); }
+void LeftPane::buildKeyList() { keys_->build(); }
+void LeftPane::buildScaleList() { scales_->build(); }
+void LeftPane::buildChordList() { chords_->build(); }
+
+void LeftPane::enableLists(int mode)
+{
+    if (mode < ModeScales || mode > ModeChordSearch)
+        return;
+    instruments_->tree().setListEnabled(true);
+    keys_->tree().setListEnabled(mode == ModeScales || mode == ModeChords);
+    scales_->tree().setListEnabled(mode == ModeScales);
+    chords_->tree().setListEnabled(mode == ModeChords);
+}
+
+void LeftPane::paneColours()
+{
+    for (PanePage* page : {static_cast<PanePage*>(instruments_), static_cast<PanePage*>(keys_),
+                           static_cast<PanePage*>(scales_), static_cast<PanePage*>(chords_)})
+        page->tree().recolour();
+}

@@ -1,0 +1,92 @@
+#include "ui/pane/PaneTree.h"
+
+#include "config/ColourTable.h"
+#include "render/PaintSurface.h"
+
+#include <QHeaderView>
+
+PaneTree::PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget* parent)
+    : QTreeWidget(parent), colours_(colours), isCurrent_(std::move(isCurrent))
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setFrameShape(QFrame::StyledPanel);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    // Keyboard moves change the current item; a click on the item that is
+    // already Qt's current one (but no longer the document's) must count too.
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+                if (current)
+                    emit itemChosen(current);
+            });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { emit itemChosen(item); });
+}
+
+QTreeWidgetItem* PaneTree::addItem(QTreeWidgetItem* parent, const std::string& text,
+                                   const void* record)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    item->setText(0, QString::fromStdString(text));
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    return item;
+}
+
+const void* PaneTree::recordOf(const QTreeWidgetItem* item)
+{
+    return item ? reinterpret_cast<const void*>(item->data(0, Qt::UserRole).value<quintptr>())
+                : nullptr;
+}
+
+QTreeWidgetItem* PaneTree::findItem(const void* record) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<PaneTree*>(this)); *it; ++it) {
+        if (recordOf(*it) == record)
+            return *it;
+    }
+    return nullptr;
+}
+
+void PaneTree::setListEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    setEnabled(enabled);
+    recolour();
+}
+
+void PaneTree::recolour()
+{
+    QColor background = toQColor(colours_.colour(ColourTable::ControlBackground));
+    QPalette pal = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, background);
+        pal.setColor(group, QPalette::Window, background);
+        pal.setColor(group, QPalette::Text,
+                     toQColor(colours_.colour(ColourTable::ControlNormalText)));
+    }
+    setPalette(pal);
+
+    QBrush normal(toQColor(colours_.colour(ColourTable::ControlNormalText)));
+    QBrush current(toQColor(colours_.colour(ColourTable::ControlCurrentText)));
+    QBrush disabled(toQColor(colours_.colour(ColourTable::ControlDisabledText)));
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const void* record = recordOf(*it);
+        const QBrush& brush = !enabled_                         ? disabled
+                              : record && isCurrent_(record) ? current
+                                                             : normal;
+        (*it)->setForeground(0, brush);
+        (*it)->setBackground(0, QBrush(background));
+    }
+    // The highlight never stays on an item that is no longer current.
+    QTreeWidgetItem* selected = currentItem();
+    const void* record = recordOf(selected);
+    if (selected && !(record && isCurrent_(record))) {
+        QSignalBlocker block(this);
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/pane/PanePage.h"
+
+// "Scales": every scale by name.
+class ScalePage : public PanePage {
+    Q_OBJECT
+public:
+    ScalePage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    void build() override;
+
+protected:
+    void choose(QTreeWidgetItem* item) override;
+    bool isCurrent(const void* record) const override;
+};

@@ -1,0 +1,62 @@
+#include "ui/search/SearchResultModel.h"
+
+#include "search/SearchResultList.h"
+
+#include <QBrush>
+#include <QColor>
+
+SearchResultModel::SearchResultModel(const SearchResultList& results, QObject* parent)
+    : QAbstractTableModel(parent), results_(results)
+{
+}
+
+int SearchResultModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : results_.size();
+}
+
+int SearchResultModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : results_.columnCount();
+}
+
+QVariant SearchResultModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= results_.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(results_.text(index.row(), index.column()));
+    case Qt::TextAlignmentRole:
+        return index.column() == weightColumn(results_.kind())
+            ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (results_.at(index.row()).isFullMatch())
+            return QBrush(QColor(255, 0, 0));
+        return {};
+    case Qt::BackgroundRole:
+        if (results_.at(index.row()).isFullMatch())
+            return QBrush(QColor(245, 210, 210));
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= results_.columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(columnTitles(results_.kind())[section]);
+    if (role == Qt::TextAlignmentRole && section == weightColumn(results_.kind()))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+void SearchResultModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}

@@ -1,0 +1,374 @@
+#include "ui/view/FretboardView.h"
+
+#include "fretboard/FretboardDoc.h"
+#include "render/FretboardRenderer.h"
+#include "sound/NotePlayer.h"
+#include "sound/PlayRequests.h"
+#include "ui/ChordVoicing.h"
+#include "ui/RubberBandSelection.h"
+#include "ui/search/SearchDlg.h"
+#include "ui/view/NoteTip.h"
+#include "ui/view/ViewHost.h"
+#include "ui/view/ViewRequest.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prompt, ViewHost& host,
+                             QWidget* parent)
+    : QAbstractScrollArea(parent),
+      doc_(doc),
+      player_(player),
+      prompt_(prompt),
+      host_(host),
+      renderer_(std::make_unique<FretboardRenderer>(doc, prompt, QToolTip::font()))
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setFont(renderer_->fonts().small());
+    horizontalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
+    verticalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
+    renderer_->setBusyHandler([this](bool on) { doc_.listener().busy(on); });
+}
+
+FretboardView::~FretboardView() = default;
+
+void FretboardView::initialUpdate()
+{
+    doc_.clearGrid();
+}
+
+void FretboardView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    tip_ = new NoteTip(doc_.app().colours, renderer_->fonts().small(), this);
+    doc_.loadedWood = -1;
+    doc_.viewReady = true;
+}
+
+void FretboardView::redraw()
+{
+    dirty_ = true;
+    viewport()->update();
+}
+
+QPoint FretboardView::scrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void FretboardView::renderFrame()
+{
+    ScreenFrame frame = renderer_->paintScreen(viewport()->width(), viewport()->height());
+    frameClient_ = viewport()->size();
+    dirty_ = false;
+    boardShown_ = frame.painted;
+    if (!frame.painted) {
+        // Nothing to show: the picture of the last board stays for saving
+        // and copying, but its markers are gone and cannot be hovered or
+        // clicked.
+        frame_.background = frame.background;
+        frame_.regions.clear();
+        hovered_ = nullptr;
+        return;
+    }
+    frame_ = std::move(frame);
+    hovered_ = nullptr;
+    ++paintCount_;
+    updateScrollBars();
+}
+
+void FretboardView::updateScrollBars()
+{
+    const ScreenPlacement& placement = frame_.placement;
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setPageStep(viewport()->width());
+    v->setPageStep(viewport()->height());
+    h->setRange(0, std::max(0, placement.scrollWidth - viewport()->width()));
+    v->setRange(0, std::max(0, placement.scrollHeight - viewport()->height()));
+}
+
+void FretboardView::paintEvent(QPaintEvent*)
+{
+    if (dirty_ || frameClient_ != viewport()->size())
+        renderFrame();
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), frame_.background);
+    if (boardShown_)
+        painter.drawImage(frame_.pictureOrigin() - scrollPosition(), frame_.picture);
+    if (tracking_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(band_.normalized().adjusted(0, 0, -1, -1));
+    }
+    if (boardShown_ && !firstPaintDone_) {
+        firstPaintDone_ = true;
+        // After this paint has reached the window.
+        QTimer::singleShot(0, this, &FretboardView::firstPainted);
+    }
+}
+
+void FretboardView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    dirty_ = true;
+}
+
+void FretboardView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+const NoteRegion* FretboardView::findNoteRegion(const QPoint& point) const
+{
+    const QPoint scroll = scrollPosition();
+    return frame_.regions.find({point.x(), point.y()}, {scroll.x(), scroll.y()});
+}
+
+void FretboardView::changed()
+{
+    host_.commandStatesChanged();
+}
+
+bool FretboardView::confirmDevice()
+{
+    // Without a way to choose a device the question would promise what
+    // the program cannot do; the request goes ahead silently instead.
+    if (!host_.canOpenPreferences())
+        return true;
+    return player_.confirmDevice(prompt_, [this] { host_.openPreferences(); });
+}
+
+void FretboardView::playPosition(int string, int column)
+{
+    if (!doc_.currentInstrument)
+        return;
+    player_.playPosition(string, column, true, doc_.currentInstrument->stringPairs != 0);
+}
+
+void FretboardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (tracking_) {
+        band_.setBottomRight(point);
+        viewport()->update();
+        return;
+    }
+    const NoteRegion* region = findNoteRegion(point);
+    if (!region) {
+        hovered_ = nullptr;
+        if (tip_)
+            tip_->hideTip();
+        return;
+    }
+    const bool scalesOrChords = doc_.mode == ModeScales || doc_.mode == ModeChords;
+    if (doc_.freePlay) {
+        if (tip_)
+            tip_->hideTip();
+        if (region == hovered_)
+            return;
+        hovered_ = region;
+        // The device question lets the board repaint, which frees the regions.
+        const int string = region->string, column = region->column;
+        if (scalesOrChords && confirmDevice())
+            playPosition(string, column);
+        return;
+    }
+    if (doc_.mode == ModeChords && doc_.app().preferences.values.autoChordVoicing) {
+        const FretboardDoc::SelectionGrid before = doc_.selectionGrid;
+        const bool flagBefore = doc_.selectionFlag;
+        autoVoiceChord(doc_, *region, frame_.regions);
+        if (doc_.selectionGrid != before || doc_.selectionFlag != flagBefore) {
+            redraw();
+            changed();
+        }
+    }
+    if (region == hovered_)
+        return;
+    hovered_ = region;
+    if (tip_)
+        tip_->showTip(QString::fromStdString(region->tipText), event->globalPosition().toPoint());
+}
+
+void FretboardView::leaveEvent(QEvent* event)
+{
+    QAbstractScrollArea::leaveEvent(event);
+    hovered_ = nullptr;
+    if (tip_)
+        tip_->hideTip();
+}
+
+void FretboardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (tip_)
+        tip_->hideTip();
+    const bool scalesOrChords = doc_.mode == ModeScales || doc_.mode == ModeChords;
+    const bool voicing = doc_.mode == ModeChords && doc_.app().preferences.values.autoChordVoicing;
+    if (!scalesOrChords || doc_.freePlay || voicing)
+        return;
+    tracking_ = true;
+    pressPoint_ = event->position().toPoint();
+    band_ = QRect(pressPoint_, pressPoint_);
+    pressCtrl_ = event->modifiers().testFlag(Qt::ControlModifier);
+}
+
+void FretboardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (tracking_) {
+        tracking_ = false;
+        viewport()->update();
+        finishRubberBand(event->position().toPoint(), pressCtrl_);
+        return;
+    }
+    click(event->position().toPoint(), event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void FretboardView::finishRubberBand(const QPoint& releasePoint, bool ctrl)
+{
+    const QPoint scroll = scrollPosition();
+    const BoardRect rect = normalised(BoardRect{pressPoint_.x(), pressPoint_.y(), releasePoint.x(),
+                                                releasePoint.y()})
+                               .moved(scroll.x(), scroll.y());
+    if (!isRubberBand(rect)) {
+        click(pressPoint_, ctrl);
+        return;
+    }
+    applyRubberBand(doc_, frame_.regions, rect, ctrl);
+    redraw();
+    changed();
+}
+
+void FretboardView::click(const QPoint& point, bool ctrl)
+{
+    const NoteRegion* region = findNoteRegion(point);
+    if (!region)
+        return;
+    if (doc_.mode == ModeScales || doc_.mode == ModeChords) {
+        if (doc_.freePlay)
+            return;
+        if (ctrl) {
+            int& cell = doc_.selectionGrid[region->string][region->column];
+            cell = cell ? 0 : 1;
+            doc_.selectionFlag = true;
+            redraw();
+            changed();
+        } else {
+            // The device question lets the board repaint, which frees the regions.
+            const int string = region->string, column = region->column;
+            if (confirmDevice())
+                playPosition(string, column);
+        }
+        return;
+    }
+    doc_.toggleNoteSelected(region->pitchClass);
+    redraw();
+    changed();
+}
+
+std::unique_ptr<QMenu> FretboardView::contextMenuFor()
+{
+    const int mode = doc_.mode;
+    const bool scalesOrChords = mode == ModeScales || mode == ModeChords;
+    if (scalesOrChords && doc_.freePlay)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    auto add = [&](const char* text, int code, bool enabled = true) {
+        QAction* action = menu->addAction(QString::fromLatin1(text));
+        action->setData(code);
+        action->setEnabled(enabled);
+        return action;
+    };
+    if (scalesOrChords) {
+        const bool selected = doc_.selectionFlag;
+        add("Play &Descending", RequestPlayDescending, selected);
+        add("Play &Ascending", RequestPlayAscending, selected);
+        if (mode == ModeChords) {
+            add("&Pluck", RequestPluckChord, selected);
+            add("&Tuning", RequestPlayTuning);
+        }
+        menu->addSeparator();
+        add("&Deselect All", RequestDeselectAll);
+    } else {
+        const int needed = mode == ModeScaleSearch ? 1 : 3;
+        add("&Perform Search", RequestPerformSearch, doc_.countMarked() >= needed);
+        menu->addSeparator();
+        add("&Deselect All", RequestDeselectAll);
+        add("&Invert Selection", RequestInvertSelection);
+        QAction* hide = add("&Hide Unselected", RequestHideUnselected);
+        hide->setCheckable(true);
+        hide->setChecked(doc_.hideUnselected);
+    }
+    return menu;
+}
+
+void FretboardView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (tip_)
+        tip_->hideTip();
+    std::unique_ptr<QMenu> menu = contextMenuFor();
+    if (!menu)
+        return;
+    if (QAction* chosen = menu->exec(event->globalPos() - QPoint(5, 5)))
+        carryOut(chosen->data().toInt());
+}
+
+void FretboardView::carryOut(int code)
+{
+    switch (code) {
+    case RequestDeselectAll:
+        if (isSearchMode(doc_.mode))
+            doc_.clearSelection();
+        else
+            doc_.clearGrid();
+        redraw();
+        break;
+    case RequestInvertSelection:
+        doc_.invertSelection();
+        redraw();
+        break;
+    case RequestHideUnselected:
+        doc_.hideUnselected = !doc_.hideUnselected;
+        redraw();
+        break;
+    default: viewRequest(code); return;
+    }
+    changed();
+}
+
+void FretboardView::viewRequest(int code)
+{
+    PlayRequest request;
+    switch (code) {
+    case RequestPerformSearch: performSearch(); return;
+    case RequestPlayAscending: request = PlayRequest::Ascending; break;
+    case RequestPlayDescending: request = PlayRequest::Descending; break;
+    case RequestPluckChord: request = PlayRequest::PluckChord; break;
+    case RequestPlayTuning: request = PlayRequest::Tuning; break;
+    default: return;
+    }
+    if (confirmDevice())
+        playRequest(player_, request);
+}
+
+void FretboardView::performSearch()
+{
+    if (!isSearchMode(doc_.mode))
+        return;
+    SearchDlg dialog(doc_, this);
+    dialog.exec();
+    changed();
+}
