@@ -1,17 +1,6 @@
 #include "config/PreferenceSettings.h"
 
-const std::array<PreferenceParameter, 5> PreferenceParameters = {{
-    {"Velocity", 1, 127, &PreferenceRecord::velocity, 70,
-     "MIDI velocity setting for every note that is played"},
-    {"Note Duration (ms)", 50, 9999, &PreferenceRecord::noteDuration, 1000,
-     "Duration of each note in milliseconds"},
-    {"Tuning Note Delay (ms)", 5, 2000, &PreferenceRecord::tuningNoteDelay, 500,
-     "Millisecond delay when playing instrument tunings"},
-    {"Chord Note Delay (ms)", 5, 2000, &PreferenceRecord::chordNoteDelay, 100,
-     "Millisecond delay when playing chords"},
-    {"Scale Note Duration (ms)", 5, 2000, &PreferenceRecord::scaleNoteDuration, 200,
-     "Millisecond duration when playing scales"},
-}};
+#include <array>
 
 namespace {
 

@@ -32,13 +32,14 @@ TuningDef* InstrumentDef::findTuning(const std::string& tuningName)
     return nullptr;
 }
 
-std::string InstrumentDef::stringNamesText(const TuningDef& tuning, int stringCount)
+std::string InstrumentDef::stringNamesText(const TuningDef& tuning, int stringCount,
+                                           char separator)
 {
     std::string text;
     for (int s = stringCount - 1; s >= 0; --s) {
         PitchClass pitch = tuning.stringPitch[s];
         if (!text.empty())
-            text += '-';
+            text += separator;
         text += pitch >= 0 && pitch < 12 ? SharpNoteNames[pitch] : "?";
     }
     return text;

@@ -35,6 +35,8 @@ struct InstrumentDef {
 
     TuningDef& appendTuning(TuningDef tuning);
     TuningDef* findTuning(const std::string& tuningName);
-    // "E-A-D-G-B-E": the string names of a tuning, from the last string to the first.
-    static std::string stringNamesText(const TuningDef& tuning, int stringCount);
+    // "E-A-D-G-B-E": the string names of a tuning, from the last string to
+    // the first, "?" for a string without a pitch.
+    static std::string stringNamesText(const TuningDef& tuning, int stringCount,
+                                       char separator = '-');
 };
