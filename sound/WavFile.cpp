@@ -2,22 +2,31 @@
 
 namespace {
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+// Writes little-endian fields into a buffer sized in advance.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
-void put32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
+    void put16(std::uint32_t value)
+    {
+        out_[at_++] = static_cast<std::uint8_t>(value);
+        out_[at_++] = static_cast<std::uint8_t>(value >> 8);
+    }
+    void put32(std::uint32_t value)
+    {
+        put16(value & 0xFFFF);
+        put16(value >> 16);
+    }
+    void putTag(const char (&tag)[5])
+    {
+        for (int i = 0; i < 4; ++i)
+            out_[at_++] = static_cast<std::uint8_t>(tag[i]);
+    }
 
-void putTag(std::vector<std::uint8_t>& out, const char* tag)
-{
-    out.insert(out.end(), tag, tag + 4);
-}
+private:
+    std::vector<std::uint8_t>& out_;
+    std::size_t at_ = 0;
+};
 
 } // namespace
 
@@ -27,22 +36,22 @@ std::vector<std::uint8_t> wavFileBytes(const std::vector<std::int16_t>& samples,
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     const auto rate = static_cast<std::uint32_t>(sampleRate);
     const auto blockAlign = static_cast<std::uint32_t>(channels * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
-    putTag(out, "RIFF");
-    put32(out, 36 + dataSize);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, static_cast<std::uint32_t>(channels));
-    put32(out, rate);
-    put32(out, rate * blockAlign);
-    put16(out, blockAlign);
-    put16(out, 16);
-    putTag(out, "data");
-    put32(out, dataSize);
+    std::vector<std::uint8_t> out(44 + std::size_t{dataSize});
+    ByteWriter writer(out);
+    writer.putTag("RIFF");
+    writer.put32(36 + dataSize);
+    writer.putTag("WAVE");
+    writer.putTag("fmt ");
+    writer.put32(16);
+    writer.put16(1); // PCM
+    writer.put16(static_cast<std::uint32_t>(channels));
+    writer.put32(rate);
+    writer.put32(rate * blockAlign);
+    writer.put16(blockAlign);
+    writer.put16(16);
+    writer.putTag("data");
+    writer.put32(dataSize);
     for (std::int16_t sample : samples)
-        put16(out, static_cast<std::uint16_t>(sample));
+        writer.put16(static_cast<std::uint16_t>(sample));
     return out;
 }
