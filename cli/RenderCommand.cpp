@@ -1,3 +1,4 @@
+#include "cli/AutoNamingOption.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
 
@@ -25,6 +26,7 @@ struct RenderOptions {
     std::optional<std::string> output, pdf, width, height;
     DocumentOptions document;
     std::vector<std::string> display;
+    std::optional<std::string> autoNaming;
 };
 
 // The renderer's messages (JPEG warnings, unwritable files) on stderr.
@@ -80,6 +82,8 @@ bool overrideDisplay(DisplayRecord& display, const std::string& item)
 // The display overrides, then the document as the window would show it.
 bool setUpDocument(CliContext& context, const RenderOptions& options)
 {
+    if (!applyAutoNaming(context.app, options.autoNaming))
+        return false;
     for (const std::string& item : options.display) {
         if (!overrideDisplay(context.app.display.values, item))
             return false;
@@ -155,6 +159,7 @@ int runRender(CliContext& context, CliArguments& args)
     options.height = args.take("--height");
     options.document = DocumentOptions::take(args);
     options.display = args.takeAll("--display");
+    options.autoNaming = args.take("--auto-naming");
     if (!args.finish())
         return CliUsage;
     if (options.output.has_value() == options.pdf.has_value()) {

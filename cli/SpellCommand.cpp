@@ -1,3 +1,4 @@
+#include "cli/AutoNamingOption.h"
 #include "cli/Commands.h"
 
 #include "music/Spelling.h"
@@ -25,16 +26,10 @@ int runSpell(CliContext& context, CliArguments& args)
         cliError("unknown scale: " + *scaleName);
         return CliUsage;
     }
-    bool naming = context.app.preferences.values.autoNoteNaming != 0;
-    if (autoNaming) {
-        if (*autoNaming != "on" && *autoNaming != "off") {
-            cliError("--auto-naming takes on or off, not " + *autoNaming);
-            return CliUsage;
-        }
-        naming = *autoNaming == "on";
-    }
-    ScaleSpelling spelling =
-        spellScale(context.app.keys, *key, scale->steps.data(), scale->stepCount, naming);
+    if (!applyAutoNaming(context.app, autoNaming))
+        return CliUsage;
+    ScaleSpelling spelling = spellScale(context.app.keys, *key, scale->steps.data(), scale->stepCount,
+                                        context.app.preferences.values.autoNoteNaming != 0);
     std::string line;
     for (const std::string& name : spelling.names)
         line += (line.empty() ? "" : " ") + name;

@@ -9,12 +9,12 @@ namespace {
 const CliCommandEntry Commands[] = {
     {"keys", runKeys, "keys"},
     {"scales", runScales, "scales"},
-    {"chords", runChords, "chords"},
+    {"chords", runChords, "chords [--key NAME [--auto-naming on|off]]"},
     {"instruments", runInstruments, "instruments"},
     {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
     {"search", runSearch, "search --scales|--chords --notes NOTE,NOTE,... [--weight N]"},
     {"play", runPlay, "play tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] [--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]"},
-    {"render", runRender, "render -o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] [--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] [--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]..."},
+    {"render", runRender, "render -o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] [--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] [--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]"},
 };
 
 void printUsage(std::FILE* out)

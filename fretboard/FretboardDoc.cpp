@@ -15,6 +15,14 @@ std::string format(const char* pattern, auto... args)
     return text;
 }
 
+PitchNames sharpNames()
+{
+    PitchNames names;
+    for (PitchClass p = 0; p < 12; ++p)
+        names[p] = SharpNoteNames[p];
+    return names;
+}
+
 } // namespace
 
 FretboardDoc::FretboardDoc(FretboardApp& app) : app_(app) {}
@@ -92,7 +100,7 @@ void FretboardDoc::respellScale()
     if (!isComplete())
         return;
     listener_->busy(true);
-    respell(*currentScale, app_.keys, *currentKey, app_.preferences.values.autoNoteNaming != 0);
+    respell(*currentScale, app_.keys, *currentKey, autoNaming());
     updateTitle();
     listener_->busy(false);
 }
@@ -160,6 +168,18 @@ std::string FretboardDoc::chordDegreeLabel(PitchClass pitch, int degree) const
     return currentChord->degreeLabels[degree - 1];
 }
 
+PitchNames FretboardDoc::chordNoteNames() const
+{
+    PitchNames names;
+    for (PitchClass p = 0; p < 12; ++p)
+        names[p] = keyName(p);
+    if (!currentChord || !currentKey)
+        return names;
+    return namesByPitch(spellChord(app_.keys, *currentKey, currentChord->steps.data(), currentChord->stepCount,
+                                   autoNaming()),
+                        names);
+}
+
 std::string FretboardDoc::keyName(PitchClass pitch) const
 {
     return app_.keys.keyName(pitch);
@@ -183,7 +203,7 @@ int FretboardDoc::countMarked() const
 }
 
 std::string FretboardDoc::notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
-                                    bool keepChord)
+                                    bool keepChord, const PitchNames& names)
 {
     // The pitch classes degreeOf finds in the chord, in one walk over the
     // steps instead of one per pitch class: the chord search asks this for
@@ -204,32 +224,35 @@ std::string FretboardDoc::notesText(PitchClass root, const ChordDef& chord, cons
         if (kept) {
             if (!text.empty())
                 text += '/';
-            text += SharpNoteNames[p];
+            text += names[p];
         }
     }
     return text.empty() ? "None" : text;
 }
 
-std::string FretboardDoc::addNotesText(PitchClass root, const ChordDef& chord,
-                                       const PitchMask& selected)
+std::string FretboardDoc::addNotesText(const KeySet& keys, const KeyDef& key, const ChordDef& chord,
+                                       const PitchMask& selected, bool autoNaming)
 {
-    return notesText(root, chord, selected, true);
+    PitchNames names = sharpNames();
+    if (autoNaming)
+        names = namesByPitch(spellChord(keys, key, chord.steps.data(), chord.stepCount, true), names);
+    return notesText(key.pitch, chord, selected, true, names);
 }
 
 std::string FretboardDoc::subtractNotesText(PitchClass root, const ChordDef& chord,
                                             const PitchMask& selected)
 {
-    return notesText(root, chord, selected, false);
+    return notesText(root, chord, selected, false, sharpNames());
 }
 
 std::string FretboardDoc::addNotesText(const KeyDef& key, const ChordDef& chord) const
 {
-    return notesText(key.pitch, chord, selectedPitches(), true);
+    return addNotesText(app_.keys, key, chord, selectedPitches(), autoNaming());
 }
 
 std::string FretboardDoc::subtractNotesText(const KeyDef& key, const ChordDef& chord) const
 {
-    return notesText(key.pitch, chord, selectedPitches(), false);
+    return subtractNotesText(key.pitch, chord, selectedPitches());
 }
 
 FretboardDoc::PitchMask FretboardDoc::selectedPitches() const

@@ -3,6 +3,7 @@
 #include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
 #include "fretboard/Mode.h"
+#include "music/Spelling.h"
 
 #include <array>
 #include <string>
@@ -58,6 +59,9 @@ public:
     Colour noteColour(PitchClass pitch) const;
     int chordDegree(PitchClass pitch) const;
     std::string chordDegreeLabel(PitchClass pitch, int degree) const;
+    // The current chord's notes spelled from the current key as the naming
+    // preference asks; pitch classes outside the chord keep their key names.
+    PitchNames chordNoteNames() const;
     std::string keyName(PitchClass pitch) const;
     int countMarked() const;
 
@@ -66,7 +70,10 @@ public:
     std::string addNotesText(const KeyDef& key, const ChordDef& chord) const;
     std::string subtractNotesText(const KeyDef& key, const ChordDef& chord) const;
     using PitchMask = std::array<bool, 12>;
-    static std::string addNotesText(PitchClass root, const ChordDef& chord, const PitchMask& selected);
+    // With autoNaming the chord's notes are spelled from the key, otherwise
+    // written with their sharp names.
+    static std::string addNotesText(const KeySet& keys, const KeyDef& key, const ChordDef& chord,
+                                    const PitchMask& selected, bool autoNaming);
     static std::string subtractNotesText(PitchClass root, const ChordDef& chord,
                                          const PitchMask& selected);
     PitchMask selectedPitches() const;
@@ -85,7 +92,8 @@ public:
 
 private:
     static std::string notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
-                                 bool keepChord);
+                                 bool keepChord, const PitchNames& names);
+    bool autoNaming() const { return app_.preferences.values.autoNoteNaming != 0; }
 
     FretboardApp& app_;
     DocumentListener silent_;

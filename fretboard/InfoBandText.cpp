@@ -27,12 +27,13 @@ std::string keyLine(const FretboardDoc& doc)
 std::string chordLine(const FretboardDoc& doc)
 {
     const ChordDef& chord = *doc.currentChord;
+    const PitchNames names = doc.chordNoteNames();
     std::string notes;
     for (PitchClass pc = 0; pc < 12; ++pc) {
         if (doc.chordDegree(pc) != 0)
-            notes += (notes.empty() ? "" : " - ") + doc.keyName(pc);
+            notes += (notes.empty() ? "" : " - ") + names[pc];
     }
-    return format("Chord : %s %s (%s) %d Notes (%s)", doc.currentKey->firstName().c_str(),
+    return format("Chord : %s %s (%s) %d Notes (%s)", names[doc.currentKey->pitch].c_str(),
                   chord.name.c_str(), chord.symbol.c_str(), chord.stepCount + 1, notes.c_str());
 }
 

@@ -10,8 +10,8 @@ namespace {
 constexpr Colour PaperWhite = 0x00FFFFFF;
 
 // The marker of one position, or none when the mode does not mark it.
-std::optional<NoteMarker> markerAt(const FretboardDoc& doc, bool paper, int string, int column,
-                                   PitchClass pc)
+std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& chordNames, bool paper,
+                                   int string, int column, PitchClass pc)
 {
     const ColourTable& colours = doc.app().colours;
     NoteMarker m;
@@ -31,7 +31,7 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, bool paper, int stri
         const int degree = doc.chordDegree(pc);
         if (degree == 0)
             return std::nullopt;
-        m.tipText = doc.keyName(pc);
+        m.tipText = chordNames[pc];
         m.label = doc.display().noteLabels == LabelNoteNames ? m.tipText : doc.chordDegreeLabel(pc, degree);
     } else {
         if (!doc.isScaleNote(pc))
@@ -55,15 +55,16 @@ std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
     std::vector<NoteMarker> markers;
     if (!doc.isComplete() || (paper && isSearchMode(doc.mode)))
         return markers;
+    const PitchNames chordNames = doc.mode == ModeChords ? doc.chordNoteNames() : PitchNames{};
     const int n = std::min(doc.currentInstrument->stringCount, 12);
     for (int s = 0; s < n; ++s) {
         const int open = doc.currentTuning->stringPitch[s];
         for (int c = 0; c < 12; ++c) {
             const PitchClass pc = ((open + c + 1) % 12 + 12) % 12;
-            if (auto m = markerAt(doc, paper, s, c, pc)) {
+            if (auto m = markerAt(doc, chordNames, paper, s, c, pc)) {
                 markers.push_back(*m);
                 if (c == 11) {
-                    if (auto openMarker = markerAt(doc, paper, s, FretboardDoc::OpenColumn, pc))
+                    if (auto openMarker = markerAt(doc, chordNames, paper, s, FretboardDoc::OpenColumn, pc))
                         markers.push_back(*openMarker);
                 }
             }

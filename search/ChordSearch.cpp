@@ -45,7 +45,8 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
                         rows, key, nullptr, chord, score,
                         {chordRowText(*key, *chord),
                          FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected),
-                         FretboardDoc::addNotesText(key->pitch, *chord, request.selected),
+                         FretboardDoc::addNotesText(*request.keyRing, *key, *chord, request.selected,
+                                                    request.autoNaming),
                          weightText(score)}});
                 }
                 ++rows;

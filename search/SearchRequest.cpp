@@ -14,6 +14,8 @@ SearchRequest makeSearchRequest(FretboardApp& app, SearchKind kind,
     SearchRequest request;
     request.kind = kind;
     request.threshold = clampThreshold(weight);
+    request.keyRing = &app.keys;
+    request.autoNaming = app.preferences.values.autoNoteNaming != 0;
     for (KeyDef& key : app.keys.records()) {
         request.keys.push_back(&key);
         if (key.pitch >= 0 && key.pitch < 12)

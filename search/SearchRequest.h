@@ -16,6 +16,8 @@ struct SearchRequest {
     unsigned threshold = 75; // 1 to 100
     std::array<bool, 12> selected{}; // by pitch class
     std::vector<KeyDef*> keys; // list order, from A
+    const KeySet* keyRing = nullptr; // the set the keys belong to, for spelling
+    bool autoNaming = false;         // the chord notes of the Add column are spelled
     std::vector<ScaleDef*> scales;
     std::vector<ChordDef*> chords;
 

@@ -40,7 +40,7 @@ KEYS = [
 SCALES = [
     ("Major", [2, 2, 1, 2, 2, 2, 1]),
     ("Minor", [2, 1, 2, 2, 1, 2, 2]),
-    ("Pentatonic Major", [2, 2, 3, 3, 2]),
+    ("Pentatonic Major", [2, 2, 3, 2, 3]),
     ("Pentatonic Minor", [3, 2, 2, 3, 2]),
     ("Harmonic Major", [2, 2, 1, 2, 1, 3, 1]),
     ("Harmonic Minor", [2, 1, 2, 2, 1, 3, 1]),
@@ -57,7 +57,7 @@ SCALES = [
     ("Phrygian (Mode)", [1, 2, 2, 2, 1, 2, 2]),
     ("Lydian (Mode)", [2, 2, 2, 1, 2, 2, 1]),
     ("Mixolydian (Mode)", [2, 2, 1, 2, 2, 1, 2]),
-    ("Aeolin (Mode)", [2, 1, 2, 2, 1, 2, 2]),
+    ("Aeolian (Mode)", [2, 1, 2, 2, 1, 2, 2]),
     ("Locrian (Mode)", [1, 2, 2, 1, 2, 2, 2]),
 ]
 
@@ -75,8 +75,8 @@ CHORDS = [
 INSTRUMENTS = [
     ("Guitar", 25, 6, 0, [
         ("Standard", "E B G D A E", [64, 59, 55, 50, 45, 40]),
-        ("Open A", "E B G# E B E", [64, 59, 56, 52, 47, 40]),
-        ("Open B", "B F# D# B F# B", [62, 57, 54, 50, 45, 38]),
+        ("Open A", "E C# A E A E", [64, 61, 57, 52, 45, 40]),
+        ("Open B", "B F# D# B F# B", [59, 54, 51, 47, 42, 35]),
         ("Open C", "E C G C G C", [64, 60, 55, 48, 43, 36]),
         ("Open D", "D A F# D A D", [62, 57, 54, 50, 45, 38]),
         ("Open E", "E B G# E B E", [64, 59, 56, 52, 47, 40]),

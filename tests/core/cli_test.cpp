@@ -23,7 +23,7 @@ TEST(Cli, ListingsAfterAFreshStart)
 
     CliResult instruments = runCli(dir.path(), {"instruments"});
     EXPECT_EQ(instruments.out.rfind(
-                  "Guitar (6 String)\n  Standard (E-A-D-G-B-E)\n  Open A (E-B-E-G#-B-E)\n", 0),
+                  "Guitar (6 String)\n  Standard (E-A-D-G-B-E)\n  Open A (E-A-E-A-C#-E)\n", 0),
               0u)
         << instruments.out;
     EXPECT_NE(instruments.out.find("Mandolin (4 String)\n  Standard (G-D-A-E)\n"), std::string::npos);
@@ -43,7 +43,7 @@ TEST(Cli, SpellAcceptsAnyWrittenKeyName)
         // The stored preference (off by default) decides.
         {{"spell", "--key", "F", "--scale", "Major"}, "F G A A# C D E\n"},
         {{"spell", "--key", "Cbb", "--scale", "Pentatonic Minor", "--auto-naming", "on"},
-         "A# C# D# F G#\n"},
+         "Bb Db Eb F Ab\n"},
         {{"spell", "--key", "Db", "--scale", "Minor", "--auto-naming", "on"},
          "C# D# E F# G# A B\n"},
     };
@@ -52,6 +52,21 @@ TEST(Cli, SpellAcceptsAnyWrittenKeyName)
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.out);
     }
+}
+
+TEST(Cli, ChordsInAKeyListTheirSpelledNotes)
+{
+    TempDir dir;
+    CliResult on = runCli(dir.path(), {"chords", "--key", "A#", "--auto-naming", "on"});
+    EXPECT_EQ(on.status, 0) << on.err;
+    EXPECT_EQ(on.out.rfind("Major (M): Bb D F\nMinor (m): Bb Db F\nAugmented (Aug): Bb D F#\n", 0), 0u) << on.out;
+    EXPECT_NE(on.out.find("\n7th (7): Bb D F Ab\n"), std::string::npos) << on.out;
+
+    CliResult off = runCli(dir.path(), {"chords", "--key", "C"});
+    EXPECT_NE(off.out.find("\n7th (7): C E G A#\n"), std::string::npos) << off.out;
+    EXPECT_EQ(readFileBytes(dir.path() + "Config/preferences.dat").size(), 69u);
+    CliResult stored = runCli(dir.path(), {"chords", "--key", "C"});
+    EXPECT_EQ(stored.out, off.out) << "--auto-naming is not saved";
 }
 
 TEST(Cli, UnknownNamesAndOptionsExitWithStatus2)
@@ -66,6 +81,8 @@ TEST(Cli, UnknownNamesAndOptionsExitWithStatus2)
         {{"spell", "--key", "C", "--scale", "Ionic"}, "Ionic"},
         {{"spell", "--key", "C", "--scale", "Major", "--colour", "red"}, "--colour"},
         {{"spell", "--key", "C", "--scale", "Major", "--auto-naming", "maybe"}, "maybe"},
+        {{"chords", "--key", "C", "--auto-naming", "yes"}, "yes"},
+        {{"chords", "--key", "H"}, "H"},
         {{"keys", "--verbose"}, "--verbose"},
         {{"frobnicate"}, "frobnicate"},
     };

@@ -133,6 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"preferencesShort", "preferences.dat", FileImage().header(0).word(1).bytes()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DataFile, AUsersFileIsReadAsItIsWhateverTheDefaults)
+{
+    // The Pentatonic Major of earlier defaults, 2,2,3,3,2, stays the user's.
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    const std::string old = FileImage()
+                                .header(2)
+                                .word(5).word(2).word(2).word(3).word(3).word(2).text("Pentatonic Major")
+                                .word(7).word(2).word(1).word(2).word(2).word(1).word(2).word(2).text("Aeolin (Mode)")
+                                .bytes();
+    writeFileBytes(s.config("scales.dat"), old);
+    s.start();
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.app.scales.size(), 2);
+    const ScaleDef& pentatonic = *s.app.scales.first();
+    EXPECT_EQ(pentatonic.name, "Pentatonic Major");
+    EXPECT_EQ(pentatonic.steps[3], 3);
+    EXPECT_EQ(pentatonic.steps[4], 2);
+    EXPECT_NE(s.app.scales.findByName("Aeolin (Mode)"), nullptr);
+    EXPECT_EQ(readFileBytes(s.config("scales.dat")), old);
+}
+
 TEST(DataFile, EmptyListFileLoadsAsEmpty)
 {
     StartedApp s;

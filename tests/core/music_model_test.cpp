@@ -108,9 +108,51 @@ TEST(Instruments, DefaultsReadAsDescribed)
     }
     InstrumentDef& guitar = *data.app.instruments.first();
     EXPECT_EQ(guitar.tuningCount, 9);
-    const TuningDef& openB = *guitar.findTuning("Open B");
-    EXPECT_EQ(openB.stringPitch[0], 2);
-    EXPECT_EQ(openB.stringNote[0], 62) << "pitch classes and notes are stored independently";
+}
+
+TEST(Instruments, BuiltInOpenTuningsSoundTheirChords)
+{
+    struct Case {
+        const char* tuning;
+        std::array<int, 6> notes; // from string 0, the highest
+    };
+    const Case cases[] = {
+        {"Open A", {64, 61, 57, 52, 45, 40}}, // E-A-E-A-C#-E
+        {"Open B", {59, 54, 51, 47, 42, 35}}, // B-F#-B-D#-F#-B
+        {"Open E", {64, 59, 56, 52, 47, 40}},
+    };
+    DefaultData data;
+    InstrumentDef& guitar = *data.app.instruments.findByName("Guitar");
+    for (const Case& c : cases) {
+        const TuningDef& tuning = *guitar.findTuning(c.tuning);
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(tuning.stringNote[s], c.notes[s]) << c.tuning << " string " << s;
+    }
+    EXPECT_EQ(InstrumentDef::stringNamesText(*guitar.findTuning("Open A"), 6), "E-A-E-A-C#-E");
+    // The names drawn and the notes played agree in every built-in tuning.
+    for (const InstrumentDef& instrument : data.app.instruments.records()) {
+        for (const TuningDef& tuning : instrument.tunings) {
+            for (int s = 0; s < instrument.stringCount; ++s)
+                EXPECT_EQ(tuning.stringPitch[s], pitchOfMidiNote(tuning.stringNote[s]))
+                    << instrument.name << " " << tuning.name << " string " << s;
+        }
+    }
+}
+
+TEST(Scales, BuiltInScalesAreNamedAndStepped)
+{
+    DefaultData data;
+    const ScaleDef& pentatonic = data.scale("Pentatonic Major");
+    ASSERT_EQ(pentatonic.stepCount, 5);
+    EXPECT_EQ((std::vector<int>(pentatonic.steps.begin(), pentatonic.steps.begin() + 5)),
+              (std::vector<int>{2, 2, 3, 2, 3}));
+    EXPECT_NE(data.app.scales.findByName("Aeolian (Mode)"), nullptr);
+    for (const ScaleDef& scale : data.app.scales.records()) {
+        int sum = 0;
+        for (int i = 0; i < scale.stepCount; ++i)
+            sum += scale.steps[i];
+        EXPECT_EQ(sum, 12) << scale.name;
+    }
 }
 
 TEST(Instruments, WriteAndReadBackGiveTheSameRecords)

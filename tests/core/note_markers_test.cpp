@@ -126,6 +126,31 @@ TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
         EXPECT_EQ(m.label, m.tipText);
 }
 
+TEST(NoteMarkers, AutoNamingSpellsChordNotesFromTheRoot)
+{
+    Board b;
+    b.app.preferences.values.autoNoteNaming = 1;
+    b.doc.display().noteLabels = LabelNoteNames;
+    b.chords("C", "7th");
+    constexpr PitchClass BFlat = 1;
+    int flats = 0;
+    for (const NoteMarker& m : noteMarkers(b.doc, false)) {
+        EXPECT_EQ(m.label, m.tipText);
+        if (m.pitch == BFlat) {
+            EXPECT_EQ(m.label, "Bb");
+            ++flats;
+        }
+    }
+    EXPECT_EQ(flats, 6);
+    b.doc.display().noteLabels = LabelDegreeNames;
+    for (const NoteMarker& m : noteMarkers(b.doc, false)) {
+        if (m.pitch == BFlat) {
+            EXPECT_EQ(m.label, "b7");
+            EXPECT_EQ(m.tipText, "Bb");
+        }
+    }
+}
+
 TEST(NoteMarkers, SearchModesMarkEveryNoteBySelection)
 {
     Board b;
@@ -166,6 +191,21 @@ TEST(InfoBandText, ScalesChordsAndSearchLines)
     EXPECT_TRUE(infoBandLines(b.doc).empty());
     b.doc.setMode(ModeChordSearch);
     EXPECT_TRUE(infoBandLines(b.doc).empty());
+}
+
+TEST(InfoBandText, AutoNamingSpellsTheKeyScaleAndChordLines)
+{
+    Board b;
+    b.app.preferences.values.autoNoteNaming = 1;
+    b.scales("A#", "Minor");
+    EXPECT_EQ(infoBandLines(b.doc).at(2), "Key : Bb Minor (Bb-C-Db-Eb-F-Gb-Ab)");
+    b.chords("A#", "7th");
+    EXPECT_EQ(infoBandLines(b.doc).at(2), "Chord : Bb 7th (7) 4 Notes (Bb - D - F - Ab)");
+    b.chords("D", "Major");
+    EXPECT_EQ(infoBandLines(b.doc).at(2), "Chord : D Major (M) 3 Notes (A - D - F#)");
+    b.app.preferences.values.autoNoteNaming = 0;
+    b.chords("A#", "7th");
+    EXPECT_EQ(infoBandLines(b.doc).at(2), "Chord : A# 7th (7) 4 Notes (A# - D - F - G#)");
 }
 
 TEST(InfoBandText, PairedStringsShowTheCourses)

@@ -101,6 +101,35 @@ TEST(SearchScoring, KnownCombinations)
     }
 }
 
+TEST(SearchScoring, AutoNamingSpellsTheAddColumnFromTheChordsRoot)
+{
+    struct Case {
+        std::vector<std::string> notes;
+        const char* rowText;
+        const char* subtract;
+        const char* add;
+    };
+    const Case cases[] = {
+        {{"C", "E", "G"}, "C/B#/Dbb 7th", "None", "Bb"},
+        {{"A#", "D"}, "A#/Bb/Cbb 7th", "None", "F/Ab"},
+        // Notes outside the chord keep their sharp names.
+        {{"C", "D#", "G"}, "C/B#/Dbb Major", "D#", "E"},
+    };
+    SearchData data;
+    data.app.preferences.values.autoNoteNaming = 1;
+    for (const Case& c : cases) {
+        data.select(c.notes);
+        SearchLog log = data.run(SearchKind::Chords, 1);
+        const SearchRow* row = log.find(c.rowText);
+        ASSERT_NE(row, nullptr) << c.rowText;
+        EXPECT_EQ(row->texts[1], c.subtract) << c.rowText;
+        EXPECT_EQ(row->texts[2], c.add) << c.rowText;
+    }
+    data.app.preferences.values.autoNoteNaming = 0;
+    data.select({"C", "E", "G"});
+    EXPECT_EQ(data.run(SearchKind::Chords, 1).find("C/B#/Dbb 7th")->texts[2], "A#");
+}
+
 TEST(SearchScoring, ExactWeights)
 {
     SearchData data;

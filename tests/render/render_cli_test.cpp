@@ -153,3 +153,21 @@ TEST_F(RenderCli, UnwritableOutputFails)
     CliResult pdf = render({"--pdf", out("missing/page.pdf")});
     EXPECT_EQ(pdf.status, 1);
 }
+
+TEST_F(RenderCli, AutoNamingSpellsTheChordForThisRunOnly)
+{
+    const std::vector<std::string> chord{"--mode", "chords", "--key", "A#", "--chord", "7th",
+                                         "--display", "noteLabels=1"};
+    auto picture = [&](const char* name, const char* naming) {
+        std::vector<std::string> args{"render", "-o", out(name), "--auto-naming", naming};
+        args.insert(args.end(), chord.begin(), chord.end());
+        EXPECT_EQ(run(args).status, 0) << naming;
+        return QImage(QString::fromStdString(out(name)));
+    };
+    const QImage sharps = picture("sharps.png", "off");
+    const std::string preferences = readFileBytes(dir.path() + "Config/preferences.dat");
+    const QImage flats = picture("flats.png", "on");
+    EXPECT_NE(flats, sharps) << "Bb D F Ab instead of A# D F G#";
+    EXPECT_EQ(readFileBytes(dir.path() + "Config/preferences.dat"), preferences);
+    EXPECT_EQ(render({"-o", out("bad.png"), "--auto-naming", "sometimes"}).status, 2);
+}
