@@ -2,7 +2,8 @@
 // scale of all twelve notes, with Auto Note Naming on. The floor is the
 // same spelling with Auto Note Naming off, which walks the same degrees and
 // copies each key's first name: the least any spelling does. The ratio of
-// the medians is printed at the end.
+// the medians is printed at the end. Scales of one to twelve notes show how
+// the time grows with the notes.
 #include "music/Spelling.h"
 
 #include "config/EmbeddedResources.h"
@@ -60,6 +61,22 @@ void spellTwelveNotes(benchmark::State& state, bool autoNaming)
     }
 }
 
+// Scales of one to twelve notes a semitone apart: the time per spelling
+// must grow linearly with the notes.
+void BM_NotesAutoNaming(benchmark::State& state)
+{
+    const Library& l = library();
+    const int notes = static_cast<int>(state.range(0));
+    std::array<int, 12> steps{};
+    steps.fill(1);
+    steps[notes - 1] = 13 - notes;
+    for (auto _ : state) {
+        ScaleSpelling s = spellScale(l.keys, *l.keys.first(), steps.data(), notes, true);
+        benchmark::DoNotOptimize(s.names.data());
+    }
+    state.SetComplexityN(notes);
+}
+
 void BM_BuiltInScalesAutoNaming(benchmark::State& state) { spellEveryScaleInEveryKey(state, true); }
 void BM_BuiltInScalesFloor(benchmark::State& state) { spellEveryScaleInEveryKey(state, false); }
 void BM_TwelveNotesAutoNaming(benchmark::State& state) { spellTwelveNotes(state, true); }
@@ -100,6 +117,7 @@ BENCHMARK(BM_BuiltInScalesAutoNaming)->Repetitions(7)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_BuiltInScalesFloor)->Repetitions(7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwelveNotesAutoNaming)->Repetitions(7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwelveNotesFloor)->Repetitions(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NotesAutoNaming)->DenseRange(1, 12)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {
