@@ -42,7 +42,8 @@ public:
     ColourTable() : values_(Defaults) {}
 
     // colours.dat lives beside the data files.
-    void setConfigFolder(const std::string& folder) { filePath_ = folder + "colours.dat"; }
+    static constexpr const char* FileName = "colours.dat";
+    void setConfigFolder(const std::string& folder) { filePath_ = folder + FileName; }
     const std::string& filePath() const { return filePath_; }
 
     // Entry index; entry 0 reads as white while printing.

@@ -48,7 +48,9 @@ bool DataFile::load()
         if (restored == RestoreResult::DefaultsFailed)
             break;
         if (restored == RestoreResult::DefaultsInMemory) {
-            result = save();
+            // A folder in the file's place cannot be replaced: the defaults
+            // serve this run and the folder is left as it is.
+            result = save() || isFolder(filePath_);
             break;
         }
         reload = true;
@@ -92,7 +94,11 @@ RestoreResult DataFile::writeDefaultBlob(std::uint16_t id)
 {
     clearRecords();
     auto blob = findEmbeddedResource(EmbeddedType::CONFIG, id);
-    if (blob.empty() || replaceFile(filePath_, blob) != 0)
+    if (blob.empty())
         return RestoreResult::DefaultsFailed;
-    return RestoreResult::DefaultsWritten;
+    if (replaceFile(filePath_, blob) == 0)
+        return RestoreResult::DefaultsWritten;
+    if (isFolder(filePath_) && readFrom(blob))
+        return RestoreResult::DefaultsInMemory;
+    return RestoreResult::DefaultsFailed;
 }

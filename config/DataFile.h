@@ -61,7 +61,8 @@ protected:
     virtual void buildPath();
 
     // For list data sets: writes the embedded default blob with this CONFIG
-    // id over the file.
+    // id over the file. When a folder holds the file's name, the blob is
+    // read into memory instead.
     RestoreResult writeDefaultBlob(std::uint16_t id);
 
 private:

@@ -1,7 +1,10 @@
 #include "config/FretboardApp.h"
 
+#include "config/FileIo.h"
 #include "config/ResourceFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -16,6 +19,18 @@ const std::array<FretboardImage, 9> FretboardImages = {{
     {"nut.jpg", 213},
     {"surround.jpg", 212},
 }};
+
+namespace {
+
+bool endsWithJpg(std::string_view name)
+{
+    constexpr std::string_view Jpg = ".jpg";
+    return name.size() > Jpg.size()
+        && std::equal(Jpg.begin(), Jpg.end(), name.end() - Jpg.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+} // namespace
 
 std::array<DataFile*, 6> FretboardApp::dataSets()
 {
@@ -32,6 +47,7 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
          {folders.configFolder, folders.backupFolder, folders.imagesFolder, folders.savedFolder})
         ::mkdir(folder.c_str(), 0777);
 
+    removeStaleTemporaries();
     for (const FretboardImage& image : FretboardImages) {
         ResourceFile file;
         file.setSource(image.resourceId, ResourceFile::TypeJpeg);
@@ -54,4 +70,22 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
     if (enumerateDevices)
         enumerateDevices();
     return !startupFailed;
+}
+
+void FretboardApp::removeStaleTemporaries()
+{
+    auto isDataFile = [this](std::string_view name) {
+        const auto sets = dataSets();
+        return std::any_of(sets.begin(), sets.end(), [name](DataFile* set) { return set->fileName() == name; });
+    };
+    ::removeStaleTemporaries(folders.configFolder, [&](std::string_view name) {
+        return isDataFile(name) || name == ColourTable::FileName;
+    });
+    ::removeStaleTemporaries(folders.backupFolder, isDataFile);
+    ::removeStaleTemporaries(folders.imagesFolder, [](std::string_view name) {
+        return std::any_of(FretboardImages.begin(), FretboardImages.end(),
+                           [name](const FretboardImage& image) { return image.fileName == name; });
+    });
+    // The window proposes .jpg names in the saved-images folder.
+    ::removeStaleTemporaries(folders.savedFolder, endsWithJpg);
 }

@@ -45,9 +45,13 @@ public:
     // The data sets in load order (also the order of backup and restore).
     std::array<DataFile*, 6> dataSets();
 
-    // Creates the folders, writes the images, loads every data set and
-    // lists the MIDI devices. On the first data set that cannot be loaded it
+    // Creates the folders, removes stale temporaries, writes the images,
+    // loads every data set and lists the MIDI devices. On the first data set that cannot be loaded it
     // shows "Configuration file error in <path>" and returns false.
     bool start(const Folders& folders, Prompt& prompt,
                const std::function<void()>& enumerateDevices = {});
+
+private:
+    // What killed saves left in the folders the program writes.
+    void removeStaleTemporaries();
 };

@@ -29,6 +29,10 @@ bool PreferenceSettings::readRecords(ArchiveReader& archive)
     }
     if (archive.failed())
         return false;
+    // Timings and velocity as the Preferences page would have stored them:
+    // a value outside its range would stall or overflow the player.
+    for (const PreferenceParameter& parameter : PreferenceParameters)
+        read.*parameter.field = parameter.clamp(read.*parameter.field);
     values = read;
     if (selectDevice)
         selectDevice(values.midiDevice);

@@ -1,12 +1,16 @@
 #include "render/JpegFile.h"
 
+#include "config/FileIo.h"
+
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -99,21 +103,21 @@ bool decode(DecodeState& s)
 struct EncodeState {
     ErrorManager errors;
     jpeg_compress_struct cinfo;
+    // The library writes through stdio into memory; the bytes reach the
+    // disk only whole, through a temporary file.
     std::FILE* file = nullptr;
-    bool cannotOpen = false;
+    char* bytes = nullptr;
+    std::size_t size = 0;
 };
 
-bool encode(EncodeState& s, const std::string& path, const std::uint8_t* pixels, int width, int height,
-            int quality)
+bool encode(EncodeState& s, const std::uint8_t* pixels, int width, int height, int quality)
 {
     if (setjmp(s.errors.jump))
         return false;
     jpeg_create_compress(&s.cinfo);
-    s.file = std::fopen(path.c_str(), "wb");
-    if (!s.file) {
-        s.cannotOpen = true;
+    s.file = ::open_memstream(&s.bytes, &s.size);
+    if (!s.file)
         return false;
-    }
     jpeg_stdio_dest(&s.cinfo, s.file);
     s.cinfo.image_width = static_cast<JDIMENSION>(width);
     s.cinfo.image_height = static_cast<JDIMENSION>(height);
@@ -167,9 +171,14 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
 PixelBuffer JpegFile::readJpegFile(const std::string& path)
 {
     DecodeState s{};
-    s.file = std::fopen(path.c_str(), "rb");
-    if (!s.file)
+    const int fd = openRegularFile(path);
+    if (fd < 0)
         return {};
+    s.file = ::fdopen(fd, "rb");
+    if (!s.file) {
+        ::close(fd);
+        return {};
+    }
     setUpErrors(s.errors, prompt_);
     s.cinfo.err = &s.errors.pub;
     const bool decoded = decode(s);
@@ -182,21 +191,36 @@ PixelBuffer JpegFile::readJpegFile(const std::string& path)
     return std::move(s.image);
 }
 
-bool JpegFile::writeJpegFile(const std::string& path, const std::uint8_t* pixels, int width, int height,
-                             int quality)
+std::optional<std::vector<std::uint8_t>> JpegFile::encodeJpeg(const std::uint8_t* pixels, int width,
+                                                              int height, int quality)
 {
     if (!pixels || width <= 0 || height <= 0)
-        return false;
+        return std::nullopt;
     EncodeState s{};
     setUpErrors(s.errors, prompt_);
     s.cinfo.err = &s.errors.pub;
-    bool written = encode(s, path, pixels, width, height, quality);
+    bool encoded = encode(s, pixels, width, height, quality);
     jpeg_destroy_compress(&s.cinfo);
     if (s.file && std::fclose(s.file) != 0)
-        written = false;
-    if (s.cannotOpen)
+        encoded = false;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (encoded)
+        bytes.emplace(s.bytes, s.bytes + s.size);
+    std::free(s.bytes);
+    return bytes;
+}
+
+bool JpegFile::writeJpegFile(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                             int quality)
+{
+    std::optional<std::vector<std::uint8_t>> bytes = encodeJpeg(pixels, width, height, quality);
+    if (!bytes)
+        return false;
+    if (replaceFile(path, *bytes) != 0) {
         prompt_.message("Koramund", "JpegFile :\nCan't open " + path + "\n", Prompt::Icon::Information);
-    return written;
+        return false;
+    }
+    return true;
 }
 
 bool JpegFile::flipRows(std::uint8_t* buffer, std::size_t rowBytes, int rows)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Reading and writing JPEG files through the classic libjpeg interface,
 // and the conversions between the library's layout (top row first, red,
@@ -23,8 +24,14 @@ public:
     // The decoded image in library layout; empty when the file is missing,
     // damaged beyond decoding, or too large to hold.
     PixelBuffer readJpegFile(const std::string& path);
-    // Writes a baseline JPEG from pixels in library layout. Quality is
-    // clamped into 1..100 by the library.
+    // A baseline JPEG of pixels in library layout, in memory. Quality is
+    // clamped into 1..100 by the library. None for missing pixels or a
+    // library error.
+    std::optional<std::vector<std::uint8_t>> encodeJpeg(const std::uint8_t* pixels, int width, int height,
+                                                        int quality);
+    // Writes encodeJpeg's bytes through a temporary file, so a failed write
+    // keeps the old file whole; shows "JpegFile :\nCan't open <path>\n"
+    // when the file cannot be written.
     bool writeJpegFile(const std::string& path, const std::uint8_t* pixels, int width, int height,
                        int quality);
 

@@ -155,6 +155,60 @@ TEST(DataFile, AUsersFileIsReadAsItIsWhateverTheDefaults)
     EXPECT_EQ(readFileBytes(s.config("scales.dat")), old);
 }
 
+TEST(DataFile, SpecialFilesInPlaceOfDataFilesCountAsDamaged)
+{
+    const char* names[] = {"scales.dat", "preferences.dat", "instruments.dat",
+                           "chords.dat", "keys.dat",        "display.dat"};
+    for (const char* name : names) {
+        for (const bool folder : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (folder ? " as a folder" : " linked to /dev/zero"));
+            StartedApp s;
+            std::filesystem::create_directories(s.dir.path() + "Config");
+            if (folder)
+                std::filesystem::create_directory(s.config(name));
+            else
+                std::filesystem::create_symlink("/dev/zero", s.config(name));
+            s.start();
+            ASSERT_TRUE(s.started);
+            EXPECT_EQ(s.prompt.messageCount, 0);
+            EXPECT_EQ(s.app.keys.size(), 12);
+            EXPECT_EQ(s.app.scales.size(), 21);
+            EXPECT_EQ(s.app.chords.size(), 16);
+            EXPECT_EQ(s.app.instruments.size(), 4);
+            EXPECT_EQ(s.app.preferences.values.tuningNoteDelay, 500);
+            EXPECT_EQ(s.app.display.values.displayStyle, StyleGraphical);
+            // A folder is never replaced; the link is, by the default file.
+            if (folder)
+                EXPECT_TRUE(std::filesystem::is_directory(s.config(name)));
+            else
+                EXPECT_EQ(readFileBytes(s.config(name)).substr(0, 9), "\x08V1.00.00");
+        }
+    }
+}
+
+TEST(FirstStart, RemovesStaleTemporariesOnlyOfTheFilesItWrites)
+{
+    StartedApp s;
+    const std::string base = s.dir.path();
+    for (const char* folder : {"Config/Backup", "Images", "Saved"})
+        std::filesystem::create_directories(base + folder);
+    const std::vector<std::string> stale = {"Config/scales.dat.a1B2c3", "Config/colours.dat.XyZ789",
+                                            "Config/Backup/keys.dat.QWERTY", "Images/nut.jpg.000aaa",
+                                            "Saved/Guitar-Standard-C-Major.jpg.k3Lm9P"};
+    const std::vector<std::string> kept = {"Config/notes.dat.a1B2c3", "Images/mine.jpg.a1B2c3",
+                                           "Saved/board.png.a1B2c3", "notes.dat.a1B2c3"};
+    for (const std::string& name : stale)
+        writeFileBytes(base + name, "x");
+    for (const std::string& name : kept)
+        writeFileBytes(base + name, "x");
+    s.start();
+    ASSERT_TRUE(s.started);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(base + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(base + name)) << name;
+}
+
 TEST(DataFile, EmptyListFileLoadsAsEmpty)
 {
     StartedApp s;

@@ -1,6 +1,7 @@
 #include "DataFixtures.h"
 #include "DefaultData.h"
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -64,6 +65,42 @@ TEST(Settings, PreferencesBodyOrderDiffersFromFieldOrder)
     std::vector<std::int32_t> saved = bodyWords(readFileBytes(prefs.filePath()));
     EXPECT_EQ(saved[7], 1) << "the eighth value is written as 1";
     EXPECT_EQ(saved[6], 1500);
+}
+
+TEST(Settings, TimingsAndVelocityAreLimitedToThePreferencesRanges)
+{
+    struct Case {
+        std::int32_t stored;
+        std::vector<std::int32_t> read; // tuning delay, chord delay, scale duration, velocity, note duration
+    };
+    const Case cases[] = {
+        {INT32_MIN, {5, 5, 5, 1, 50}},
+        {-1, {5, 5, 5, 1, 50}},
+        {0, {5, 5, 5, 1, 50}},
+        {128, {128, 128, 128, 127, 128}},
+        {2001, {2000, 2000, 2000, 127, 2001}},
+        {1 << 30, {2000, 2000, 2000, 127, 9999}},
+        {INT32_MAX, {2000, 2000, 2000, 127, 9999}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        FileImage image;
+        image.header(0);
+        image.word(1).word(0); // colours at start-up, no device
+        for (int i = 0; i < 5; ++i)
+            image.word(static_cast<std::uint32_t>(c.stored));
+        for (std::uint32_t v : {1u, 1u, 1u, 1u, 0u, 0u})
+            image.word(v);
+        writeFileBytes(dir.path() + "preferences.dat", image.bytes());
+        PreferenceSettings prefs;
+        prefs.setConfigFolder(dir.path());
+        ASSERT_TRUE(prefs.load());
+        const PreferenceRecord& p = prefs.values;
+        EXPECT_EQ(std::vector<std::int32_t>({p.tuningNoteDelay, p.chordNoteDelay, p.scaleNoteDuration,
+                                             p.velocity, p.noteDuration}),
+                  c.read)
+            << c.stored;
+    }
 }
 
 TEST(Settings, StoredValuesAreNotRangeChecked)

@@ -1,11 +1,15 @@
 #include "GuiTestApp.h"
 #include "render/JpegFile.h"
+#include "support/FifoReader.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <jpeglib.h>
 
 namespace {
@@ -168,6 +172,23 @@ TEST_F(Jpeg, UnwritableOutputIsReportedWithThePath)
     EXPECT_EQ(prompt.lastText, "JpegFile :\nCan't open " + path + "\n");
 }
 
+TEST_F(Jpeg, AFailedWriteKeepsTheOldFileWholeAndLeavesNoTemporary)
+{
+    const std::string path = written("board.jpg", gradient(8, 8));
+    const std::string before = readFileBytes(path);
+    const PixelBuffer large = gradient(300, 200);
+    {
+        FileSizeLimit full(before.size() + 100);
+        EXPECT_FALSE(jpeg.writeJpegFile(path, large.bytes.data(), large.width, large.height, 100));
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    EXPECT_EQ(prompt.lastText, "JpegFile :\nCan't open " + path + "\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1) << "a temporary file was left";
+}
+
 TEST_F(Jpeg, WritingNothingFailsQuietly)
 {
     const PixelBuffer b = gradient(8, 8);
@@ -253,6 +274,18 @@ TEST_F(Jpeg, LoadImageFileMatchesNamesWithoutRegardToCase)
     EXPECT_LT(bottomLeft.red(), 25);
     EXPECT_GT(bottomLeft.green(), 230);
     EXPECT_NEAR(topRight.blue(), 128, 12);
+}
+
+TEST_F(Jpeg, LoadImageFileRefusesAFifoOrAFolderOfTheImageName)
+{
+    const std::string fifo = dir.path() + "wood1.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() + "wood2.jpg");
+    QImage fromFifo;
+    EXPECT_TRUE(returnsWithoutAWriter(fifo, [&] { fromFifo = jpeg.loadImageFile(dir.path(), "WOOD1.JPG"); }));
+    EXPECT_TRUE(fromFifo.isNull());
+    EXPECT_TRUE(jpeg.loadImageFile(dir.path(), "wood2.jpg").isNull());
+    EXPECT_EQ(prompt.messageCount, 0);
 }
 
 TEST_F(Jpeg, LoadImageFileReadsOnlyJpgNames)
