@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
-# Set-up, build, then run every test.
+# Set-up, build, then run every test. With --sanitize the suite is built
+# and run once more under the address and undefined-behaviour sanitizers
+# (in build-sanitize/, or $SANITIZE_BUILD_DIR), so a fault that only shows
+# as memory damage fails a test instead of passing by luck.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+sanitize=0
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=1 ;;
+    *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  esac
+done
 "$here/scripts/setup.sh"
-KORAMUND_WERROR=ON "$here/scripts/build.sh"
-cd "${BUILD_DIR:-$here/build}"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure -j"$(nproc)"
+if [ "$sanitize" -eq 0 ]; then
+  KORAMUND_WERROR=ON "$here/scripts/build.sh"
+  cd "${BUILD_DIR:-$here/build}"
+  ctest --output-on-failure -j"$(nproc)"
+else
+  export BUILD_DIR="${SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+  KORAMUND_WERROR=ON KORAMUND_SANITIZE=ON "$here/scripts/build.sh"
+  # Leaks are not checked: Qt, fontconfig and FluidSynth keep caches for the
+  # life of the process that the leak checker would report.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  cd "$BUILD_DIR"
+  ctest --output-on-failure -j"$(nproc)"
+fi

@@ -7,20 +7,29 @@
 #   window_smoke.sh PROGRAM WORK_FOLDER
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-  program=$1 work=$2
-  rm -rf "$work"
-  mkdir -p "$work/config"
-  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$work"
-fi
+program=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work/config"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-program=$2 work=$3
+# The server picks a free display itself and writes its number: choosing one
+# first and then starting the server races other test runs on the machine.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
 shot="$work/screen.png"
 "$program" --base-dir "$work/base" >"$work/program.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
 
 # ImageMagick's own convert, not a wrapper earlier on the PATH.
 convert=/usr/bin/convert
