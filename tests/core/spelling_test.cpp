@@ -172,6 +172,12 @@ TEST(SpellChord, NotesFollowTheChordsDegreesFromItsRoot)
     for (const Case& c : cases)
         EXPECT_EQ(spelledChord(data, c.key, c.chord, true), c.names) << c.key << " " << c.chord;
     EXPECT_EQ(spelledChord(data, "C", "7th", false), "C E G A#");
+
+    // A chord file may hold twelve steps: thirteen notes, the last on the root.
+    std::array<int, 12> steps{};
+    steps.fill(1);
+    EXPECT_EQ(joined(spellChord(data.app.keys, data.key("C"), steps.data(), 12, true)),
+              "C Db D Eb E F Gb G G# A Bb B C");
 }
 
 TEST(SpellChord, NamesByPitchKeepTheFallbackOutsideTheChord)
