@@ -294,6 +294,14 @@ void FretboardDoc::clearGrid()
     selectionFlag = false;
 }
 
+void FretboardDoc::deselectAll()
+{
+    if (isSearchMode(mode))
+        clearSelection();
+    else
+        clearGrid();
+}
+
 void FretboardDoc::saveDisplaySnapshot()
 {
     app_.displaySnapshot = app_.display.values;

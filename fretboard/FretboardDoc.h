@@ -83,6 +83,8 @@ public:
     void clearSelection();
     void invertSelection();
     void clearGrid();
+    // The search selection in the search modes, the grid otherwise.
+    void deselectAll();
 
     void saveDisplaySnapshot();
     void restoreDisplaySnapshot();

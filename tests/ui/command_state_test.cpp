@@ -3,8 +3,7 @@
 #include "UiFixture.h"
 
 #include "config/DisplaySettings.h"
-#include "ui/frame/CommandId.h"
-#include "ui/frame/CommandState.h"
+#include "commands/CommandId.h"
 #include "ui/frame/ToolbarSet.h"
 
 #include <QAction>

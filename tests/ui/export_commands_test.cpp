@@ -3,7 +3,7 @@
 
 #include "fretboard/SaveFileName.h"
 #include "ui/export/CustomSaveDlg.h"
-#include "ui/frame/CommandId.h"
+#include "commands/CommandId.h"
 
 #include <QCheckBox>
 #include <QClipboard>

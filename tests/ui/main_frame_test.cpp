@@ -3,8 +3,7 @@
 #include "UiFixture.h"
 
 #include "ui/ProgramOptions.h"
-#include "ui/frame/CommandEntry.h"
-#include "ui/frame/CommandId.h"
+#include "commands/CommandId.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/LeftPane.h"
@@ -15,6 +14,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <map>
 
 namespace {
 
@@ -104,21 +105,90 @@ void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()
 
 void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
 {
+    struct Expected {
+        int id;
+        const char* text;
+        const char* prompt;
+    };
+    const Expected commands[] = {
+        {CmdFileSave, "&Save...", "Save the current fretboard"},
+        {CmdFilePrint, "&Print...", "Print the current fretboard"},
+        {CmdFilePrintPreview, "Print Pre&view", "Print Preview the current fretboard"},
+        {CmdFilePrintSetup, "P&rint Setup...", "Change the printer and printing options"},
+        {CmdAppExit, "E&xit", "Quit the application"},
+        {CmdEditCopy, "C&opy", "Copy fretboard to clipboard"},
+        {CmdCustomInstruments, "&Instruments...", "Custom Instrument Tuning Definition"},
+        {CmdCustomScales, "&Scales...", "Customise Scale Definition"},
+        {CmdCustomChords, "&Chords...", "Custom Chord Definition"},
+        {CmdPreferences, "&Preferences...", "Set application preferences"},
+        {CmdColours, "Colou&rs...", "Assign display element colours"},
+        {CmdBackup, "&Backup configuration", "Performs a backup of the configuration files"},
+        {CmdRestore, "R&estore configuration", "Restores the last backup of the configuration files"},
+        {CmdDisplaySimple, "&Simple", ""},
+        {CmdDisplayGraphical, "&Graphical", ""},
+        {CmdFretNumbersOn, "O&n", "Turn on fret numbers"},
+        {CmdFretNumbersOff, "O&ff", "Turn off fret numbers"},
+        {CmdFretsSimple, "&Simple", "Display simple frets"},
+        {CmdFretsGraphical, "&Graphical", "Display graphical frets"},
+        {CmdStringsSimple, "&Simple", "Display simple strings"},
+        {CmdStringsGraphical, "&Graphical", "Display graphical strings"},
+        {CmdInlaysOff, "O&ff", "Turn off inlays"},
+        {CmdInlaysType1, "Type &1", "Turn on type 1 inlays"},
+        {CmdInlaysType2, "Type &2", "Turn on type 2 inlays"},
+        {CmdInlaysType3, "Type &3", "Turn on type 3 inlays"},
+        {CmdWoodOff, "O&ff", "Turn off wood display"},
+        {CmdWoodType1, "Type &1", "Display wood type 1"},
+        {CmdWoodType2, "Type &2", "Display wood type 2"},
+        {CmdWoodType3, "Type &3", "Display wood type 3"},
+        {CmdNotesMonochrome, "&Monochrome", "Display monochrome notes"},
+        {CmdNotesColour, "&Colour", "Display colour notes"},
+        {CmdLabelsDegreeNames, "Degree Names", "Display degree name labels"},
+        {CmdLabelsNoteNames, "Note Names", "Display note name labels"},
+        {CmdPositionsBehindFrets, "&Behind Frets", "Places the notes behind the frets"},
+        {CmdPositionsOverFrets, "&Over Frets", "Places the notes over the frets"},
+        {CmdRightHanded, "&Right Handed", "Display fretboard as right handed"},
+        {CmdLeftHanded, "&Left Handed", "Display fretboard as left handed"},
+        {CmdModeScales, "&Scales", "Scale Mode"},
+        {CmdModeChords, "&Chords", "Chord Mode"},
+        {CmdModeScaleSearch, "Sca&le Search", "Scale Search Mode"},
+        {CmdModeChordSearch, "Cho&rd Search", "Chord Search Mode"},
+        {CmdPerformSearch, "&Perform search", "Perform Search"},
+        {CmdPlayStop, "&Stop", "Stops all sound"},
+        {CmdPlayTuning, "&Tuning", "Play Tuning"},
+        {CmdPlayAscending, "&Ascending", "Play Ascending"},
+        {CmdPlayDescending, "&Descending", "Play Descending"},
+        {CmdPlayPluck, "&Pluck", "Pluck Chord"},
+        {CmdFreePlay, "&Free play", "Toggle free play mode"},
+        {CmdDeselectAll, "Deselect all", "Deselect all"},
+        {CmdToolsMode, "&Mode", "Show / Hide the mode toolbar"},
+        {CmdToolsPlay, "&Play", "Show / Hide the play toolbar"},
+        {CmdToolsCustom, "&Custom", "Show / Hide the customise toolbar"},
+        {CmdToolsMiscellaneous, "M&iscellaneous", "Show / Hide the miscellaneous toolbar"},
+        {CmdArrangeTop, "&Top", "Arrange the toolbars at the top"},
+        {CmdArrangeBottom, "&Bottom", "Arrange the toolbars at the bottom"},
+        {CmdArrangeLeft, "&Left", ""},
+        {CmdArrangeRight, "&Right", ""},
+        {CmdHelpContents, "&Help Contents", "Display help contents"},
+        {CmdWhatsNew, "What's &New", "Displays new features in this version"},
+        {CmdAbout, "&About Koramund...", ""},
+        {CmdWebResources, "&Web Resources...", "WWW Guitar Resources"},
+    };
     UiFixture f;
-    for (const CommandEntry& spec : commandEntries()) {
-        QAction* action = f.frame->action(spec.id);
-        QVERIFY2(action, spec.text);
-        QCOMPARE(action->text(), QString(spec.text));
-        QCOMPARE(action->statusTip(), QString(spec.prompt ? spec.prompt : ""));
-    }
-    QCOMPARE(f.frame->action(CmdCustomScales)->toolTip(), QString("Customise Scales Definition"));
-    QCOMPARE(f.frame->action(CmdCustomScales)->statusTip(), QString("Customise Scale Definition"));
-    const std::pair<int, const char*> keys[] = {
+    const std::map<int, const char*> keys = {
         {CmdModeScales, "Ctrl+1"}, {CmdModeChords, "Ctrl+2"}, {CmdModeScaleSearch, "Ctrl+3"},
         {CmdModeChordSearch, "Ctrl+4"}, {CmdFilePrint, "Ctrl+P"}, {CmdFileSave, "Ctrl+S"},
         {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}};
-    for (const auto& [id, key] : keys)
-        QCOMPARE(f.frame->action(id)->shortcut(), QKeySequence(key));
+    for (const Expected& command : commands) {
+        QAction* action = f.frame->action(command.id);
+        QVERIFY2(action, command.text);
+        QCOMPARE(action->text(), QString(command.text));
+        QCOMPARE(action->statusTip(), QString(command.prompt));
+        if (*command.prompt && command.id != CmdCustomScales)
+            QCOMPARE(action->toolTip(), QString(command.prompt));
+        const auto key = keys.find(command.id);
+        QCOMPARE(action->shortcut(), QKeySequence(key == keys.end() ? "" : key->second));
+    }
+    QCOMPARE(f.frame->action(CmdCustomScales)->toolTip(), QString("Customise Scales Definition"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(f.doc.mode, int(ModeChordSearch));
@@ -131,24 +201,63 @@ void MainFrameTest::menusInTheirOrder()
     for (QAction* menu : f.frame->menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Display", "&Mode", "&Play", "&Tools", "&Help"}));
-    QMenu* play = f.frame->menuBar()->actions().at(4)->menu();
-    QStringList items;
-    for (QAction* a : play->actions())
-        items << (a->isSeparator() ? "|" : a->text());
-    QCOMPARE(items, (QStringList{"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|",
-                                 "&Free play"}));
+    // Each menu's items, "|" for a separator, a sub-menu as its title with
+    // its items in brackets.
+    const QStringList expected[] = {
+        {"&Save...", "|", "&Print...", "Print Pre&view", "P&rint Setup...", "|", "E&xit"},
+        {"C&opy", "|", "&Instruments...", "&Scales...", "&Chords...", "|", "&Preferences...",
+         "Colou&rs...", "|", "&Backup configuration", "R&estore configuration"},
+        {"&Simple", "&Graphical", "|", "Fret &Numbers(O&n, O&ff)", "&Frets(&Simple, &Graphical)",
+         "S&trings(&Simple, &Graphical)", "&Inlays(O&ff, Type &1, Type &2, Type &3)",
+         "&Wood(O&ff, Type &1, Type &2, Type &3)", "|", "N&otes(&Monochrome, &Colour)",
+         "Note &Labels(Degree Names, Note Names)", "Note &Positions(&Behind Frets, &Over Frets)", "|",
+         "O&rientation(&Right Handed, &Left Handed)"},
+        {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search"},
+        {"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|", "&Free play"},
+        {"&Mode", "&Play", "&Custom", "M&iscellaneous", "|", "&Arrange(&Top, &Bottom, &Left, &Right)"},
+        {"&Help Contents", "What's &New", "|", "&About Koramund...", "&Web Resources..."},
+    };
+    for (int m = 0; m < int(std::size(expected)); ++m) {
+        QStringList items;
+        for (QAction* a : f.frame->menuBar()->actions().at(m)->menu()->actions()) {
+            if (a->isSeparator()) {
+                items << "|";
+            } else if (QMenu* sub = a->menu()) {
+                QStringList subItems;
+                for (QAction* s : sub->actions())
+                    subItems << s->text();
+                items << a->text() + "(" + subItems.join(", ") + ")";
+            } else {
+                items << a->text();
+            }
+        }
+        QCOMPARE(items, expected[m]);
+    }
 }
 
 void MainFrameTest::toolbarsStartAtTheTopInArrangedOrder()
 {
     UiFixture f;
     QCOMPARE(row(f, Qt::TopToolBarArea), (QStringList{"Mode", "Customise", "Play", "Miscellaneous"}));
-    QToolBar* misc = f.frame->toolbars().toolbar(ToolbarMiscellaneous);
-    QStringList tips;
-    for (QAction* a : misc->actions())
-        tips << (a->isSeparator() ? "|" : a->toolTip());
-    QCOMPARE(tips, (QStringList{"Perform Search", "Toggle free play mode", "Deselect all", "|",
-                                "WWW Guitar Resources", "Display help contents"}));
+    const std::pair<ToolbarKind, QStringList> buttons[] = {
+        {ToolbarMiscellaneous,
+         {"Perform Search", "Toggle free play mode", "Deselect all", "|", "WWW Guitar Resources",
+          "Display help contents"}},
+        {ToolbarMode, {"Scale Mode", "Chord Mode", "|", "Scale Search Mode", "Chord Search Mode"}},
+        {ToolbarPlay,
+         {"Play Descending", "Play Ascending", "Pluck Chord", "|", "Play Tuning", "|",
+          "Stops all sound"}},
+        {ToolbarCustomise,
+         {"Custom Instrument Tuning Definition", "Customise Scales Definition",
+          "Custom Chord Definition", "|", "Set application preferences",
+          "Assign display element colours"}},
+    };
+    for (const auto& [kind, expected] : buttons) {
+        QStringList tips;
+        for (QAction* a : f.frame->toolbars().toolbar(kind)->actions())
+            tips << (a->isSeparator() ? "|" : a->toolTip());
+        QCOMPARE(tips, expected);
+    }
 }
 
 void MainFrameTest::arrangeRightPutsAllInOneColumnModeFirst()

@@ -5,7 +5,7 @@
 #include "render/FretboardRenderer.h"
 #include "ui/export/CustomSaveDlg.h"
 #include "ui/export/FretboardPrinter.h"
-#include "ui/frame/CommandId.h"
+#include "commands/CommandId.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,9 +3,8 @@
 // Unselected and Invert, free play, the context menu and the tip.
 #include "UiFixture.h"
 
-#include "ui/frame/CommandId.h"
+#include "commands/CommandId.h"
 #include "ui/view/NoteTip.h"
-#include "ui/view/ViewRequest.h"
 
 #include <QMenu>
 
@@ -78,6 +77,21 @@ QStringList entries(QMenu& menu)
     return texts;
 }
 
+// Opens the context menu of the current mode and chooses an enabled entry.
+void chooseFromMenu(UiFixture& f, const QString& text)
+{
+    std::unique_ptr<QMenu> menu = f.view().contextMenuFor();
+    QVERIFY(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            QVERIFY(action->isEnabled());
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no entry " + text));
+}
+
 } // namespace
 
 class ViewInteractionTest : public QObject {
@@ -98,6 +112,7 @@ private slots:
     void tipAppearsAfterTheDelayAboveThePointer();
     void autoChordVoicingPicksTheCMajorShape();
     void playTuningCommandPlaysTheOpenStrings();
+    void contextMenuPlaysWhatThePlayCommandsPlay();
     void withoutADeviceNothingSoundsAndNothingIsAsked();
 };
 
@@ -237,17 +252,17 @@ void ViewInteractionTest::hideUnselectedAndInvertInChordSearch()
     f.paint();
     click(f, f.pointOf(0, 7)); // C
     click(f, f.pointOf(0, 11)); // E
-    f.view().carryOut(RequestHideUnselected);
+    chooseFromMenu(f, "&Hide Unselected");
     f.paint();
     QCOMPARE(drawnPitches(f), (std::set<PitchClass>{3, 7}));
-    f.view().carryOut(RequestInvertSelection);
+    chooseFromMenu(f, "&Invert Selection");
     f.paint();
     std::set<PitchClass> others;
     for (PitchClass p = 0; p < 12; ++p)
         if (p != 3 && p != 7)
             others.insert(p);
     QCOMPARE(drawnPitches(f), others);
-    f.view().carryOut(RequestDeselectAll);
+    chooseFromMenu(f, "&Deselect All");
     f.paint();
     QVERIFY(f.view().regions().empty());
 }
@@ -357,6 +372,44 @@ void ViewInteractionTest::playTuningCommandPlaysTheOpenStrings()
     f.app.preferences.values.noteDuration = 1;
     f.run(CmdPlayTuning);
     QTRY_COMPARE(notesOn(f.port), (std::vector<int>{40, 45, 50, 55, 59, 64}));
+}
+
+void ViewInteractionTest::contextMenuPlaysWhatThePlayCommandsPlay()
+{
+    UiFixture f;
+    f.chooseDevice();
+    f.app.preferences.values.tuningNoteDelay = 1;
+    f.app.preferences.values.chordNoteDelay = 1;
+    f.app.preferences.values.noteDuration = 1;
+    f.run(CmdModeChords);
+    auto heard = [&f](auto start, std::size_t count) {
+        f.port.clear();
+        start();
+        [&] { QTRY_COMPARE(notesOn(f.port).size(), count); }();
+        f.player.stopPlayer();
+        return notesOn(f.port);
+    };
+    const std::vector<int> tuning{40, 45, 50, 55, 59, 64};
+    QCOMPARE(heard([&] { f.run(CmdPlayTuning); }, 6), tuning);
+    QCOMPARE(heard([&] { chooseFromMenu(f, "&Tuning"); }, 6), tuning);
+
+    // A on the first string at fret 5, G on the sixth at fret 3.
+    f.doc.selectionGrid[0][4] = 1;
+    f.doc.selectionGrid[5][2] = 1;
+    f.doc.selectionFlag = true;
+    const std::pair<int, const char*> requests[] = {{CmdPlayAscending, "Play &Ascending"},
+                                                    {CmdPlayDescending, "Play &Descending"},
+                                                    {CmdPlayPluck, "&Pluck"}};
+    std::vector<std::vector<int>> played;
+    for (const auto& [command, entry] : requests) {
+        const std::vector<int> byCommand = heard([&, id = command] { f.run(id); }, 2);
+        QCOMPARE(heard([&, text = entry] { chooseFromMenu(f, text); }, 2), byCommand);
+        std::vector<int> sorted = byCommand;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, (std::vector<int>{43, 69}));
+        played.push_back(byCommand);
+    }
+    QCOMPARE(played[1], (std::vector<int>{played[0][1], played[0][0]}));
 }
 
 void ViewInteractionTest::withoutADeviceNothingSoundsAndNothingIsAsked()

@@ -1,6 +1,6 @@
 #include "ui/frame/CommandActions.h"
 
-#include "ui/frame/CommandEntry.h"
+#include "commands/Command.h"
 
 #include <QAction>
 #include <QIcon>
@@ -12,41 +12,41 @@ static void registerIcons()
     Q_INIT_RESOURCE(icons);
 }
 
-QIcon commandIcon(int id)
-{
-    const CommandEntry* entry = findCommandEntry(id);
-    if (!entry || !entry->icon)
-        return {};
-    return QIcon(QString(":/icons/%1.svg").arg(entry->icon));
-}
-
-CommandActions::CommandActions(QObject* owner, std::function<void(int)> run)
+CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const> rows,
+                               std::function<void(int)> run)
+    : rows_(rows.begin(), rows.end())
 {
     registerIcons();
-    for (const CommandEntry& entry : commandEntries()) {
-        auto* action = new QAction(QString::fromLatin1(entry.text), owner);
-        if (entry.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-        if (entry.prompt)
-            action->setStatusTip(QString::fromLatin1(entry.prompt));
-        const char* tip = entry.toolTip ? entry.toolTip : entry.prompt;
+    for (const CommandRow* row : rows) {
+        auto* action = new QAction(QString::fromLatin1(row->text), owner);
+        if (row->shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row->shortcut)));
+        if (row->prompt)
+            action->setStatusTip(QString::fromLatin1(row->prompt));
+        const char* tip = row->toolTip ? row->toolTip : row->prompt;
         if (tip)
             action->setToolTip(QString::fromLatin1(tip));
-        action->setCheckable(entry.checkable);
-        if (entry.icon)
-            action->setIcon(commandIcon(entry.id));
-        action->setData(entry.id);
+        action->setCheckable(row->checkable);
+        if (row->icon)
+            action->setIcon(QIcon(QString(":/icons/%1.svg").arg(row->icon)));
+        action->setData(row->id);
         // The check mark follows the state rules only, never the click.
-        QObject::connect(action, &QAction::triggered, owner, [run, action, id = entry.id] {
+        QObject::connect(action, &QAction::triggered, owner, [run, action, id = row->id] {
             action->setChecked(!action->isChecked());
             run(id);
         });
-        actions_[entry.id] = action;
+        commands_[row->id] = {row, action};
     }
 }
 
 QAction* CommandActions::action(int id) const
 {
-    auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
+    auto it = commands_.find(id);
+    return it == commands_.end() ? nullptr : it->second.action;
+}
+
+const CommandRow* CommandActions::row(int id) const
+{
+    auto it = commands_.find(id);
+    return it == commands_.end() ? nullptr : it->second.row;
 }

@@ -4,22 +4,32 @@
 
 #include <functional>
 #include <map>
+#include <span>
+#include <vector>
 
+struct CommandRow;
 class QAction;
 
-// One QAction per command number, made from the command table: its text,
-// accelerator, prompt (status tip and tool tip), check mark and icon. A
-// triggered action runs the handler with its command number.
+// One QAction per command row: its text, accelerator, prompt (status tip and
+// tool tip), check mark and icon. A triggered action runs the handler with
+// its command number.
 class CommandActions {
 public:
-    CommandActions(QObject* owner, std::function<void(int)> run);
+    CommandActions(QObject* owner, std::span<const CommandRow* const> rows,
+                   std::function<void(int)> run);
+
+    struct Command {
+        const CommandRow* row;
+        QAction* action;
+    };
 
     QAction* action(int id) const;
-    const std::map<int, QAction*>& all() const { return actions_; }
+    const CommandRow* row(int id) const;
+    const std::map<int, Command>& all() const { return commands_; }
+    // The rows in the order they were given.
+    std::span<const CommandRow* const> rows() const { return rows_; }
 
 private:
-    std::map<int, QAction*> actions_;
+    std::vector<const CommandRow*> rows_;
+    std::map<int, Command> commands_;
 };
-
-// The toolbar icon of a command, or an empty icon.
-class QIcon commandIcon(int id);

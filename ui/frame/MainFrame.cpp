@@ -1,24 +1,19 @@
 #include "ui/frame/MainFrame.h"
 
-#include "config/BackupRestore.h"
+#include "commands/CommandId.h"
 #include "fretboard/FretboardDoc.h"
 #include "help/HelpViewer.h"
-#include "help/WebResourcesDialog.h"
 #include "sound/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
-#include "ui/frame/AboutBox.h"
 #include "ui/frame/CommandActions.h"
-#include "ui/frame/CommandId.h"
-#include "ui/frame/CommandState.h"
-#include "ui/frame/DisplayCommand.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainMenu.h"
 #include "ui/frame/StatusLineBar.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/frame/WindowPlacement.h"
+#include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
-#include "ui/view/ViewRequest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +28,8 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
-      actions_(std::make_unique<CommandActions>(this, [this](int id) { runCommand(id); })),
+      actions_(std::make_unique<CommandActions>(this, allCommands(),
+                                                [this](int id) { runCommand(id); })),
       toolbars_(std::make_unique<ToolbarSet>(*this, *actions_)),
       statusLine_(new StatusLineBar(this)),
       splitter_(new QSplitter(Qt::Horizontal, this)),
@@ -102,112 +98,21 @@ QAction* MainFrame::action(int id) const
 void MainFrame::updateCommandStates()
 {
     const CommandContext context{doc_, toolbars_->shown()};
-    for (const auto& [id, action] : actions_->all()) {
-        const CommandState state = commandState(id, context);
-        action->setEnabled(state.enabled);
-        if (action->isCheckable())
-            action->setChecked(state.checked);
+    for (const auto& [id, command] : actions_->all()) {
+        const CommandState state = commandState(*command.row, context);
+        command.action->setEnabled(state.enabled);
+        if (command.action->isCheckable())
+            command.action->setChecked(state.checked);
     }
 }
 
 void MainFrame::runCommand(int id)
 {
-    if (!commandState(id, CommandContext{doc_, toolbars_->shown()}).enabled)
+    const CommandRow* row = actions_->row(id);
+    if (!row || !commandState(*row, CommandContext{doc_, toolbars_->shown()}).enabled)
         return;
-    if (applyDisplayCommand(id, doc_.app().display)) {
-        view_->redraw();
-        updateCommandStates();
-        return;
-    }
-    switch (id) {
-    case CmdAppExit: close(); break;
-    case CmdModeScales: doc_.setMode(ModeScales); break;
-    case CmdModeChords: doc_.setMode(ModeChords); break;
-    case CmdModeScaleSearch: doc_.setMode(ModeScaleSearch); break;
-    case CmdModeChordSearch: doc_.setMode(ModeChordSearch); break;
-    case CmdPerformSearch: view_->viewRequest(RequestPerformSearch); break;
-    case CmdPlayStop: player_.stopPlayer(); break;
-    case CmdPlayTuning: view_->viewRequest(RequestPlayTuning); break;
-    case CmdPlayAscending: view_->viewRequest(RequestPlayAscending); break;
-    case CmdPlayDescending: view_->viewRequest(RequestPlayDescending); break;
-    case CmdPlayPluck: view_->viewRequest(RequestPluckChord); break;
-    case CmdFreePlay: toggleFreePlay(); break;
-    case CmdDeselectAll: deselectAll(); break;
-    case CmdToolsMode: toggleToolbar(ToolbarMode); break;
-    case CmdToolsPlay: toggleToolbar(ToolbarPlay); break;
-    case CmdToolsCustom: toggleToolbar(ToolbarCustomise); break;
-    case CmdToolsMiscellaneous: toggleToolbar(ToolbarMiscellaneous); break;
-    case CmdArrangeTop: toolbars_->arrange(Qt::TopToolBarArea); break;
-    case CmdArrangeBottom: toolbars_->arrange(Qt::BottomToolBarArea); break;
-    case CmdArrangeLeft: toolbars_->arrange(Qt::LeftToolBarArea); break;
-    case CmdArrangeRight: toolbars_->arrange(Qt::RightToolBarArea); break;
-    case CmdAbout: AboutBox(this).exec(); break;
-    case CmdFileSave: export_->save(); break;
-    case CmdEditCopy: export_->copy(); break;
-    case CmdFilePrint: export_->print(); break;
-    case CmdFilePrintPreview: export_->preview(); break;
-    case CmdFilePrintSetup: export_->setup(); break;
-    case CmdBackup: backupConfiguration(doc_.app(), prompt_); break;
-    case CmdRestore: restoreConfiguration(); break;
-    case CmdHelpContents: help_->showContents(); break;
-    case CmdWhatsNew: help_->showTopic("new.htm"); break;
-    case CmdWebResources: showWebResources(); break;
-    default: break;
-    }
+    row->run(*this);
     updateCommandStates();
-}
-
-void MainFrame::toggleToolbar(int kind)
-{
-    auto which = static_cast<ToolbarKind>(kind);
-    toolbars_->setShown(which, !toolbars_->isShown(which));
-}
-
-void MainFrame::toggleFreePlay()
-{
-    doc_.freePlay = !doc_.freePlay;
-    player_.stopPlayer();
-    if (doc_.freePlay) {
-        doc_.clearGrid();
-        view_->redraw();
-    }
-}
-
-void MainFrame::deselectAll()
-{
-    if (isSearchMode(doc_.mode))
-        doc_.clearSelection();
-    else
-        doc_.clearGrid();
-    view_->redraw();
-}
-
-void MainFrame::restoreConfiguration()
-{
-    // The player reads the current instrument, which the reload frees.
-    player_.stopPlayer();
-    const RestoreOutcome outcome = ::restoreConfiguration(doc_.app());
-    if (outcome.needsRefresh()) {
-        // Each notification updates the command states, which read the
-        // current records; until the lists make the new ones current there
-        // must be none, not the ones the reload freed.
-        doc_.currentInstrument = nullptr;
-        doc_.currentTuning = nullptr;
-        doc_.currentKey = nullptr;
-        doc_.currentScale = nullptr;
-        doc_.currentChord = nullptr;
-        for (int code : {NotifyKeyList, NotifyScaleList, NotifyInstrumentList, NotifyChordList,
-                         NotifyRespell, NotifyClearMarks, NotifyUpdateTitle})
-            frameNotify(code);
-    }
-    if (!outcome.succeeded)
-        prompt_.message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
-}
-
-void MainFrame::showWebResources()
-{
-    WebResourcesDialog dialog(this);
-    dialog.exec();
 }
 
 void MainFrame::frameNotify(int code)
@@ -250,7 +155,8 @@ void MainFrame::stopPlayer()
 
 bool MainFrame::canOpenPreferences() const
 {
-    return isCommandAvailable(CmdPreferences);
+    const CommandRow* row = actions_->row(CmdPreferences);
+    return row && row->run;
 }
 
 void MainFrame::openPreferences()

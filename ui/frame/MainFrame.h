@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/Command.h"
 #include "fretboard/DocumentListener.h"
 #include "ui/pane/PaneHost.h"
 #include "ui/view/ViewHost.h"
@@ -23,9 +24,14 @@ class ToolbarSet;
 
 // The program's one top-level window: menu bar, four dockable toolbars, the
 // status line and a splitter with the control pane and the fretboard view.
-// It carries out every command, keeps every command's enable and check
-// state up to date, and takes the refresh notifications of the other parts.
-class MainFrame : public QMainWindow, public PaneHost, public ViewHost, private DocumentListener {
+// It builds its menus, toolbars and accelerators from the command rows, runs
+// them, keeps every command's enable and check state up to date, and takes
+// the refresh notifications of the other parts.
+class MainFrame : public QMainWindow,
+                  public PaneHost,
+                  public ViewHost,
+                  public CommandTarget,
+                  private DocumentListener {
     Q_OBJECT
 public:
     static constexpr int InitialPaneWidth = 235;
@@ -49,6 +55,13 @@ public:
     void openPreferences() override;
 
     QAction* action(int id) const;
+    // CommandTarget
+    FretboardDoc& document() override { return doc_; }
+    void redraw() override;
+
+    NotePlayer& player() { return player_; }
+    Prompt& prompt() { return prompt_; }
+    HelpViewer& help() { return *help_; }
     LeftPane& pane() { return *pane_; }
     FretboardView& view() { return *view_; }
     StatusLineBar& statusLine() { return *statusLine_; }
@@ -62,7 +75,6 @@ protected:
 
 private:
     // DocumentListener
-    void redraw() override;
     void titleChanged(const std::string& title) override;
     void statusTextChanged(const std::string& text) override;
     void modeChanged(int mode) override;
@@ -71,11 +83,6 @@ private:
     void buildToolbars();
     void restorePlacement();
     void savePlacement();
-    void toggleToolbar(int kind);
-    void toggleFreePlay();
-    void deselectAll();
-    void restoreConfiguration();
-    void showWebResources();
 
     FretboardDoc& doc_;
     NotePlayer& player_;

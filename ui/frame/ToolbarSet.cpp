@@ -1,7 +1,7 @@
 #include "ui/frame/ToolbarSet.h"
 
+#include "commands/CommandLayout.h"
 #include "ui/frame/CommandActions.h"
-#include "ui/frame/CommandId.h"
 
 #include <QAction>
 #include <QLayout>
@@ -9,34 +9,19 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <vector>
-
 namespace {
 
-constexpr int Bar = 0;
-
-struct ToolbarSpec {
+struct ToolbarName {
     const char* caption;
     const char* objectName;
-    std::vector<int> buttons;
 };
 
-const std::array<ToolbarSpec, ToolbarCount>& toolbarSpecs()
-{
-    static const std::array<ToolbarSpec, ToolbarCount> specs = {{
-        {"Miscellaneous", "MiscellaneousToolbar",
-         {CmdPerformSearch, CmdFreePlay, CmdDeselectAll, Bar, CmdWebResources, CmdHelpContents}},
-        {"Mode", "ModeToolbar",
-         {CmdModeScales, CmdModeChords, Bar, CmdModeScaleSearch, CmdModeChordSearch}},
-        {"Play", "PlayToolbar",
-         {CmdPlayDescending, CmdPlayAscending, CmdPlayPluck, Bar, CmdPlayTuning, Bar,
-          CmdPlayStop}},
-        {"Customise", "CustomiseToolbar",
-         {CmdCustomInstruments, CmdCustomScales, CmdCustomChords, Bar, CmdPreferences,
-          CmdColours}},
-    }};
-    return specs;
-}
+constexpr ToolbarName Names[ToolbarCount] = {
+    {"Miscellaneous", "MiscellaneousToolbar"},
+    {"Mode", "ModeToolbar"},
+    {"Play", "PlayToolbar"},
+    {"Customise", "CustomiseToolbar"},
+};
 
 } // namespace
 
@@ -50,9 +35,9 @@ void ToolbarSet::build(bool large, bool flat)
     const int iconSize = large ? 24 : 18;
     const int buttonSize = iconSize + 7;
     for (int kind = 0; kind < ToolbarCount; ++kind) {
-        const ToolbarSpec& spec = toolbarSpecs()[kind];
-        auto* bar = new QToolBar(QString::fromLatin1(spec.caption), &window_);
-        bar->setObjectName(QString::fromLatin1(spec.objectName));
+        const ToolbarName& name = Names[kind];
+        auto* bar = new QToolBar(QString::fromLatin1(name.caption), &window_);
+        bar->setObjectName(QString::fromLatin1(name.objectName));
         bar->setIconSize(QSize(iconSize, iconSize));
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->setMovable(true);
@@ -62,12 +47,13 @@ void ToolbarSet::build(bool large, bool flat)
         // room to spare between them.
         bar->layout()->setSpacing(0);
         bar->layout()->setContentsMargins(0, 0, 0, 0);
-        for (int id : spec.buttons) {
-            if (id == Bar) {
+        for (const CommandRow* button :
+             toolbarLayout(actions_.rows(), static_cast<ToolbarKind>(kind))) {
+            if (!button) {
                 bar->addSeparator();
                 continue;
             }
-            QAction* action = actions_.action(id);
+            QAction* action = actions_.action(button->id);
             bar->addAction(action);
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
                 button->setFixedSize(buttonSize, buttonSize);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame/ToolbarKind.h"
+#include "commands/ToolbarKind.h"
 
 #include <QtCore/qnamespace.h>
 

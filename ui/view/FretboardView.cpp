@@ -3,13 +3,11 @@
 #include "fretboard/FretboardDoc.h"
 #include "render/FretboardRenderer.h"
 #include "sound/NotePlayer.h"
-#include "sound/PlayRequests.h"
 #include "ui/ChordVoicing.h"
 #include "ui/RubberBandSelection.h"
 #include "ui/search/SearchDlg.h"
 #include "ui/view/NoteTip.h"
 #include "ui/view/ViewHost.h"
-#include "ui/view/ViewRequest.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -286,29 +284,41 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
     if (scalesOrChords && doc_.freePlay)
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
-    auto add = [&](const char* text, int code, bool enabled = true) {
+    auto add = [&](const char* text, bool enabled, auto carryOut) {
         QAction* action = menu->addAction(QString::fromLatin1(text));
-        action->setData(code);
         action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, carryOut);
         return action;
+    };
+    // Each change of the marks repaints the whole view.
+    auto marks = [this](void (FretboardDoc::*change)()) {
+        return [this, change] {
+            (doc_.*change)();
+            redraw();
+            changed();
+        };
     };
     if (scalesOrChords) {
         const bool selected = doc_.selectionFlag;
-        add("Play &Descending", RequestPlayDescending, selected);
-        add("Play &Ascending", RequestPlayAscending, selected);
+        add("Play &Descending", selected, [this] { play(PlayRequest::Descending); });
+        add("Play &Ascending", selected, [this] { play(PlayRequest::Ascending); });
         if (mode == ModeChords) {
-            add("&Pluck", RequestPluckChord, selected);
-            add("&Tuning", RequestPlayTuning);
+            add("&Pluck", selected, [this] { play(PlayRequest::PluckChord); });
+            add("&Tuning", true, [this] { play(PlayRequest::Tuning); });
         }
         menu->addSeparator();
-        add("&Deselect All", RequestDeselectAll);
+        add("&Deselect All", true, marks(&FretboardDoc::deselectAll));
     } else {
         const int needed = mode == ModeScaleSearch ? 1 : 3;
-        add("&Perform Search", RequestPerformSearch, doc_.countMarked() >= needed);
+        add("&Perform Search", doc_.countMarked() >= needed, [this] { performSearch(); });
         menu->addSeparator();
-        add("&Deselect All", RequestDeselectAll);
-        add("&Invert Selection", RequestInvertSelection);
-        QAction* hide = add("&Hide Unselected", RequestHideUnselected);
+        add("&Deselect All", true, marks(&FretboardDoc::deselectAll));
+        add("&Invert Selection", true, marks(&FretboardDoc::invertSelection));
+        QAction* hide = add("&Hide Unselected", true, [this] {
+            doc_.hideUnselected = !doc_.hideUnselected;
+            redraw();
+            changed();
+        });
         hide->setCheckable(true);
         hide->setChecked(doc_.hideUnselected);
     }
@@ -320,46 +330,12 @@ void FretboardView::contextMenuEvent(QContextMenuEvent* event)
     if (tip_)
         tip_->hideTip();
     std::unique_ptr<QMenu> menu = contextMenuFor();
-    if (!menu)
-        return;
-    if (QAction* chosen = menu->exec(event->globalPos() - QPoint(5, 5)))
-        carryOut(chosen->data().toInt());
+    if (menu)
+        menu->exec(event->globalPos() - QPoint(5, 5));
 }
 
-void FretboardView::carryOut(int code)
+void FretboardView::play(PlayRequest request)
 {
-    switch (code) {
-    case RequestDeselectAll:
-        if (isSearchMode(doc_.mode))
-            doc_.clearSelection();
-        else
-            doc_.clearGrid();
-        redraw();
-        break;
-    case RequestInvertSelection:
-        doc_.invertSelection();
-        redraw();
-        break;
-    case RequestHideUnselected:
-        doc_.hideUnselected = !doc_.hideUnselected;
-        redraw();
-        break;
-    default: viewRequest(code); return;
-    }
-    changed();
-}
-
-void FretboardView::viewRequest(int code)
-{
-    PlayRequest request;
-    switch (code) {
-    case RequestPerformSearch: performSearch(); return;
-    case RequestPlayAscending: request = PlayRequest::Ascending; break;
-    case RequestPlayDescending: request = PlayRequest::Descending; break;
-    case RequestPluckChord: request = PlayRequest::PluckChord; break;
-    case RequestPlayTuning: request = PlayRequest::Tuning; break;
-    default: return;
-    }
     if (confirmDevice())
         playRequest(player_, request);
 }

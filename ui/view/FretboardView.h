@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/ScreenFrame.h"
+#include "sound/PlayRequests.h"
 
 #include <QAbstractScrollArea>
 
@@ -32,14 +33,13 @@ public:
     void initialUpdate();
     // The board must be painted again.
     void redraw();
-    // A request of the frame's Mode and Play commands: Perform Search and
-    // the four play requests are carried out, other codes are ignored.
-    void viewRequest(int code);
-    // A context-menu entry's request (Deselect All, Invert Selection and
-    // Hide Unselected included).
-    void carryOut(int code);
-    // The context menu of the current mode at a viewport point, or none
-    // (free play in Scales and Chords mode).
+    // A play request of the Play commands and the context menu, after the
+    // device question.
+    void play(PlayRequest request);
+    // The search dialog of the current search mode; nothing in the other modes.
+    void performSearch();
+    // The context menu of the current mode, or none (free play in Scales and
+    // Chords mode). Its entries carry out what they say when triggered.
     std::unique_ptr<QMenu> contextMenuFor();
 
     const NoteRegionList& regions() const { return frame_.regions; }
@@ -77,7 +77,6 @@ private:
     void finishRubberBand(const QPoint& releasePoint, bool ctrl);
     bool confirmDevice();
     void playPosition(int string, int column);
-    void performSearch();
     void changed();
 
     FretboardDoc& doc_;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's command numbers: one QAction each, shared by menu,
-// accelerator and toolbar.
+// The program's command numbers: one command each, shared by its menu item,
+// accelerator and toolbar button.
 enum CommandId {
     CmdFileSave = 57604,
     CmdFilePrint = 57607,

@@ -2,6 +2,7 @@
 
 // The four toolbars in the order they are created.
 enum ToolbarKind {
+    ToolbarNone = -1,
     ToolbarMiscellaneous = 0,
     ToolbarMode = 1,
     ToolbarPlay = 2,

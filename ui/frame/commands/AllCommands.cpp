@@ -1,0 +1,20 @@
+#include "commands/DocumentCommands.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/frame/commands/FrameCommands.h"
+
+std::vector<const CommandRow*> allCommands()
+{
+    std::vector<const CommandRow*> rows;
+    for (std::span<const CommandRow> feature :
+         {fileCommands(), customiseCommands(), displayCommands(), modeCommands(), searchCommands(),
+          playCommands(), toolsCommands(), helpCommands()}) {
+        for (const CommandRow& row : feature)
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+MainFrame& frameOf(CommandTarget& target)
+{
+    return static_cast<MainFrame&>(target);
+}
