@@ -11,8 +11,9 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   librtmidi-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick poppler-utils
+  xvfb xauth x11-apps x11-utils imagemagick poppler-utils
   fonts-dejavu-core fontconfig
+  dpkg-dev file lintian appstream desktop-file-utils bash-completion man-db groff-base
 )
 missing=()
 for p in "${packages[@]}"; do
