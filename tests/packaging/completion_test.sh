@@ -13,7 +13,9 @@ if [ "${1:-}" != --inside ]; then
   mkdir -p "$work/bin" "$work/files/folder"
   cp "$cli" "$work/bin/koramund-cli"
   touch "$work/files/board.png" "$work/files/board.jpg" "$work/files/notes.txt" "$work/files/page.pdf"
-  exec env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work" bash --norc --noprofile "$0" --inside "$completion" "$work"
+  # A sanitized build's settings pass through.
+  exec env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work" ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} \
+    ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} bash --norc --noprofile "$0" --inside "$completion" "$work"
 fi
 
 completion=$2 work=$3
@@ -86,6 +88,7 @@ expect '--scales' -- koramund-cli search --sc
 expect 'chords|scales' -- koramund-cli play --mode ''
 expect 'chord-search|chords' -- koramund-cli render --mode ch
 expect 'off|on' -- koramund-cli spell --auto-naming ''
+expect '--auto-naming' -- koramund-cli chords --au
 expect '' -- koramund-cli render --width ''
 
 # Files by what the option writes, and folders to go into.
