@@ -76,9 +76,8 @@ bool CliContext::start(const std::optional<std::string>& baseDir)
     StderrPrompt prompt;
     if (!app.start(Folders::fromBase(chooseBaseFolder(baseDir, programFolder())), prompt))
         return false;
-    doc.selectFirstEntries();
-    doc.viewReady = true;
-    doc.respellScale();
+    doc.setViewReady();
+    doc.replaceData();
     return true;
 }
 

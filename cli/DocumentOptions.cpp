@@ -26,40 +26,43 @@ bool markCells(FretboardDoc& doc, const std::string& list)
         std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
         std::optional<int> column =
             colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
-        if (!string || !column || *string < 0 || *string >= doc.currentInstrument->stringCount || *column < 0
-            || *column > FretboardDoc::OpenColumn) {
+        if (!string || !column || *string < 0 || *string >= doc.currentInstrument()->stringCount
+            || *column < 0 || *column > FretboardDoc::OpenColumn) {
             cliError("bad cell: " + item + " (give STRING:COLUMN, column 0..12)");
             return false;
         }
-        doc.selectionGrid[std::size_t(*string)][std::size_t(*column)] = 1;
-        doc.selectionFlag = true;
+        doc.markCell(*string, *column);
     }
     return true;
 }
 
-bool selectNotes(FretboardApp& app, const std::string& list)
+bool selectNotes(FretboardDoc& doc, const std::string& list)
 {
     for (const std::string& name : splitList(list)) {
-        KeyDef* key = app.keys.findKeyByName(name);
+        const KeyDef* key = doc.app().keys.findKeyByName(name);
         if (!key) {
             cliError("unknown note: " + name);
             return false;
         }
-        key->selected = true;
+        doc.selectNote(key->pitch);
     }
     return true;
 }
 
-// Looks a record up by the name an option gives; prints what was not found.
-template <typename Record, typename Find>
-bool findNamed(const std::optional<std::string>& name, const char* what, Record*& current, Find find)
+// Looks a record up by the name an option gives and makes it current;
+// prints what was not found.
+template <typename Find, typename Choose>
+bool chooseNamed(const std::optional<std::string>& name, const char* what, Find find, Choose choose)
 {
     if (!name)
         return true;
-    current = find(*name);
-    if (!current)
+    const auto* record = find(*name);
+    if (!record) {
         cliError(std::string("unknown ") + what + ": " + *name);
-    return current != nullptr;
+        return false;
+    }
+    choose(*record);
+    return true;
 }
 
 } // namespace
@@ -82,24 +85,27 @@ bool applyDocumentOptions(CliContext& context, const DocumentOptions& options, b
 {
     FretboardApp& app = context.app;
     FretboardDoc& doc = context.doc;
-    if (!findNamed(options.instrument, "instrument", doc.currentInstrument,
-                   [&](const std::string& n) { return app.instruments.findByName(n); }))
+    if (!chooseNamed(
+            options.instrument, "instrument", [&](const std::string& n) { return app.instruments.findByName(n); },
+            [&](const InstrumentDef& instrument) { doc.chooseInstrument(instrument); }))
         return false;
-    if (options.instrument)
-        doc.currentTuning =
-            doc.currentInstrument->tunings.empty() ? nullptr : &doc.currentInstrument->tunings.front();
-    if (!doc.currentInstrument) {
+    const InstrumentDef* instrument = doc.currentInstrument();
+    if (!instrument) {
         cliError("there is no instrument");
         return false;
     }
-    if (!findNamed(options.tuning, "tuning", doc.currentTuning,
-                   [&](const std::string& n) { return doc.currentInstrument->findTuning(n); })
-        || !findNamed(options.key, "key", doc.currentKey,
-                      [&](const std::string& n) { return app.keys.findKeyByName(n); })
-        || !findNamed(options.scale, "scale", doc.currentScale,
-                      [&](const std::string& n) { return app.scales.findByName(n); })
-        || !findNamed(options.chord, "chord", doc.currentChord,
-                      [&](const std::string& n) { return app.chords.findByName(n); }))
+    if (!chooseNamed(
+            options.tuning, "tuning", [&](const std::string& n) { return instrument->findTuning(n); },
+            [&](const TuningDef& tuning) { doc.chooseTuning(tuning); })
+        || !chooseNamed(
+            options.key, "key", [&](const std::string& n) { return app.keys.findKeyByName(n); },
+            [&](const KeyDef& key) { doc.chooseKey(key); })
+        || !chooseNamed(
+            options.scale, "scale", [&](const std::string& n) { return app.scales.findByName(n); },
+            [&](const ScaleDef& scale) { doc.chooseScale(scale); })
+        || !chooseNamed(
+            options.chord, "chord", [&](const std::string& n) { return app.chords.findByName(n); },
+            [&](const ChordDef& chord) { doc.chooseChord(chord); }))
         return false;
 
     int mode = ModeScales;
@@ -116,7 +122,7 @@ bool applyDocumentOptions(CliContext& context, const DocumentOptions& options, b
     // Entering the mode clears the marks and respells the scale, as the Mode
     // commands do; the marks asked for come after.
     doc.setMode(mode);
-    if (options.select && !selectNotes(app, *options.select))
+    if (options.select && !selectNotes(doc, *options.select))
         return false;
     return !options.cells || markCells(doc, *options.cells);
 }

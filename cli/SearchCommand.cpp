@@ -55,12 +55,12 @@ int runSearch(CliContext& context, CliArguments& args)
     // the notes are marked.
     context.doc.setMode(scales ? ModeScaleSearch : ModeChordSearch);
     for (const std::string& name : splitNames(*notes)) {
-        KeyDef* key = context.app.keys.findKeyByName(name);
+        const KeyDef* key = context.app.keys.findKeyByName(name);
         if (!key) {
             cliError("unknown note: " + name);
             return CliUsage;
         }
-        key->selected = true;
+        context.doc.selectNote(key->pitch);
     }
 
     SearchSession session;

@@ -6,7 +6,7 @@ namespace {
 
 bool scalesOrChords(const FretboardDoc& doc)
 {
-    return doc.mode == ModeScales || doc.mode == ModeChords;
+    return doc.mode() == ModeScales || doc.mode() == ModeChords;
 }
 
 } // namespace
@@ -18,26 +18,26 @@ CommandState printState(const CommandContext& context)
 
 CommandState performSearchState(const CommandContext& context)
 {
-    return enabledWhen(isSearchMode(context.doc.mode) && context.doc.countMarked() >= 2);
+    return enabledWhen(isSearchMode(context.doc.mode()) && context.doc.countMarked() >= 2);
 }
 
 CommandState playTuningState(const CommandContext& context)
 {
-    return enabledWhen(!context.doc.freePlay && !context.doc.selectionFlag);
+    return enabledWhen(!context.doc.freePlay() && !context.doc.selectionFlag());
 }
 
 CommandState playNotesState(const CommandContext& context)
 {
-    return enabledWhen(!context.doc.freePlay && context.doc.selectionFlag);
+    return enabledWhen(!context.doc.freePlay() && context.doc.selectionFlag());
 }
 
 CommandState pluckState(const CommandContext& context)
 {
     const FretboardDoc& doc = context.doc;
-    return enabledWhen(!doc.freePlay && doc.mode != ModeScales && doc.selectionFlag);
+    return enabledWhen(!doc.freePlay() && doc.mode() != ModeScales && doc.selectionFlag());
 }
 
 CommandState freePlayState(const CommandContext& context)
 {
-    return {scalesOrChords(context.doc), context.doc.freePlay};
+    return {scalesOrChords(context.doc), context.doc.freePlay()};
 }

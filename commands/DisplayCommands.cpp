@@ -33,7 +33,7 @@ CommandState fieldIs(const CommandContext& context)
 template <std::int32_t Value>
 CommandState labelsAre(const CommandContext& context)
 {
-    return {context.doc.mode == ModeChords, context.doc.display().noteLabels == Value};
+    return {context.doc.mode() == ModeChords, context.doc.display().noteLabels == Value};
 }
 
 template <Field F, std::int32_t Value>

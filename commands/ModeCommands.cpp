@@ -7,7 +7,7 @@ namespace {
 template <int Mode>
 CommandState modeIs(const CommandContext& context)
 {
-    return checkedWhen(context.doc.mode == Mode);
+    return checkedWhen(context.doc.mode() == Mode);
 }
 
 template <int Mode>
@@ -63,10 +63,7 @@ constexpr CommandRow Rows[] = {
      .icon = "deselect-all",
      .toolbar = {ToolbarMiscellaneous, 2},
      .state = [](const CommandContext& c) { return enabledWhen(c.doc.countMarked() > 0); },
-     .run = [](CommandTarget& t) {
-         t.document().deselectAll();
-         t.redraw();
-     }},
+     .run = [](CommandTarget& t) { t.document().deselectAll(); }},
 };
 
 } // namespace

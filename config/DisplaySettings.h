@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The fretboard appearance options, one plain copyable block (the print
-// snapshot copies it whole). Field order is the order in display.dat.
+// The fretboard appearance options, one plain copyable block (a paint takes
+// it as its style). Field order is the order in display.dat.
 struct DisplayRecord {
     std::int32_t reserved = 0;
     std::int32_t displayStyle = 2;     // 1 Simple, 2 Graphical

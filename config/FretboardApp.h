@@ -37,7 +37,6 @@ public:
     KeySet keys;
     DisplaySettings display;
 
-    DisplayRecord displaySnapshot;
     ColourTable colours;
     Folders folders;
     bool startupFailed = false;

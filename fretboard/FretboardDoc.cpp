@@ -27,95 +27,357 @@ PitchNames sharpNames()
 
 FretboardDoc::FretboardDoc(FretboardApp& app) : app_(app) {}
 
-void FretboardDoc::selectFirstEntries()
+bool FretboardDoc::isCell(int string, int column)
 {
-    currentInstrument = app_.instruments.first();
-    currentTuning = currentInstrument && !currentInstrument->tunings.empty()
-        ? &currentInstrument->tunings.front()
-        : nullptr;
-    currentKey = app_.keys.first();
-    currentScale = app_.scales.first();
-    currentChord = app_.chords.first();
+    return string >= 0 && string < GridRows && column >= 0 && column < GridColumns;
 }
 
-void FretboardDoc::setMode(int newMode)
+bool FretboardDoc::isMarked(int string, int column) const
 {
-    selectionFlag = false;
-    mode = newMode;
-    updateModeCaption();
-    if (mode == ModeScales)
-        respellScale();
-    updateTitle();
-    listener_->redraw();
-    listener_->modeChanged(mode);
-    clearSelection();
-    clearGrid();
-    listener_->stopPlayer();
+    return isCell(string, column) && grid_[std::size_t(string)][std::size_t(column)] != 0;
 }
 
-void FretboardDoc::updateModeCaption()
+void FretboardDoc::tell(const DocumentChange& change)
 {
-    switch (mode) {
-    case ModeScaleSearch: modeCaption = "- Scale Search -"; break;
-    case ModeChords: modeCaption = "- Chords -"; break;
-    case ModeChordSearch: modeCaption = "- Chord Search -"; break;
-    default: modeCaption = "- Scales -"; break;
+    if (!change.empty())
+        listener_->documentChanged(change);
+}
+
+void FretboardDoc::takeMode(int newMode, DocumentChange& change)
+{
+    mode_ = newMode;
+    switch (mode_) {
+    case ModeScaleSearch: modeCaption_ = "- Scale Search -"; break;
+    case ModeChords: modeCaption_ = "- Chords -"; break;
+    case ModeChordSearch: modeCaption_ = "- Chord Search -"; break;
+    default: modeCaption_ = "- Scales -"; break;
     }
+    change.parts |= DocumentChange::Mode;
 }
 
-std::string FretboardDoc::title() const
+void FretboardDoc::takeKey(const KeyDef* key, DocumentChange& change)
 {
-    if (!currentInstrument)
-        return {};
-    return format("%s (%d String)", currentInstrument->name.c_str(), currentInstrument->stringCount);
+    key_ = key;
+    change.parts |= DocumentChange::Key;
 }
 
-void FretboardDoc::updateTitle()
+void FretboardDoc::takeScale(const ScaleDef* scale, DocumentChange& change)
 {
-    if (!isComplete() || !viewReady)
-        return;
-    listener_->titleChanged(title());
-
-    std::string text;
-    if (mode == ModeScales) {
-        std::string joined;
-        for (int i = 0; i < currentScale->stepCount && i < 12; ++i)
-            joined += (i ? "-" : "") + currentScale->spelledNames[i];
-        text = format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   Key: '%s (%s)'   Scale: '%s'",
-                      currentInstrument->name.c_str(), currentInstrument->stringCount,
-                      currentTuning->name.c_str(), currentKey->displayName.c_str(), joined.c_str(),
-                      currentScale->name.c_str());
-    } else if (mode == ModeChords && currentChord) {
-        text = format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
-                      currentInstrument->name.c_str(), currentInstrument->stringCount,
-                      currentTuning->name.c_str(), currentKey->firstName().c_str(),
-                      currentChord->symbol.c_str(), currentChord->name.c_str());
-    }
-    if (!text.empty())
-        listener_->statusTextChanged(text);
+    scale_ = scale;
+    // The spelling belongs to the scale it was made for.
+    spelling_ = {};
+    change.parts |= DocumentChange::Scale | DocumentChange::Spelling;
 }
 
-void FretboardDoc::respellScale()
+void FretboardDoc::takeInstrument(const InstrumentDef* instrument, DocumentChange& change)
+{
+    // Its own first tuning: one of another instrument would not fit its strings.
+    instrument_ = instrument;
+    tuning_ = instrument && !instrument->tunings.empty() ? &instrument->tunings.front() : nullptr;
+    change.parts |= DocumentChange::Instrument | DocumentChange::Tuning;
+}
+
+void FretboardDoc::respell(DocumentChange& change)
 {
     if (!isComplete())
         return;
     listener_->busy(true);
-    respell(*currentScale, app_.keys, *currentKey, autoNaming());
-    updateTitle();
+    spelling_ = spellScale(app_.keys, *key_, scale_->steps.data(), scale_->stepCount,
+                           autoNaming());
+    change.parts |= DocumentChange::Spelling;
+    describe(change);
     listener_->busy(false);
+}
+
+void FretboardDoc::respellInScalesMode(DocumentChange& change)
+{
+    if (mode_ == ModeScales)
+        respell(change);
+}
+
+void FretboardDoc::clearMarks(DocumentChange& change)
+{
+    for (auto& row : grid_)
+        row.fill(0);
+    selectionFlag_ = false;
+    change.parts |= DocumentChange::Marks;
+}
+
+void FretboardDoc::clearKeySelection(DocumentChange& change)
+{
+    for (KeyDef& key : app_.keys.records())
+        key.selected = false;
+    change.parts |= DocumentChange::SearchSelection;
+}
+
+void FretboardDoc::chooseInstrument(const InstrumentDef& instrument)
+{
+    // The player reads the instrument it sounds.
+    listener_->stopPlayer();
+    DocumentChange change;
+    takeInstrument(&instrument, change);
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::chooseTuning(const TuningDef& tuning)
+{
+    DocumentChange change;
+    tuning_ = &tuning;
+    instrument_ = tuning.owner;
+    change.parts |= DocumentChange::Instrument | DocumentChange::Tuning;
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::chooseKey(const KeyDef& key)
+{
+    DocumentChange change;
+    takeKey(&key, change);
+    respellInScalesMode(change);
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::chooseScale(const ScaleDef& scale)
+{
+    DocumentChange change;
+    takeScale(&scale, change);
+    respellInScalesMode(change);
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::chooseChord(const ChordDef& chord)
+{
+    DocumentChange change;
+    chord_ = &chord;
+    change.parts |= DocumentChange::Chord;
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::setMode(int newMode)
+{
+    DocumentChange change;
+    selectionFlag_ = false;
+    takeMode(newMode, change);
+    // The spelling follows a key chosen while another mode was active.
+    respellInScalesMode(change);
+    describe(change);
+    clearKeySelection(change);
+    clearMarks(change);
+    listener_->stopPlayer();
+    tell(change);
+}
+
+void FretboardDoc::showChordResult(const KeyDef& key, const ChordDef& chord)
+{
+    DocumentChange change;
+    takeKey(&key, change);
+    chord_ = &chord;
+    change.parts |= DocumentChange::Chord;
+    takeMode(ModeChords, change);
+    // The description line follows every change of the current selection;
+    // without this it would still describe the last scale.
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::showScaleResult(const KeyDef& key, const ScaleDef& scale)
+{
+    DocumentChange change;
+    takeKey(&key, change);
+    takeScale(&scale, change);
+    takeMode(ModeScales, change);
+    respell(change);
+    tell(change);
+}
+
+void FretboardDoc::replaceData(unsigned lists)
+{
+    DocumentChange change;
+    change.parts |= lists & DocumentChange::Lists;
+    if (lists & DocumentChange::KeyList)
+        takeKey(app_.keys.first(), change);
+    if (lists & DocumentChange::ScaleList)
+        takeScale(app_.scales.first(), change);
+    if (lists & DocumentChange::InstrumentList)
+        takeInstrument(app_.instruments.first(), change);
+    if (lists & DocumentChange::ChordList) {
+        chord_ = app_.chords.first();
+        change.parts |= DocumentChange::Chord;
+    }
+    respellInScalesMode(change);
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
+void FretboardDoc::toggleCell(int string, int column)
+{
+    if (!isCell(string, column))
+        return;
+    int& cell = grid_[std::size_t(string)][std::size_t(column)];
+    cell = cell ? 0 : 1;
+    selectionFlag_ = true;
+    tell({DocumentChange::Marks});
+}
+
+void FretboardDoc::markCell(int string, int column)
+{
+    if (!isCell(string, column))
+        return;
+    grid_[std::size_t(string)][std::size_t(column)] = 1;
+    selectionFlag_ = true;
+    tell({DocumentChange::Marks});
+}
+
+void FretboardDoc::setMarks(const SelectionGrid& grid, bool selectionFlag)
+{
+    // The voicing asks this at every move of the mouse.
+    if (grid == grid_ && selectionFlag == selectionFlag_)
+        return;
+    grid_ = grid;
+    selectionFlag_ = selectionFlag;
+    tell({DocumentChange::Marks});
+}
+
+void FretboardDoc::clearGrid()
+{
+    DocumentChange change;
+    clearMarks(change);
+    tell(change);
+}
+
+void FretboardDoc::toggleNoteSelected(PitchClass pitch)
+{
+    if (KeyDef* key = app_.keys.findKey(pitch))
+        key->selected = !key->selected;
+    tell({DocumentChange::SearchSelection});
+}
+
+void FretboardDoc::selectNote(PitchClass pitch)
+{
+    if (KeyDef* key = app_.keys.findKey(pitch))
+        key->selected = true;
+    tell({DocumentChange::SearchSelection});
+}
+
+void FretboardDoc::clearSelection()
+{
+    DocumentChange change;
+    clearKeySelection(change);
+    tell(change);
+}
+
+void FretboardDoc::invertSelection()
+{
+    for (KeyDef& key : app_.keys.records())
+        key.selected = !key.selected;
+    tell({DocumentChange::SearchSelection});
+}
+
+void FretboardDoc::deselectAll()
+{
+    if (isSearchMode(mode_))
+        clearSelection();
+    else
+        clearGrid();
+}
+
+void FretboardDoc::setFreePlay(bool on)
+{
+    DocumentChange change;
+    freePlay_ = on;
+    change.parts |= DocumentChange::FreePlay;
+    listener_->stopPlayer();
+    if (freePlay_)
+        clearMarks(change);
+    tell(change);
+}
+
+void FretboardDoc::setHideUnselected(bool on)
+{
+    hideUnselected_ = on;
+    tell({DocumentChange::HideUnselected});
+}
+
+void FretboardDoc::setViewReady()
+{
+    viewReady_ = true;
+}
+
+void FretboardDoc::respellScale()
+{
+    DocumentChange change;
+    respell(change);
+    tell(change);
+}
+
+void FretboardDoc::updateTitle()
+{
+    DocumentChange change;
+    describe(change);
+    tell(change);
+}
+
+std::string FretboardDoc::title() const
+{
+    if (!instrument_)
+        return {};
+    return format("%s (%d String)", instrument_->name.c_str(), instrument_->stringCount);
+}
+
+void FretboardDoc::describe(DocumentChange& change) const
+{
+    if (!isComplete() || !viewReady_)
+        return;
+    change.parts |= DocumentChange::Described;
+    change.title = title();
+    change.statusText = statusText();
+}
+
+std::string FretboardDoc::statusText() const
+{
+    if (mode_ == ModeScales) {
+        std::string joined;
+        for (int i = 0; i < scale_->stepCount && i < 12; ++i)
+            joined += (i ? "-" : "") + spelledName(i);
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   Key: '%s (%s)'   Scale: '%s'",
+                      instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
+                      key_->displayName.c_str(), joined.c_str(), scale_->name.c_str());
+    }
+    if (mode_ == ModeChords && chord_) {
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
+                      instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
+                      key_->firstName().c_str(), chord_->symbol.c_str(), chord_->name.c_str());
+    }
+    return {};
 }
 
 bool FretboardDoc::isComplete() const
 {
-    return currentInstrument && currentTuning && currentKey && currentScale;
+    return instrument_ && tuning_ && key_ && scale_;
+}
+
+std::string FretboardDoc::spelledName(int degree) const
+{
+    const auto index = static_cast<std::size_t>(degree);
+    return degree >= 0 && index < spelling_.names.size() ? spelling_.names[index] : std::string();
 }
 
 bool FretboardDoc::isScaleNote(PitchClass pitch) const
 {
     if (!isComplete())
         return false;
-    for (int i = 0; i < currentScale->stepCount && i < 12; ++i) {
-        if (currentScale->degreePitches[i] == pitch)
+    for (std::size_t i = 0; i < spelling_.pitches.size() && i < 12; ++i) {
+        if (spelling_.pitches[i] == pitch)
             return true;
     }
     return false;
@@ -125,25 +387,25 @@ std::string FretboardDoc::scaleNoteName(PitchClass pitch) const
 {
     if (!isComplete())
         return {};
-    for (int i = 0; i < currentScale->stepCount && i < 12; ++i) {
-        if (currentScale->degreePitches[i] == pitch)
-            return currentScale->spelledNames[i];
+    for (std::size_t i = 0; i < spelling_.pitches.size() && i < 12; ++i) {
+        if (spelling_.pitches[i] == pitch)
+            return spelling_.names[i];
     }
     return {};
 }
 
 int FretboardDoc::scaleDegree(const KeyDef& root, PitchClass pitch) const
 {
-    if (!currentScale)
+    if (!scale_)
         return 0;
     // Walks the key ring, so it follows list positions like the spelling.
     const KeyDef* key = &root;
     for (int i = 0;; ++i) {
         if (key->pitch == pitch)
             return i + 1;
-        if (i >= currentScale->stepCount || i >= 12)
+        if (i >= scale_->stepCount || i >= 12)
             return 0;
-        key = &app_.keys.advanceKey(*key, currentScale->steps[i] > 0 ? currentScale->steps[i] : 0);
+        key = &app_.keys.advanceKey(*key, scale_->steps[i] > 0 ? scale_->steps[i] : 0);
     }
 }
 
@@ -156,16 +418,16 @@ Colour FretboardDoc::noteColour(PitchClass pitch) const
 
 int FretboardDoc::chordDegree(PitchClass pitch) const
 {
-    if (!currentChord || !currentKey)
+    if (!chord_ || !key_)
         return 0;
-    return degreeOf(currentKey->pitch, currentChord->steps.data(), currentChord->stepCount, pitch);
+    return degreeOf(key_->pitch, chord_->steps.data(), chord_->stepCount, pitch);
 }
 
 std::string FretboardDoc::chordDegreeLabel(PitchClass pitch, int degree) const
 {
-    if (!currentChord || degree < 1 || degree > 13 || !app_.keys.findKey(pitch))
+    if (!chord_ || degree < 1 || degree > 13 || !app_.keys.findKey(pitch))
         return {};
-    return currentChord->degreeLabels[degree - 1];
+    return chord_->degreeLabels[degree - 1];
 }
 
 PitchNames FretboardDoc::chordNoteNames() const
@@ -173,10 +435,9 @@ PitchNames FretboardDoc::chordNoteNames() const
     PitchNames names;
     for (PitchClass p = 0; p < 12; ++p)
         names[p] = keyName(p);
-    if (!currentChord || !currentKey)
+    if (!chord_ || !key_)
         return names;
-    return namesByPitch(spellChord(app_.keys, *currentKey, currentChord->steps.data(), currentChord->stepCount,
-                                   autoNaming()),
+    return namesByPitch(spellChord(app_.keys, *key_, chord_->steps.data(), chord_->stepCount, autoNaming()),
                         names);
 }
 
@@ -190,13 +451,13 @@ int FretboardDoc::countMarked() const
     if (!isComplete())
         return 0;
     int count = 0;
-    if (isSearchMode(mode)) {
+    if (isSearchMode(mode_)) {
         for (const KeyDef& key : app_.keys.records())
             count += key.selected ? 1 : 0;
         return count;
     }
-    for (int s = 0; s < currentInstrument->stringCount && s < 12; ++s) {
-        for (int cell : selectionGrid[s])
+    for (int s = 0; s < instrument_->stringCount && s < 12; ++s) {
+        for (int cell : grid_[std::size_t(s)])
             count += cell != 0 ? 1 : 0;
     }
     return count;
@@ -267,47 +528,4 @@ bool FretboardDoc::isNoteSelected(PitchClass pitch) const
 {
     const KeyDef* key = app_.keys.findKey(pitch);
     return key && key->selected;
-}
-
-void FretboardDoc::toggleNoteSelected(PitchClass pitch)
-{
-    if (KeyDef* key = app_.keys.findKey(pitch))
-        key->selected = !key->selected;
-}
-
-void FretboardDoc::clearSelection()
-{
-    for (KeyDef& key : app_.keys.records())
-        key.selected = false;
-}
-
-void FretboardDoc::invertSelection()
-{
-    for (KeyDef& key : app_.keys.records())
-        key.selected = !key.selected;
-}
-
-void FretboardDoc::clearGrid()
-{
-    for (auto& row : selectionGrid)
-        row.fill(0);
-    selectionFlag = false;
-}
-
-void FretboardDoc::deselectAll()
-{
-    if (isSearchMode(mode))
-        clearSelection();
-    else
-        clearGrid();
-}
-
-void FretboardDoc::saveDisplaySnapshot()
-{
-    app_.displaySnapshot = app_.display.values;
-}
-
-void FretboardDoc::restoreDisplaySnapshot()
-{
-    app_.display.values = app_.displaySnapshot;
 }

@@ -9,47 +9,97 @@
 #include <string>
 
 // The single document: the mode, the current instrument, tuning, key, scale
-// and chord, the marked fretboard positions and the search selection (held
-// in the keys' selected flags). It answers the questions the drawing, the
-// player and the search ask about notes, and writes the title and the
-// description line.
+// and chord with the scale's spelling, the marked fretboard positions and
+// the search selection (held in the keys' selected flags). Nothing else
+// writes them: each intent below applies every consequence of the change in
+// order, then tells the listener once what changed. It answers the
+// questions the drawing, the player and the search ask about notes, and
+// writes the title and the description line.
 class FretboardDoc {
 public:
     static constexpr int GridColumns = 13; // frets 1..12, then the open string
     static constexpr int OpenColumn = 12;
-    using SelectionGrid = std::array<std::array<int, GridColumns>, 12>;
+    static constexpr int GridRows = 12;
+    using SelectionGrid = std::array<std::array<int, GridColumns>, GridRows>;
 
     explicit FretboardDoc(FretboardApp& app);
 
     FretboardApp& app() { return app_; }
     const FretboardApp& app() const { return app_; }
     void setListener(DocumentListener* listener) { listener_ = listener ? listener : &silent_; }
-    DocumentListener& listener() { return *listener_; }
 
     // The current selection.
-    int mode = ModeScales;
-    InstrumentDef* currentInstrument = nullptr;
-    TuningDef* currentTuning = nullptr;
-    KeyDef* currentKey = nullptr;
-    ScaleDef* currentScale = nullptr;
-    ChordDef* currentChord = nullptr;
-    bool selectionFlag = false;
-    bool viewReady = false;
+    int mode() const { return mode_; }
+    const InstrumentDef* currentInstrument() const { return instrument_; }
+    const TuningDef* currentTuning() const { return tuning_; }
+    const KeyDef* currentKey() const { return key_; }
+    const ScaleDef* currentScale() const { return scale_; }
+    const ChordDef* currentChord() const { return chord_; }
+    // Set by marking a cell, cleared with the grid.
+    bool selectionFlag() const { return selectionFlag_; }
+    bool viewReady() const { return viewReady_; }
+    const std::string& modeCaption() const { return modeCaption_; }
+    bool freePlay() const { return freePlay_; }
+    bool hideUnselected() const { return hideUnselected_; }
+    const SelectionGrid& selectionGrid() const { return grid_; }
+    bool isMarked(int string, int column) const;
+    // The current scale spelled in the current key at its last spelling; empty
+    // after another scale became current without being spelled.
+    const ScaleSpelling& spelling() const { return spelling_; }
+    // The spelled name of a degree (0 the root), or empty text.
+    std::string spelledName(int degree) const;
 
-    std::string modeCaption = "- Scales -";
-    int loadedWood = -1;
-    bool freePlay = false;
-    bool hideUnselected = false;
-    SelectionGrid selectionGrid{};
+    // Choosing what the board shows. The instrument brings its first tuning
+    // (none when it has none) and stops the player first; a tuning brings its
+    // instrument. Each clears the grid and writes the title; the key and the
+    // scale are spelled again first when in Scales mode.
+    void chooseInstrument(const InstrumentDef& instrument);
+    void chooseTuning(const TuningDef& tuning);
+    void chooseKey(const KeyDef& key);
+    void chooseScale(const ScaleDef& scale);
+    void chooseChord(const ChordDef& chord);
 
-    // The first instrument, tuning, key, scale and chord, as the control
-    // pane makes them current when it builds its lists.
-    void selectFirstEntries();
-
+    // Clears the selection flag, sets the caption, spells the scale when
+    // entering Scales mode, writes the title, clears the search selection
+    // and the grid and stops the player.
     void setMode(int newMode);
-    void updateModeCaption();
-    void updateTitle();
+
+    // A listed search result: Chords mode with that key and chord, or Scales
+    // mode with that key and the scale spelled in it. The search selection
+    // and the grid stay, so the search can go on with them.
+    void showChordResult(const KeyDef& key, const ChordDef& chord);
+    void showScaleResult(const KeyDef& key, const ScaleDef& scale);
+
+    // The data sets named by these DocumentChange list parts were reloaded
+    // or edited: the current records of each become its first entries at
+    // once (the old ones may be freed), then the scale is spelled again in
+    // Scales mode, the grid is cleared and the title written.
+    void replaceData(unsigned lists = DocumentChange::Lists);
+
+    // Marks in the grid (string index, column 0..12); each sets the
+    // selection flag.
+    void toggleCell(int string, int column);
+    void markCell(int string, int column);
+    // A whole new grid, as the rubber band or the chord voicing worked it out.
+    void setMarks(const SelectionGrid& grid, bool selectionFlag);
+    void clearGrid();
+
+    // The search selection.
+    void toggleNoteSelected(PitchClass pitch);
+    void selectNote(PitchClass pitch);
+    void clearSelection();
+    void invertSelection();
+    // The search selection in the search modes, the grid otherwise.
+    void deselectAll();
+
+    // Free play stops the player and, when turned on, clears the grid.
+    void setFreePlay(bool on);
+    void setHideUnselected(bool on);
+
+    // The view is shown: from now on the title and status text are written.
+    void setViewReady();
     void respellScale();
+    void updateTitle();
     std::string title() const;
 
     bool isComplete() const;
@@ -77,27 +127,44 @@ public:
     static std::string subtractNotesText(PitchClass root, const ChordDef& chord,
                                          const PitchMask& selected);
     PitchMask selectedPitches() const;
-
     bool isNoteSelected(PitchClass pitch) const;
-    void toggleNoteSelected(PitchClass pitch);
-    void clearSelection();
-    void invertSelection();
-    void clearGrid();
-    // The search selection in the search modes, the grid otherwise.
-    void deselectAll();
 
-    void saveDisplaySnapshot();
-    void restoreDisplaySnapshot();
-
-    DisplayRecord& display() { return app_.display.values; }
     const DisplayRecord& display() const { return app_.display.values; }
 
 private:
     static std::string notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
                                  bool keepChord, const PitchNames& names);
     bool autoNaming() const { return app_.preferences.values.autoNoteNaming != 0; }
+    static bool isCell(int string, int column);
+
+    // The steps of the intents; each adds what it changed to the change.
+    void takeMode(int newMode, DocumentChange& change);
+    void takeKey(const KeyDef* key, DocumentChange& change);
+    void takeScale(const ScaleDef* scale, DocumentChange& change);
+    void takeInstrument(const InstrumentDef* instrument, DocumentChange& change);
+    void respell(DocumentChange& change);
+    void respellInScalesMode(DocumentChange& change);
+    void clearMarks(DocumentChange& change);
+    void clearKeySelection(DocumentChange& change);
+    void describe(DocumentChange& change) const;
+    std::string statusText() const;
+    void tell(const DocumentChange& change);
 
     FretboardApp& app_;
     DocumentListener silent_;
     DocumentListener* listener_ = &silent_;
+
+    int mode_ = ModeScales;
+    const InstrumentDef* instrument_ = nullptr;
+    const TuningDef* tuning_ = nullptr;
+    const KeyDef* key_ = nullptr;
+    const ScaleDef* scale_ = nullptr;
+    const ChordDef* chord_ = nullptr;
+    bool selectionFlag_ = false;
+    bool viewReady_ = false;
+    std::string modeCaption_ = "- Scales -";
+    bool freePlay_ = false;
+    bool hideUnselected_ = false;
+    SelectionGrid grid_{};
+    ScaleSpelling spelling_;
 };

@@ -16,24 +16,24 @@ std::string format(const char* pattern, auto... args)
 
 std::string keyLine(const FretboardDoc& doc)
 {
-    const ScaleDef& scale = *doc.currentScale;
+    const ScaleDef& scale = *doc.currentScale();
     std::string notes;
     for (int i = 0; i < scale.stepCount && i < 12; ++i)
-        notes += (i ? "-" : "") + scale.spelledNames[i];
-    return format("Key : %s %s %s", scale.spelledNames[0].c_str(), scale.name.c_str(),
+        notes += (i ? "-" : "") + doc.spelledName(i);
+    return format("Key : %s %s %s", doc.spelledName(0).c_str(), scale.name.c_str(),
                   ("(" + notes + ")").c_str());
 }
 
 std::string chordLine(const FretboardDoc& doc)
 {
-    const ChordDef& chord = *doc.currentChord;
+    const ChordDef& chord = *doc.currentChord();
     const PitchNames names = doc.chordNoteNames();
     std::string notes;
     for (PitchClass pc = 0; pc < 12; ++pc) {
         if (doc.chordDegree(pc) != 0)
             notes += (notes.empty() ? "" : " - ") + names[pc];
     }
-    return format("Chord : %s %s (%s) %d Notes (%s)", names[doc.currentKey->pitch].c_str(),
+    return format("Chord : %s %s (%s) %d Notes (%s)", names[doc.currentKey()->pitch].c_str(),
                   chord.name.c_str(), chord.symbol.c_str(), chord.stepCount + 1, notes.c_str());
 }
 
@@ -41,19 +41,19 @@ std::string chordLine(const FretboardDoc& doc)
 
 std::vector<std::string> infoBandLines(const FretboardDoc& doc)
 {
-    if (isSearchMode(doc.mode) || !doc.isComplete())
+    if (isSearchMode(doc.mode()) || !doc.isComplete())
         return {};
-    const InstrumentDef& instrument = *doc.currentInstrument;
+    const InstrumentDef& instrument = *doc.currentInstrument();
     std::vector<std::string> lines;
     if (instrument.stringPairs != 0)
         lines.push_back(format("Instrument : %s (%dx%d String)", instrument.name.c_str(),
                                instrument.stringCount, instrument.stringPairs + 1));
     else
         lines.push_back(format("Instrument : %s (%d String)", instrument.name.c_str(), instrument.stringCount));
-    lines.push_back(format("Tuning : %s (%s)", doc.currentTuning->name.c_str(),
-                           InstrumentDef::stringNamesText(*doc.currentTuning, instrument.stringCount).c_str()));
-    if (doc.mode == ModeChords) {
-        if (doc.currentChord)
+    lines.push_back(format("Tuning : %s (%s)", doc.currentTuning()->name.c_str(),
+                           InstrumentDef::stringNamesText(*doc.currentTuning(), instrument.stringCount).c_str()));
+    if (doc.mode() == ModeChords) {
+        if (doc.currentChord())
             lines.push_back(chordLine(doc));
     } else {
         lines.push_back(keyLine(doc));

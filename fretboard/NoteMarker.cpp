@@ -18,16 +18,16 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& ch
     m.string = string;
     m.column = column;
     m.pitch = pc;
-    if (isSearchMode(doc.mode)) {
+    if (isSearchMode(doc.mode())) {
         const bool selected = doc.isNoteSelected(pc);
-        if (!selected && doc.hideUnselected)
+        if (!selected && doc.hideUnselected())
             return std::nullopt;
         m.label = doc.keyName(pc);
         m.tipText = (selected ? "Click to exclude " : "Click to include ") + m.label;
         m.fill = colours.colour(selected ? ColourTable::SelectedNote : ColourTable::UnselectedNote);
         return m;
     }
-    if (doc.mode == ModeChords) {
+    if (doc.mode() == ModeChords) {
         const int degree = doc.chordDegree(pc);
         if (degree == 0)
             return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& ch
     }
     if (paper)
         m.fill = PaperWhite;
-    else if (doc.selectionGrid[string][column] != 0)
+    else if (doc.isMarked(string, column))
         m.fill = colours.colour(ColourTable::SelectedNote);
     else
         m.fill = doc.noteColour(pc);
@@ -53,12 +53,12 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& ch
 std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
 {
     std::vector<NoteMarker> markers;
-    if (!doc.isComplete() || (paper && isSearchMode(doc.mode)))
+    if (!doc.isComplete() || (paper && isSearchMode(doc.mode())))
         return markers;
-    const PitchNames chordNames = doc.mode == ModeChords ? doc.chordNoteNames() : PitchNames{};
-    const int n = std::min(doc.currentInstrument->stringCount, 12);
+    const PitchNames chordNames = doc.mode() == ModeChords ? doc.chordNoteNames() : PitchNames{};
+    const int n = std::min(doc.currentInstrument()->stringCount, 12);
     for (int s = 0; s < n; ++s) {
-        const int open = doc.currentTuning->stringPitch[s];
+        const int open = doc.currentTuning()->stringPitch[s];
         for (int c = 0; c < 12; ++c) {
             const PitchClass pc = ((open + c + 1) % 12 + 12) % 12;
             if (auto m = markerAt(doc, chordNames, paper, s, c, pc)) {

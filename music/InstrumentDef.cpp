@@ -23,9 +23,9 @@ TuningDef& InstrumentDef::appendTuning(TuningDef tuning)
     return tunings.back();
 }
 
-TuningDef* InstrumentDef::findTuning(const std::string& tuningName)
+const TuningDef* InstrumentDef::findTuning(const std::string& tuningName) const
 {
-    for (TuningDef& tuning : tunings) {
+    for (const TuningDef& tuning : tunings) {
         if (tuning.name == tuningName)
             return &tuning;
     }

@@ -34,7 +34,7 @@ struct InstrumentDef {
     InstrumentDef& operator=(const InstrumentDef& other);
 
     TuningDef& appendTuning(TuningDef tuning);
-    TuningDef* findTuning(const std::string& tuningName);
+    const TuningDef* findTuning(const std::string& tuningName) const;
     // "E-A-D-G-B-E": the string names of a tuning, from the last string to
     // the first, "?" for a string without a pitch.
     static std::string stringNamesText(const TuningDef& tuning, int stringCount,

@@ -1,7 +1,5 @@
 #include "music/Spelling.h"
 
-#include "music/ScaleDef.h"
-
 #include <optional>
 
 namespace {
@@ -181,13 +179,4 @@ PitchNames namesByPitch(const ScaleSpelling& spelling, PitchNames fallback)
             fallback[pitch] = spelling.names[i];
     }
     return fallback;
-}
-
-void respell(ScaleDef& scale, const KeySet& keys, const KeyDef& key, bool autoNaming)
-{
-    ScaleSpelling spelling = spellScale(keys, key, scale.steps.data(), scale.stepCount, autoNaming);
-    for (std::size_t i = 0; i < spelling.names.size() && i < 12; ++i) {
-        scale.spelledNames[i] = spelling.names[i];
-        scale.degreePitches[i] = spelling.pitches[i];
-    }
 }

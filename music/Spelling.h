@@ -32,8 +32,3 @@ ScaleSpelling spellChord(const KeySet& keys, const KeyDef& root, const int* step
 // the pitch class, the fallback's name elsewhere.
 using PitchNames = std::array<std::string, 12>;
 PitchNames namesByPitch(const ScaleSpelling& spelling, PitchNames fallback);
-
-struct ScaleDef;
-// Spells the scale in the key and stores the result in its spelledNames and
-// degreePitches.
-void respell(ScaleDef& scale, const KeySet& keys, const KeyDef& key, bool autoNaming);

@@ -56,8 +56,9 @@ void bar(QPainter& painter, int left, int top, int right, int bottom)
 
 class Painting {
 public:
-    Painting(PaintSurface& surface, const FretboardDoc& doc, const BoardImages& images, const BoardGeometry& g)
-        : s_(surface), p_(surface.painter), doc_(doc), images_(images), g_(g), display_(doc.display()),
+    Painting(PaintSurface& surface, const FretboardDoc& doc, const BoardImages& images, const BoardGeometry& g,
+             const DisplayRecord& style)
+        : s_(surface), p_(surface.painter), doc_(doc), images_(images), g_(g), display_(style),
           background_(toQColor(doc.app().colours.colour(ColourTable::FretboardBackground)))
     {
     }
@@ -135,7 +136,7 @@ private:
 
     void strings()
     {
-        const int n = std::min(doc_.currentInstrument->stringCount, 12);
+        const int n = std::min(doc_.currentInstrument()->stringCount, 12);
         for (int s = 0; s < n; ++s) {
             const int y = g_.layout.stringY[s];
             if (!display_.graphicalStrings) {
@@ -148,7 +149,7 @@ private:
             const QImage& image = s <= 2 ? images_.string : images_.woundString;
             if (image.isNull())
                 continue;
-            if (doc_.currentInstrument->stringPairs == 1) {
+            if (doc_.currentInstrument()->stringPairs == 1) {
                 const StringPair pair = pairedStrings(g_.strings[s]);
                 for (const BoardRect& r : {pair.upper, pair.lower}) {
                     stretch(p_, r, image);
@@ -187,14 +188,14 @@ private:
 } // namespace
 
 BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const FretboardDoc& doc,
-                        const BoardImages& images)
+                        const BoardImages& images, const DisplayRecord& style)
 {
     BoardSpec spec;
     spec.rect = rect;
     spec.textHeight = surface.painter.fontMetrics().height();
-    spec.stringCount = doc.currentInstrument->stringCount;
-    spec.graphicalFrets = doc.display().graphicalFrets != 0;
-    spec.notesOverFrets = doc.display().notesOverFrets != 0;
+    spec.stringCount = doc.currentInstrument()->stringCount;
+    spec.graphicalFrets = style.graphicalFrets != 0;
+    spec.notesOverFrets = style.notesOverFrets != 0;
     spec.paper = surface.paper;
     const BoardGeometry g = layOutBoard(spec);
 
@@ -203,7 +204,7 @@ BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const Fret
     p.setPen(QPen(Qt::black, surface.penWidth()));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    Painting(surface, doc, images, g).run(rect);
+    Painting(surface, doc, images, g, style).run(rect);
     p.restore();
     return g;
 }

@@ -27,6 +27,16 @@ constexpr double PaperDpi = 300.0;
 
 } // namespace
 
+DisplayRecord paperStyle(const DisplayRecord& screen)
+{
+    DisplayRecord style = screen;
+    style.inlays = 1;
+    style.wood = 0;
+    style.graphicalFrets = 0;
+    style.graphicalStrings = 0;
+    return style;
+}
+
 FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QFont& tooltipFont)
     : doc_(doc), jpeg_(prompt), images_(jpeg_, doc.app().folders.imagesFolder), fonts_(tooltipFont)
 {
@@ -35,23 +45,21 @@ FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QF
 bool FretboardRenderer::canDraw() const
 {
     // The key too: every marker and line is worked out from it.
-    return doc_.currentInstrument && doc_.currentTuning && doc_.currentKey && doc_.currentScale &&
-        doc_.currentChord && doc_.currentInstrument->stringCount > 0;
+    return doc_.currentInstrument() && doc_.currentTuning() && doc_.currentKey() && doc_.currentScale()
+        && doc_.currentChord() && doc_.currentInstrument()->stringCount > 0;
 }
 
 void FretboardRenderer::loadWoodIfChanged()
 {
-    DisplayRecord& display = doc_.display();
-    if (display.wood == 0 || display.wood == doc_.loadedWood)
+    const int type = doc_.display().wood;
+    if (type == 0 || type == loadedWood_)
         return;
-    const int type = display.wood;
     if (busy_)
         busy_(true);
     images_.loadWood(type);
     if (busy_)
         busy_(false);
-    doc_.loadedWood = type;
-    display.wood = type;
+    loadedWood_ = type;
 }
 
 ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
@@ -62,7 +70,7 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
         return frame;
 
     const int band = ScreenPlacement::BandHeight;
-    frame.placement = ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument->stringCount);
+    frame.placement = ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount);
     const int w = frame.placement.width;
     const int h = frame.placement.height;
     frame.picture = QImage(w, h + band, QImage::Format_RGB32);
@@ -83,7 +91,7 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
     PaintSurface surface{painter};
     painter.translate(0, band);
     painter.setFont(fonts_.small());
-    BoardGeometry g = drawBoard(surface, {0, 0, w, h}, doc_, images_);
+    BoardGeometry g = drawBoard(surface, {0, 0, w, h}, doc_, images_, doc_.display());
     frame.layout = g.layout;
     if (doc_.display().leftHanded) {
         painter.end();
@@ -117,20 +125,15 @@ void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
 
     painter.save();
     painter.setFont(fonts_.paperBoard(dpiY));
-    doc_.saveDisplaySnapshot();
-    DisplayRecord& display = doc_.display();
-    display.inlays = 1;
-    display.wood = 0;
-    display.graphicalFrets = 0;
-    display.graphicalStrings = 0;
+    const DisplayRecord style = paperStyle(doc_.display());
 
     const PaperPlacement page =
-        PaperPlacement::forPage(clientWidth, doc_.currentInstrument->stringCount, device.width(), dpiX, dpiY);
+        PaperPlacement::forPage(clientWidth, doc_.currentInstrument()->stringCount, device.width(), dpiX, dpiY);
     PaintSurface surface{painter, true, page.ptX, page.ptY, dpiY / PaperDpi};
-    const bool mirrored = display.leftHanded != 0;
+    const bool mirrored = style.leftHanded != 0;
     if (mirrored)
         painter.setTransform(QTransform(-1, 0, 0, 1, page.board.left + page.board.right, 0));
-    BoardGeometry g = drawBoard(surface, page.board, doc_, images_);
+    BoardGeometry g = drawBoard(surface, page.board, doc_, images_, style);
     if (mirrored) {
         painter.resetTransform();
         g.layout.mirror(page.board.left, page.board.right);
@@ -139,6 +142,5 @@ void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
     drawInfoBand(surface, page.infoBand, doc_, fonts_);
 
     painter.restore();
-    doc_.restoreDisplaySnapshot();
     colours.setPrintFlag(false);
 }

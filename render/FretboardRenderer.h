@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/DisplaySettings.h"
 #include "config/Prompt.h"
 #include "render/BoardFonts.h"
 #include "render/BoardImages.h"
@@ -11,11 +12,16 @@
 class FretboardDoc;
 class QPainter;
 
+// The screen's display settings as the paper shows them: plain frets and
+// strings, no wood, no inlays.
+DisplayRecord paperStyle(const DisplayRecord& screen);
+
 // Paints the fretboard of the document: on screen a whole frame for a
 // client area (board image, markers, band, hit-test records and the
 // captured picture), on paper the plain form onto any paint device. The
 // board images are decoded on the first screen paint and kept; the wood
-// image is read again only when the Wood setting names another type. JPEG
+// image is read again only when the Wood setting names another type than
+// the one it holds. JPEG
 // warnings go to the prompt, titled "JPEG Error".
 class FretboardRenderer {
 public:
@@ -44,4 +50,5 @@ private:
     BoardImages images_;
     BoardFonts fonts_;
     std::function<void(bool)> busy_;
+    int loadedWood_ = -1; // the wood type images_ holds
 };

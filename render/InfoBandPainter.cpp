@@ -26,7 +26,7 @@ void drawInfoBand(PaintSurface& surface, const BoardRect& rect, const FretboardD
     p.setFont(surface.paper ? fonts.paperCaption(surface.paperScale) : fonts.caption());
     p.setPen(toQColor(surface.paper ? 0 : captionShade(background)));
     p.drawText(area, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-               QString::fromStdString(doc.modeCaption));
+               QString::fromStdString(doc.modeCaption()));
 
     p.setFont(surface.paper ? fonts.paperText(surface.paperScale) : fonts.small());
     p.setPen(toQColor(colours.colour(ColourTable::FretboardText)));

@@ -17,7 +17,7 @@ QFont paperMarkerFont(const PaintSurface& surface, const FretboardDoc& doc, cons
 {
     int cell = std::abs(static_cast<int>((layout.noteX[11] - layout.noteX[10]) / 2.1));
     cell = std::min(cell, static_cast<int>(65 * surface.paperScale));
-    if (doc.currentInstrument->stringCount > 1)
+    if (doc.currentInstrument()->stringCount > 1)
         cell = std::min(cell, static_cast<int>((layout.stringY[1] - layout.stringY[0]) / 2.5));
     return fonts.paperMarker(cell, surface.painter.device());
 }
@@ -41,7 +41,7 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
                const BoardFonts& fonts, NoteRegionList* regions)
 {
     // The search modes print no notes, and so no fret numbers either.
-    if (surface.paper && isSearchMode(doc.mode))
+    if (surface.paper && isSearchMode(doc.mode()))
         return;
     QPainter& p = surface.painter;
     p.save();

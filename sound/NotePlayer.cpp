@@ -24,8 +24,8 @@ int NotePlayer::playPosition(int string, int column, bool play, bool pairs)
     std::lock_guard request(requestMutex_);
     if (midi_.selectedDevice() == 0)
         return -1;
-    const InstrumentDef* instrument = doc_.currentInstrument;
-    const TuningDef* tuning = doc_.currentTuning;
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    const TuningDef* tuning = doc_.currentTuning();
     if (!instrument || !tuning || string < 0 || string >= std::min(instrument->stringCount, VoiceCount)
         || column < 0 || column > FretboardDoc::OpenColumn)
         return -1;
@@ -135,8 +135,8 @@ bool NotePlayer::firstVoiceHoldsSequence()
 
 void NotePlayer::setProgram()
 {
-    if (doc_.currentInstrument)
-        midi_.setCurrentProgram(doc_.currentInstrument->midiProgram);
+    if (doc_.currentInstrument())
+        midi_.setCurrentProgram(doc_.currentInstrument()->midiProgram);
 }
 
 void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, bool pairs)

@@ -9,20 +9,20 @@ namespace {
 
 int stringsOf(const FretboardDoc& doc)
 {
-    if (!doc.currentInstrument || !doc.currentTuning)
+    if (!doc.currentInstrument() || !doc.currentTuning())
         return 0;
-    return std::clamp(doc.currentInstrument->stringCount, 0, NotePlayer::VoiceCount);
+    return std::clamp(doc.currentInstrument()->stringCount, 0, NotePlayer::VoiceCount);
 }
 
 int cellNote(const FretboardDoc& doc, int string, int cell)
 {
     int fret = (cell + 1) % FretboardDoc::GridColumns;
-    return doc.currentTuning->stringNote[static_cast<std::size_t>(string)] + fret;
+    return doc.currentTuning()->stringNote[static_cast<std::size_t>(string)] + fret;
 }
 
 bool marked(const FretboardDoc& doc, int string, int cell)
 {
-    return doc.selectionGrid[static_cast<std::size_t>(string)][static_cast<std::size_t>(cell)] != 0;
+    return doc.isMarked(string, cell);
 }
 
 // Cells from the open string up the neck: 12, 0, 1, .. 11.
@@ -38,7 +38,7 @@ StagedNotes tuningNotes(const FretboardDoc& doc)
     StagedNotes staged;
     int n = stringsOf(doc);
     for (int string = n - 1; string >= 0; --string)
-        staged.add(doc.currentTuning->stringNote[static_cast<std::size_t>(string)], string);
+        staged.add(doc.currentTuning()->stringNote[static_cast<std::size_t>(string)], string);
     return staged;
 }
 
@@ -76,16 +76,16 @@ std::vector<int> scaleNotes(const FretboardDoc& doc, bool ascending)
 void playRequest(NotePlayer& player, PlayRequest request)
 {
     const FretboardDoc& doc = player.document();
-    if (!doc.currentInstrument || !doc.currentTuning)
+    if (!doc.currentInstrument() || !doc.currentTuning())
         return;
-    bool pairs = doc.currentInstrument->stringPairs != 0;
+    bool pairs = doc.currentInstrument()->stringPairs != 0;
     const PreferenceRecord& preferences = doc.app().preferences.values;
 
     if (request == PlayRequest::Tuning) {
         player.playNotes(tuningNotes(doc), pairs, preferences.tuningNoteDelay);
         return;
     }
-    if (doc.mode == ModeChords) {
+    if (doc.mode() == ModeChords) {
         StagedNotes staged = chordNotes(doc, request != PlayRequest::Ascending);
         if (staged.count() > 0)
             player.playNotes(staged, pairs,
@@ -93,7 +93,7 @@ void playRequest(NotePlayer& player, PlayRequest request)
                                                                 : preferences.chordNoteDelay);
         return;
     }
-    if (doc.mode == ModeScales) {
+    if (doc.mode() == ModeScales) {
         std::vector<int> notes = scaleNotes(doc, request == PlayRequest::Ascending);
         if (!notes.empty())
             player.playSequence(std::move(notes), pairs, preferences.scaleNoteDuration);

@@ -27,7 +27,6 @@ bool Program::start(const ProgramOptions& options)
             frame, [this, text] { prompt_.message("Koramund", text, Prompt::Icon::Stop); },
             Qt::QueuedConnection);
     });
-    doc_.respellScale();
     frame_->initialUpdate();
     frame_->show();
     // Probing the MIDI ports can wait until the board is on the screen:

@@ -30,9 +30,8 @@ struct Board {
         char pattern[] = "/tmp/koramund-bench-XXXXXX";
         folder = std::string(mkdtemp(pattern)) + "/";
         app.start(Folders::fromBase(folder), prompt);
-        doc.selectFirstEntries();
-        doc.viewReady = true;
-        doc.respellScale();
+        doc.setViewReady();
+        doc.replaceData();
         renderer = std::make_unique<FretboardRenderer>(doc, prompt, QGuiApplication::font());
         renderer->paintScreen(1000, 600); // reads the images once, as the first paint does
     }
@@ -50,7 +49,7 @@ void setMode(int mode)
     Board& b = board();
     b.doc.setMode(mode);
     if (isSearchMode(mode))
-        b.app.keys.findKeyByName("C")->selected = true;
+        b.doc.selectNote(b.app.keys.findKeyByName("C")->pitch);
 }
 
 void paintScreen(benchmark::State& state, int mode)

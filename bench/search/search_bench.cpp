@@ -3,6 +3,7 @@
 // to the final sorted rows, with the owner collecting rows as they arrive
 // and reading the top of the list after each collection, as the search
 // window does when it repaints.
+#include "fretboard/FretboardDoc.h"
 #include "search/SearchSession.h"
 #include "search/SearchTexts.h"
 #include "support/MadeUpDefinitions.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct Library {
     FretboardApp app;
+    FretboardDoc doc{app};
 
     explicit Library(int definitions)
     {
@@ -40,7 +42,7 @@ struct Library {
         // reach the usual threshold.
         appendMadeUpDefinitions(app.scales, app.chords, definitions, 7, 5, 8, "User definition ");
         for (PitchClass p : {3, 5, 7, 10, 0}) // C D E G A
-            app.keys.findKey(p)->selected = true;
+            doc.selectNote(p);
     }
 };
 

@@ -29,7 +29,7 @@ public:
         folder_ = pattern + "/";
         ScriptedPrompt prompt;
         app.start(Folders::fromBase(folder_), prompt);
-        doc.selectFirstEntries();
+        doc.replaceData();
         midi.selectDevice(1);
     }
     ~Rig() { std::filesystem::remove_all(folder_); }
@@ -57,7 +57,7 @@ Schedule tuningSchedule(const FretboardDoc& doc, int delay, int duration)
         int channel = NotePlayer::voiceChannel(staged.strings[static_cast<std::size_t>(i)]);
         int note = staged.notes[static_cast<std::size_t>(i)];
         double on = i * delay;
-        due.insert({{0xC0 | channel, doc.currentInstrument->midiProgram}, on});
+        due.insert({{0xC0 | channel, doc.currentInstrument()->midiProgram}, on});
         due.insert({{0x90 | channel, note}, on});
         due.insert({{0x80 | channel, note}, on + duration});
     }

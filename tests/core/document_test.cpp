@@ -3,19 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
+// What the window would show: the last title and description line, and
+// every change as it was told.
 struct RecordingListener : DocumentListener {
     std::string title;
     std::string status;
-    int redraws = 0;
+    std::vector<DocumentChange> changes;
     int stops = 0;
-    int lastMode = 0;
-    void redraw() override { ++redraws; }
-    void titleChanged(const std::string& t) override { title = t; }
-    void statusTextChanged(const std::string& s) override { status = s; }
-    void modeChanged(int m) override { lastMode = m; }
-    void stopPlayer() override { ++stops; }
+    // The change count when the player was last asked to stop.
+    int changesAtStop = -1;
+    void documentChanged(const DocumentChange& change) override
+    {
+        changes.push_back(change);
+        if (change.has(DocumentChange::Described)) {
+            title = change.title;
+            if (!change.statusText.empty())
+                status = change.statusText;
+        }
+    }
+    void stopPlayer() override
+    {
+        ++stops;
+        changesAtStop = static_cast<int>(changes.size());
+    }
+    unsigned lastParts() const { return changes.empty() ? 0 : changes.back().parts; }
+    void forget() { *this = RecordingListener{}; }
 };
 
 struct Document : DefaultData {
@@ -24,15 +41,15 @@ struct Document : DefaultData {
     Document()
     {
         doc.setListener(&listener);
-        doc.selectFirstEntries();
+        doc.replaceData();
         doc.respellScale();
-        doc.viewReady = true;
+        doc.setViewReady();
         doc.updateTitle();
     }
     void select(std::initializer_list<const char*> names)
     {
         for (const char* n : names)
-            key(n).selected = true;
+            doc.selectNote(key(n).pitch);
     }
 };
 
@@ -41,11 +58,13 @@ struct Document : DefaultData {
 TEST(Document, StartsOnTheFirstEntries)
 {
     Document d;
-    EXPECT_EQ(d.doc.mode, ModeScales);
-    EXPECT_EQ(d.doc.currentKey->firstName(), "A");
-    EXPECT_EQ(d.doc.currentScale->name, "Major");
-    EXPECT_EQ(d.doc.currentInstrument->name, "Guitar");
-    EXPECT_EQ(d.doc.currentTuning->name, "Standard");
+    EXPECT_EQ(d.doc.mode(), ModeScales);
+    EXPECT_FALSE(d.doc.freePlay());
+    EXPECT_FALSE(d.doc.hideUnselected());
+    EXPECT_EQ(d.doc.currentKey()->firstName(), "A");
+    EXPECT_EQ(d.doc.currentScale()->name, "Major");
+    EXPECT_EQ(d.doc.currentInstrument()->name, "Guitar");
+    EXPECT_EQ(d.doc.currentTuning()->name, "Standard");
     EXPECT_EQ(d.listener.title, "Guitar (6 String)");
     EXPECT_EQ(d.listener.status,
               "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A / Gx / Bbb "
@@ -58,11 +77,13 @@ TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
     FretboardDoc doc(data.app);
     RecordingListener listener;
     doc.setListener(&listener);
-    doc.selectFirstEntries();
+    doc.replaceData();
     doc.updateTitle();
     EXPECT_EQ(listener.title, "") << "view not ready";
-    doc.viewReady = true;
-    doc.currentScale = nullptr;
+    doc.setViewReady();
+    data.app.scales.clearRecords();
+    doc.replaceData(DocumentChange::ScaleList);
+    ASSERT_EQ(doc.currentScale(), nullptr);
     doc.updateTitle();
     EXPECT_EQ(listener.title, "");
     EXPECT_FALSE(doc.isScaleNote(0));
@@ -73,18 +94,20 @@ TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
 TEST(Document, ChordsModeStatusAndDegrees)
 {
     Document d;
-    d.doc.currentKey = &d.key("C");
-    d.doc.currentChord = &d.chord("7th");
+    d.doc.chooseKey(d.key("C"));
+    d.doc.chooseChord(d.chord("7th"));
+    d.listener.forget();
     d.doc.setMode(ModeChords);
     EXPECT_EQ(d.listener.status,
               "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'  Chord: 'C 7 (7th)'");
-    EXPECT_EQ(d.doc.modeCaption, "- Chords -");
+    EXPECT_EQ(d.doc.modeCaption(), "- Chords -");
     EXPECT_EQ(d.doc.chordDegree(10), 3);
     EXPECT_EQ(d.doc.chordDegreeLabel(10, 3), "5");
     EXPECT_EQ(d.doc.chordDegree(1), 4);
     EXPECT_EQ(d.doc.chordDegreeLabel(1, 4), "b7");
     EXPECT_EQ(d.doc.chordDegree(8), 0);
-    EXPECT_EQ(d.listener.lastMode, ModeChords);
+    ASSERT_EQ(d.listener.changes.size(), 1u) << "told once";
+    EXPECT_TRUE(d.listener.changes[0].has(DocumentChange::Mode));
     EXPECT_EQ(d.listener.stops, 1);
 }
 
@@ -94,7 +117,7 @@ TEST(Document, SearchModesLeaveTheStatusText)
     std::string before = d.listener.status;
     d.doc.setMode(ModeChordSearch);
     EXPECT_EQ(d.listener.status, before);
-    EXPECT_EQ(d.doc.modeCaption, "- Chord Search -");
+    EXPECT_EQ(d.doc.modeCaption(), "- Chord Search -");
 }
 
 TEST(Document, ScalesModeRespellsForAKeyChosenElsewhere)
@@ -102,7 +125,7 @@ TEST(Document, ScalesModeRespellsForAKeyChosenElsewhere)
     Document d;
     d.app.preferences.values.autoNoteNaming = 1;
     d.doc.setMode(ModeChords);
-    d.doc.currentKey = &d.key("F");
+    d.doc.chooseKey(d.key("F"));
     d.doc.setMode(ModeScales);
     EXPECT_EQ(d.doc.scaleNoteName(1), "Bb");
     EXPECT_TRUE(d.doc.isScaleNote(8));
@@ -134,27 +157,15 @@ TEST(Document, ModeChangeClearsTheGrid)
 {
     Document d;
     d.doc.setMode(ModeChords);
-    d.doc.selectionGrid[0][FretboardDoc::OpenColumn] = 1;
-    d.doc.selectionGrid[5][2] = 1;
-    d.doc.selectionGrid[7][2] = 1; // beyond the guitar's six strings
-    d.doc.selectionFlag = true;
+    d.doc.markCell(0, FretboardDoc::OpenColumn);
+    d.doc.markCell(5, 2);
+    d.doc.markCell(7, 2); // beyond the guitar's six strings
+    EXPECT_TRUE(d.doc.selectionFlag());
     EXPECT_EQ(d.doc.countMarked(), 2);
     d.doc.setMode(ModeScales);
     d.doc.setMode(ModeChords);
     EXPECT_EQ(d.doc.countMarked(), 0);
-    EXPECT_FALSE(d.doc.selectionFlag);
-}
-
-TEST(Document, DisplaySnapshotCopiesTheWholeBlock)
-{
-    Document d;
-    d.doc.display().leftHanded = 1;
-    d.doc.saveDisplaySnapshot();
-    d.doc.display() = DisplayRecord();
-    d.doc.display().wood = 3;
-    d.doc.restoreDisplaySnapshot();
-    EXPECT_EQ(d.doc.display().leftHanded, 1);
-    EXPECT_EQ(d.doc.display().wood, 1);
+    EXPECT_FALSE(d.doc.selectionFlag());
 }
 
 TEST(Document, MonochromeNotesTakeTheBackground)
@@ -162,6 +173,178 @@ TEST(Document, MonochromeNotesTakeTheBackground)
     Document d;
     d.app.colours.loadColourTable(false);
     EXPECT_EQ(d.doc.noteColour(3), d.app.colours.colour(5));
-    d.doc.display().monochromeNotes = 1;
+    d.app.display.values.monochromeNotes = 1;
     EXPECT_EQ(d.doc.noteColour(3), d.app.colours.colour(0));
+}
+
+namespace {
+
+// One intent, what it must tell, and whether it stops the player before
+// anything changed (-1: never stops it).
+struct Intent {
+    const char* name;
+    std::function<void(Document&)> run;
+    unsigned mustHave;
+    unsigned mustNotHave;
+    int stopsAtChange;
+};
+
+} // namespace
+
+TEST(Document, EachIntentTellsItsChangesOnce)
+{
+    using C = DocumentChange;
+    const std::vector<Intent> intents = {
+        {"instrument", [](Document& d) { d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin")); },
+         C::Instrument | C::Tuning | C::Marks | C::Described, C::Key | C::Spelling, 0},
+        {"tuning", [](Document& d) { d.doc.chooseTuning(*d.app.instruments.first()->findTuning("Open G")); },
+         C::Instrument | C::Tuning | C::Marks | C::Described, C::Spelling, -1},
+        {"key", [](Document& d) { d.doc.chooseKey(d.key("D")); },
+         C::Key | C::Spelling | C::Marks | C::Described, C::Scale, -1},
+        {"scale", [](Document& d) { d.doc.chooseScale(d.scale("Minor")); },
+         C::Scale | C::Spelling | C::Marks | C::Described, C::Key, -1},
+        {"chord", [](Document& d) { d.doc.chooseChord(d.chord("7th")); }, C::Chord | C::Marks | C::Described,
+         C::Spelling, -1},
+        {"mode", [](Document& d) { d.doc.setMode(ModeChords); },
+         C::Mode | C::Marks | C::SearchSelection | C::Described, C::Key, 0},
+        {"free play", [](Document& d) { d.doc.setFreePlay(true); }, C::FreePlay | C::Marks, C::Described, 0},
+        {"hide unselected", [](Document& d) { d.doc.setHideUnselected(true); }, C::HideUnselected, C::Marks, -1},
+        {"toggle cell", [](Document& d) { d.doc.toggleCell(1, 4); }, C::Marks, C::Described, -1},
+        {"toggle note", [](Document& d) { d.doc.toggleNoteSelected(3); }, C::SearchSelection, C::Marks, -1},
+        {"invert", [](Document& d) { d.doc.invertSelection(); }, C::SearchSelection, C::Marks, -1},
+        {"replace data", [](Document& d) { d.doc.replaceData(); },
+         C::Lists | C::CurrentRecords | C::Spelling | C::Marks | C::Described, C::Mode, -1},
+        {"replace the chords", [](Document& d) { d.doc.replaceData(C::ChordList); },
+         C::ChordList | C::Chord | C::Marks, C::KeyList | C::Key | C::Scale | C::Instrument, -1},
+    };
+    for (const Intent& intent : intents) {
+        Document d;
+        d.listener.forget();
+        intent.run(d);
+        ASSERT_EQ(d.listener.changes.size(), 1u) << intent.name;
+        const DocumentChange& change = d.listener.changes[0];
+        EXPECT_EQ(change.parts & intent.mustHave, intent.mustHave) << intent.name;
+        EXPECT_EQ(change.parts & intent.mustNotHave, 0u) << intent.name;
+        EXPECT_EQ(d.listener.stops, intent.stopsAtChange < 0 ? 0 : 1) << intent.name;
+        if (intent.stopsAtChange >= 0)
+            EXPECT_EQ(d.listener.changesAtStop, intent.stopsAtChange) << intent.name;
+    }
+}
+
+TEST(Document, ChoicesBringTheirRecordsAndClearTheMarks)
+{
+    Document d;
+    InstrumentDef& mandolin = *d.app.instruments.findByName("Mandolin");
+    d.doc.markCell(0, 3);
+    d.doc.chooseInstrument(mandolin);
+    EXPECT_EQ(d.doc.currentTuning(), &mandolin.tunings.front()) << "its own first tuning";
+    EXPECT_EQ(d.doc.countMarked(), 0);
+    EXPECT_FALSE(d.doc.selectionFlag());
+    EXPECT_EQ(d.listener.title, "Mandolin (4 String)");
+
+    const TuningDef& openG = *d.app.instruments.first()->findTuning("Open G");
+    d.doc.chooseTuning(openG);
+    EXPECT_EQ(d.doc.currentInstrument(), d.app.instruments.first()) << "a tuning brings its instrument";
+    EXPECT_EQ(d.doc.currentTuning(), &openG);
+
+    InstrumentDef& bare = d.app.instruments.append(InstrumentDef{});
+    bare.name = "Bare";
+    d.doc.chooseInstrument(bare);
+    EXPECT_EQ(d.doc.currentTuning(), nullptr);
+    EXPECT_FALSE(d.doc.isComplete());
+}
+
+TEST(Document, KeyAndScaleAreSpelledOnlyInScalesMode)
+{
+    Document d;
+    d.app.preferences.values.autoNoteNaming = 1;
+    d.doc.chooseKey(d.key("F"));
+    EXPECT_EQ(d.doc.spelledName(3), "Bb");
+    d.doc.chooseScale(d.scale("Minor"));
+    EXPECT_EQ(d.doc.spelledName(2), "Ab");
+
+    d.doc.setMode(ModeChords);
+    d.doc.chooseKey(d.key("D"));
+    EXPECT_EQ(d.doc.spelledName(0), "F") << "Chords mode keeps the last spelling";
+    EXPECT_EQ(d.listener.lastParts() & DocumentChange::Spelling, 0u);
+}
+
+TEST(Document, ReplacedDataDropsTheOldRecordsAtOnce)
+{
+    Document d;
+    d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin"));
+    d.doc.chooseKey(d.key("E"));
+    d.doc.chooseScale(d.scale("Minor"));
+    d.doc.chooseChord(d.chord("7th"));
+    d.doc.markCell(2, 2);
+
+    // What a restore does: every list reloaded, the old records freed.
+    for (DataFile* set : d.app.dataSets())
+        ASSERT_TRUE(set->load());
+    d.listener.forget();
+    d.doc.replaceData();
+    EXPECT_EQ(d.doc.currentInstrument(), d.app.instruments.first());
+    EXPECT_EQ(d.doc.currentTuning(), &d.app.instruments.first()->tunings.front());
+    EXPECT_EQ(d.doc.currentKey(), d.app.keys.first());
+    EXPECT_EQ(d.doc.currentScale(), d.app.scales.first());
+    EXPECT_EQ(d.doc.currentChord(), d.app.chords.first());
+    EXPECT_EQ(d.doc.countMarked(), 0);
+    EXPECT_EQ(d.doc.spelledName(2), "C#") << "spelled again in A";
+    ASSERT_EQ(d.listener.changes.size(), 1u);
+    EXPECT_EQ(d.listener.status,
+              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A / Gx / Bbb "
+              "(A-B-C#-D-E-F#-G#)'   Scale: 'Major'");
+}
+
+TEST(Document, ReplacedScalesOutsideScalesModeLeaveNoStaleSpelling)
+{
+    Document d;
+    d.doc.setMode(ModeChords);
+    d.doc.replaceData(DocumentChange::ScaleList);
+    EXPECT_EQ(d.doc.currentScale(), d.app.scales.first());
+    EXPECT_TRUE(d.doc.spelling().names.empty());
+    EXPECT_FALSE(d.doc.isScaleNote(0));
+    d.doc.setMode(ModeScales);
+    EXPECT_EQ(d.doc.spelledName(0), "A");
+}
+
+TEST(Document, MarksAndSearchSelectionFollowTheMode)
+{
+    Document d;
+    d.doc.toggleCell(1, 4);
+    d.doc.toggleCell(1, 4);
+    EXPECT_FALSE(d.doc.isMarked(1, 4));
+    EXPECT_TRUE(d.doc.selectionFlag()) << "marking sets the flag, unmarking keeps it";
+    d.doc.toggleCell(12, 0);
+    d.doc.toggleCell(0, 13);
+    EXPECT_EQ(d.doc.countMarked(), 0) << "outside the grid";
+
+    d.doc.markCell(0, 0);
+    d.doc.setFreePlay(true);
+    EXPECT_TRUE(d.doc.freePlay());
+    EXPECT_EQ(d.doc.countMarked(), 0);
+    d.doc.markCell(0, 0);
+    d.doc.setFreePlay(false);
+    EXPECT_EQ(d.doc.countMarked(), 1) << "turning free play off keeps the marks";
+    d.doc.deselectAll();
+    EXPECT_EQ(d.doc.countMarked(), 0);
+
+    d.doc.setMode(ModeScaleSearch);
+    d.select({"C", "E"});
+    d.doc.markCell(0, 0);
+    d.doc.deselectAll();
+    EXPECT_EQ(d.doc.countMarked(), 0);
+    EXPECT_TRUE(d.doc.isMarked(0, 0)) << "the search modes deselect only the notes";
+}
+
+TEST(Document, UnchangedMarksAreNotTold)
+{
+    Document d;
+    FretboardDoc::SelectionGrid grid{};
+    grid[2][3] = 1;
+    d.listener.forget();
+    d.doc.setMarks(grid, true);
+    d.doc.setMarks(grid, true);
+    EXPECT_EQ(d.listener.changes.size(), 1u);
+    EXPECT_TRUE(d.doc.isMarked(2, 3));
 }

@@ -13,19 +13,19 @@ struct Board : DefaultData {
     FretboardDoc doc{app};
     Board()
     {
-        doc.selectFirstEntries();
-        doc.viewReady = true;
+        doc.replaceData();
+        doc.setViewReady();
     }
     void scales(const char* keyName, const char* scaleName)
     {
-        doc.currentKey = &key(keyName);
-        doc.currentScale = &scale(scaleName);
+        doc.chooseKey(key(keyName));
+        doc.chooseScale(scale(scaleName));
         doc.setMode(ModeScales);
     }
     void chords(const char* keyName, const char* chordName)
     {
-        doc.currentKey = &key(keyName);
-        doc.currentChord = &chord(chordName);
+        doc.chooseKey(key(keyName));
+        doc.chooseChord(chord(chordName));
         doc.setMode(ModeChords);
     }
     const NoteMarker* at(const std::vector<NoteMarker>& markers, int string, int column)
@@ -89,15 +89,15 @@ TEST(NoteMarkers, FillFollowsTheGridMonochromeAndPaper)
 {
     Board b;
     b.scales("C", "Major");
-    b.doc.selectionGrid[0][7] = 1;  // the C on string 0
-    b.doc.selectionGrid[1][12] = 1; // the open A string
+    b.doc.markCell(0, 7);  // the C on string 0
+    b.doc.markCell(1, 12); // the open A string
     std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
     const Colour selected = b.app.colours.colour(ColourTable::SelectedNote);
     EXPECT_EQ(b.at(markers, 0, 7)->fill, selected);
     EXPECT_EQ(b.at(markers, 1, 12)->fill, selected);
     EXPECT_NE(b.at(markers, 1, 11)->fill, selected);
 
-    b.doc.display().monochromeNotes = 1;
+    b.app.display.values.monochromeNotes = 1;
     markers = noteMarkers(b.doc, false);
     EXPECT_EQ(b.at(markers, 0, 0)->fill, b.app.colours.colour(ColourTable::FretboardBackground));
     EXPECT_EQ(b.at(markers, 0, 7)->fill, selected);
@@ -121,7 +121,7 @@ TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
             EXPECT_EQ(m.label, "5");
         }
     }
-    b.doc.display().noteLabels = LabelNoteNames;
+    b.app.display.values.noteLabels = LabelNoteNames;
     for (const NoteMarker& m : noteMarkers(b.doc, false))
         EXPECT_EQ(m.label, m.tipText);
 }
@@ -155,8 +155,8 @@ TEST(NoteMarkers, SearchModesMarkEveryNoteBySelection)
 {
     Board b;
     b.doc.setMode(ModeScaleSearch);
-    b.key("C").selected = true;
-    b.key("E").selected = true;
+    b.doc.selectNote(C);
+    b.doc.selectNote(E);
     std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
     EXPECT_EQ(markers.size(), 6u * 13u);
     for (const NoteMarker& m : markers) {
@@ -165,7 +165,7 @@ TEST(NoteMarkers, SearchModesMarkEveryNoteBySelection)
         EXPECT_EQ(m.label, b.doc.keyName(m.pitch));
         EXPECT_EQ(m.tipText, (chosen ? "Click to exclude " : "Click to include ") + m.label);
     }
-    b.doc.hideUnselected = true;
+    b.doc.setHideUnselected(true);
     markers = noteMarkers(b.doc, false);
     for (const NoteMarker& m : markers)
         EXPECT_TRUE(m.pitch == C || m.pitch == E);
@@ -174,7 +174,7 @@ TEST(NoteMarkers, SearchModesMarkEveryNoteBySelection)
     EXPECT_TRUE(noteMarkers(b.doc, true).empty());
 
     b.doc.setMode(ModeChordSearch); // clears the selection
-    b.doc.hideUnselected = true;
+    b.doc.setHideUnselected(true);
     EXPECT_TRUE(noteMarkers(b.doc, false).empty());
 }
 
@@ -211,8 +211,7 @@ TEST(InfoBandText, AutoNamingSpellsTheKeyScaleAndChordLines)
 TEST(InfoBandText, PairedStringsShowTheCourses)
 {
     Board b;
-    b.doc.currentInstrument = b.app.instruments.findByName("Mandolin");
-    b.doc.currentTuning = &b.doc.currentInstrument->tunings.front();
+    b.doc.chooseInstrument(*b.app.instruments.findByName("Mandolin"));
     EXPECT_EQ(infoBandLines(b.doc).at(0), "Instrument : Mandolin (4x2 String)");
     EXPECT_EQ(infoBandLines(b.doc).at(1), "Tuning : Standard (G-D-A-E)");
 }

@@ -10,8 +10,8 @@ struct Document : DefaultData {
     FretboardDoc doc{app};
     Document()
     {
-        doc.selectFirstEntries();
-        doc.currentKey = &key("C");
+        doc.replaceData();
+        doc.chooseKey(key("C"));
         doc.respellScale();
     }
 };
@@ -25,19 +25,20 @@ TEST(SaveFileName, NamesInstrumentTuningSpelledKeyAndScale)
 
     // The key as the spelling names it, and the scale even in Chords mode.
     d.app.preferences.values.autoNoteNaming = 1;
-    d.doc.currentKey = &d.key("A#");
+    d.doc.chooseKey(d.key("A#"));
     d.doc.respellScale();
     d.doc.setMode(ModeChords);
-    d.doc.currentChord = &d.chord("Minor 7th");
+    d.doc.chooseChord(d.chord("Minor 7th"));
     EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-Bb-Major.jpg");
 }
 
 TEST(SaveFileName, UnsafeCharactersAreReplacedInTheProposalOnly)
 {
     Document d;
-    d.doc.currentInstrument->name = ".Lute/Oud";
-    d.doc.currentTuning->name = "Low\tC\\D";
+    InstrumentDef& guitar = *d.app.instruments.first();
+    guitar.name = ".Lute/Oud";
+    guitar.tunings.front().name = "Low\tC\\D";
     EXPECT_EQ(proposedSaveName(d.doc), "_Lute_Oud-Low_C_D-C-Major.jpg");
-    EXPECT_EQ(d.doc.currentInstrument->name, ".Lute/Oud");
+    EXPECT_EQ(d.doc.currentInstrument()->name, ".Lute/Oud");
     EXPECT_EQ(safeFileNamePart("Sus 4th (Ré)"), "Sus 4th (Ré)");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefaultData.h"
+#include "fretboard/FretboardDoc.h"
 #include "search/ChordSearch.h"
 #include "search/ScaleSearch.h"
 #include "support/MadeUpDefinitions.h"
@@ -38,14 +39,16 @@ struct SearchLog {
     }
 };
 
-// The default data with some notes selected, searched on the calling thread.
+// The default data with some notes selected in the document, searched on
+// the calling thread.
 struct SearchData : DefaultData {
+    FretboardDoc doc{app};
+
     void select(const std::vector<std::string>& names)
     {
-        for (KeyDef& key : app.keys.records())
-            key.selected = false;
+        doc.clearSelection();
         for (const std::string& name : names)
-            app.keys.findKeyByName(name)->selected = true;
+            doc.selectNote(app.keys.findKeyByName(name)->pitch);
     }
 
     SearchLog run(SearchKind kind, unsigned long long weight)

@@ -22,8 +22,8 @@ struct RenderFixture : ::testing::Test {
     void SetUp() override
     {
         ensureGuiApp();
-        doc.selectFirstEntries();
-        doc.viewReady = true;
+        doc.replaceData();
+        doc.setViewReady();
         doc.respellScale();
         makeRenderer();
     }

@@ -18,8 +18,8 @@ struct Board : DefaultData {
     Board() : renderer((ensureGuiApp(), doc), prompt, QFontDatabase::systemFont(QFontDatabase::GeneralFont))
     {
         app.colours.loadColourTable(false);
-        doc.selectFirstEntries();
-        doc.viewReady = true;
+        doc.replaceData();
+        doc.setViewReady();
         doc.respellScale();
         frame = renderer.paintScreen(1000, 600);
     }

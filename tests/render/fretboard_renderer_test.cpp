@@ -108,9 +108,9 @@ TEST_F(Rendering, SimpleFretsAreBlackOnePixelColumns)
 
 TEST_F(Rendering, MarkersSitWhereTheLayoutSaysWithTheirFills)
 {
-    doc.currentKey = data.app.keys.findKeyByName("C");
+    doc.chooseKey(*data.app.keys.findKeyByName("C"));
     doc.setMode(ModeScales);
-    doc.selectionGrid[0][7] = 1;
+    doc.markCell(0, 7);
     ScreenFrame frame = renderer->paintScreen(1000, 600);
     const std::vector<NoteMarker> markers = noteMarkers(doc, false);
     ASSERT_EQ(frame.regions.size(), markers.size());
@@ -171,7 +171,7 @@ TEST_F(Rendering, LeftHandedBoardIsTheMirrorImageOfTheRightHandedOne)
 {
     // No markers and no fret numbers: only the board itself.
     doc.setMode(ModeScaleSearch);
-    doc.hideUnselected = true;
+    doc.setHideUnselected(true);
     display().fretNumbers = 0;
     const QImage right = renderer->paintScreen(1000, 600).picture;
     display().leftHanded = 1;
@@ -208,7 +208,6 @@ TEST_F(Rendering, ImagesAreDecodedOnceNotAtEveryPaint)
 {
     const QImage first = renderer->paintScreen(1000, 600).picture;
     EXPECT_EQ(busyCalls, 2); // the six fixed images, then the wood
-    EXPECT_EQ(doc.loadedWood, 1);
     removeAll(imagesFolder());
     const QImage second = renderer->paintScreen(1000, 600).picture;
     EXPECT_EQ(busyCalls, 2);
@@ -221,7 +220,6 @@ TEST_F(Rendering, WoodIsReadAgainOnlyForAnotherType)
     renderer->paintScreen(1000, 600);
     display().wood = 2;
     renderer->paintScreen(1000, 600);
-    EXPECT_EQ(doc.loadedWood, 2);
     EXPECT_EQ(busyCalls, 3);
     // Off keeps the image; back to the same type reads nothing.
     display().wood = 0;
@@ -235,7 +233,7 @@ TEST_F(Rendering, WoodWithoutAnImagePaintsNoWood)
 {
     // Cell of fret 2 beside its inlay-free middle row, away from strings and markers.
     doc.setMode(ModeChordSearch);
-    doc.hideUnselected = true;
+    doc.setHideUnselected(true);
     auto cellPixel = [&](const ScreenFrame& frame) {
         const int y = ScreenPlacement::BandHeight + (frame.layout.stringY[0] + frame.layout.stringY[1]) / 2;
         return frame.picture.pixelColor(200, y);
@@ -247,7 +245,9 @@ TEST_F(Rendering, WoodWithoutAnImagePaintsNoWood)
     const QColor wood1 = cellPixel(renderer->paintScreen(1000, 600));
     display().wood = 9;
     const QColor none = cellPixel(renderer->paintScreen(1000, 600));
-    EXPECT_EQ(doc.loadedWood, 9);
+    const int calls = busyCalls;
+    renderer->paintScreen(1000, 600);
+    EXPECT_EQ(busyCalls, calls) << "the type without an image is not read again";
     EXPECT_EQ(display().wood, 9);
     // With graphical frets the surround shows through where the wood would be.
     EXPECT_NE(none, background);
@@ -283,14 +283,18 @@ TEST_F(Rendering, MissingImagesLeaveTheirElementsUnpainted)
 
 TEST_F(Rendering, IncompleteDocumentOnlyFillsTheBackground)
 {
-    doc.currentChord = nullptr;
+    // An empty chord list leaves no current chord, an empty key list no key.
+    data.app.chords.clearRecords();
+    doc.replaceData(DocumentChange::ChordList);
     ScreenFrame noChord = renderer->paintScreen(1000, 600);
     EXPECT_FALSE(noChord.painted);
     EXPECT_TRUE(noChord.picture.isNull());
     EXPECT_TRUE(noChord.captured.empty());
     EXPECT_EQ(noChord.background, colour(ColourTable::FretboardBackground));
-    doc.selectFirstEntries();
-    doc.currentKey = nullptr;
+    ASSERT_TRUE(data.app.chords.load());
+    data.app.keys.clearRecords();
+    doc.replaceData(DocumentChange::ChordList | DocumentChange::KeyList);
+    ASSERT_NE(doc.currentChord(), nullptr);
     EXPECT_FALSE(renderer->paintScreen(1000, 600).painted);
 }
 
@@ -318,6 +322,37 @@ struct Paper : RenderFixture {
         return page;
     }
 };
+
+TEST(PaperStyle, SwitchesOffTheImagesAndKeepsTheRest)
+{
+    DisplayRecord screen;
+    screen.displayStyle = StyleGraphical;
+    screen.inlays = 4;
+    screen.wood = 3;
+    screen.fretNumbers = 0;
+    screen.graphicalFrets = 1;
+    screen.graphicalStrings = 1;
+    screen.monochromeNotes = 1;
+    screen.notesOverFrets = 1;
+    screen.noteLabels = LabelNoteNames;
+    screen.leftHanded = 1;
+    const DisplayRecord paper = paperStyle(screen);
+    struct Field {
+        const char* name;
+        std::int32_t DisplayRecord::*field;
+        std::int32_t expected;
+    };
+    for (const Field& f : {Field{"inlays", &DisplayRecord::inlays, 1}, Field{"wood", &DisplayRecord::wood, 0},
+                           Field{"graphicalFrets", &DisplayRecord::graphicalFrets, 0},
+                           Field{"graphicalStrings", &DisplayRecord::graphicalStrings, 0},
+                           Field{"displayStyle", &DisplayRecord::displayStyle, StyleGraphical},
+                           Field{"fretNumbers", &DisplayRecord::fretNumbers, 0},
+                           Field{"monochromeNotes", &DisplayRecord::monochromeNotes, 1},
+                           Field{"notesOverFrets", &DisplayRecord::notesOverFrets, 1},
+                           Field{"noteLabels", &DisplayRecord::noteLabels, LabelNoteNames},
+                           Field{"leftHanded", &DisplayRecord::leftHanded, 1}})
+        EXPECT_EQ(paper.*f.field, f.expected) << f.name;
+}
 
 TEST_F(Paper, PrintIsPlainBlackAndGreyOnWhite)
 {

@@ -79,7 +79,7 @@ struct PlayerRig : DefaultData {
 
     PlayerRig()
     {
-        doc.selectFirstEntries();
+        doc.replaceData();
         midi.selectDevice(1);
         PreferenceRecord& p = app.preferences.values;
         p.noteDuration = 120;
@@ -91,8 +91,7 @@ struct PlayerRig : DefaultData {
 
     void useInstrument(const char* name)
     {
-        doc.currentInstrument = app.instruments.findByName(name);
-        doc.currentTuning = &doc.currentInstrument->tunings.front();
+        doc.chooseInstrument(*app.instruments.findByName(name));
     }
 
     // Marks the moment of a request, for timing its messages.

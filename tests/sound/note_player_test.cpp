@@ -58,8 +58,7 @@ InstrumentDef twelveStrings()
 TEST(NotePlayer, VoicesUseChannelsZeroToTwelveButNeverNine)
 {
     PlayerRig rig;
-    rig.doc.currentInstrument = &rig.app.instruments.append(twelveStrings());
-    rig.doc.currentTuning = &rig.doc.currentInstrument->tunings.front();
+    rig.doc.chooseInstrument(rig.app.instruments.append(twelveStrings()));
     for (int s = 0; s < 12; ++s)
         EXPECT_EQ(rig.player.playPosition(s, FretboardDoc::OpenColumn, true, false), 0);
     rig.finish();
@@ -105,7 +104,7 @@ TEST(NotePlayer, WithoutADeviceNothingIsPlayedOrReported)
     EXPECT_EQ(rig.player.playPosition(0, 12, true, false), -1);
     rig.doc.setMode(ModeChords);
     for (int s = 0; s < 6; ++s)
-        rig.doc.selectionGrid[static_cast<std::size_t>(s)][2] = 1;
+        rig.doc.markCell(s, 2);
     playRequest(rig.player, PlayRequest::PluckChord);
     rig.finish();
     EXPECT_TRUE(rig.port.messages().empty());

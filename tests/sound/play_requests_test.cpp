@@ -9,8 +9,7 @@ void mark(FretboardDoc& doc, const Cells& cells)
 {
     doc.clearGrid();
     for (auto [string, cell] : cells)
-        doc.selectionGrid[static_cast<std::size_t>(string)][static_cast<std::size_t>(cell)] = 1;
-    doc.selectionFlag = true;
+        doc.markCell(string, cell);
 }
 
 std::vector<int> notesOf(const std::vector<NoteEvent>& events)

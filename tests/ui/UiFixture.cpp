@@ -65,9 +65,8 @@ bool UiFixture::checked(int command)
 
 void UiFixture::setKeyAndChord(const char* key, const char* chord)
 {
-    doc.currentKey = app.keys.findKeyByName(key);
-    doc.currentChord = app.chords.findByName(chord);
-    view().redraw();
+    doc.chooseKey(*app.keys.findKeyByName(key));
+    doc.chooseChord(*app.chords.findByName(chord));
     paint();
 }
 

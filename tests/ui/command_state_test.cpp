@@ -52,11 +52,9 @@ void CommandStateTest::playCommandsFollowSelectionAndFreePlay()
     QFETCH(bool, selected);
     UiFixture f;
     f.doc.setMode(mode);
-    f.doc.freePlay = freePlay;
-    if (selected) {
-        f.doc.selectionGrid[0][4] = 1;
-        f.doc.selectionFlag = true;
-    }
+    f.doc.setFreePlay(freePlay);
+    if (selected)
+        f.doc.markCell(0, 4);
     QTEST(f.enabled(CmdPlayTuning), "tuning");
     QTEST(f.enabled(CmdPlayAscending), "ascending");
     QTEST(f.enabled(CmdPlayDescending), "ascending");
@@ -76,7 +74,7 @@ void CommandStateTest::modeCommandsCheckTheirMode()
                                          {CmdModeChordSearch, ModeChordSearch}};
     for (const auto& [command, mode] : modes) {
         f.run(command);
-        QCOMPARE(f.doc.mode, mode);
+        QCOMPARE(f.doc.mode(), mode);
         for (const auto& [other, otherMode] : modes)
             QCOMPARE(f.checked(other), otherMode == mode);
     }
@@ -105,7 +103,7 @@ void CommandStateTest::performSearchNeedsTwoSelectedNotes()
         if (isSearchMode(mode))
             f.doc.toggleNoteSelected(pitch);
         else
-            f.doc.selectionGrid[pitch][0] = 1;
+            f.doc.markCell(pitch, 0);
     }
     QTEST(f.enabled(CmdPerformSearch), "enabled");
     QVERIFY(f.enabled(CmdDeselectAll));

@@ -63,11 +63,11 @@ private slots:
 void ControlPaneTest::listsStartWithTheFirstRecords()
 {
     UiFixture f;
-    QCOMPARE(f.doc.currentInstrument, f.app.instruments.first());
-    QCOMPARE(f.doc.currentTuning, &f.app.instruments.first()->tunings.front());
-    QCOMPARE(f.doc.currentKey, f.app.keys.first());
-    QCOMPARE(f.doc.currentScale, f.app.scales.first());
-    QCOMPARE(f.doc.currentChord, f.app.chords.first());
+    QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
+    QCOMPARE(f.doc.currentTuning(), &f.app.instruments.first()->tunings.front());
+    QCOMPARE(f.doc.currentKey(), f.app.keys.first());
+    QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
     PaneTree& instruments = f.frame->pane().instrumentPage().tree();
     QCOMPARE(instruments.topLevelItem(0)->text(0), QString("Instruments"));
     QCOMPARE(instruments.topLevelItem(0)->child(0)->text(0), QString("Guitar (6 String)"));
@@ -84,28 +84,28 @@ void ControlPaneTest::firstInstrumentWithoutTuningsTakesNoOtherInstrumentsTuning
     first.tunings.clear();
     first.tuningCount = 0;
 
-    f.frame->pane().buildInstrumentList();
+    f.doc.replaceData(DocumentChange::InstrumentList);
 
     // Another instrument's tuning would draw and play this instrument's
     // strings from a tuning with fewer (or other) strings.
-    QCOMPARE(f.doc.currentInstrument, &first);
-    QCOMPARE(f.doc.currentTuning, static_cast<TuningDef*>(nullptr));
+    QCOMPARE(f.doc.currentInstrument(), &first);
+    QCOMPARE(f.doc.currentTuning(), static_cast<const TuningDef*>(nullptr));
 }
 
 void ControlPaneTest::tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSounding()
 {
     UiFixture f;
     openDevice(f);
-    f.doc.selectionGrid[0][3] = 1;
+    f.doc.markCell(0, 3);
     InstrumentDef& other = *std::next(f.app.instruments.records().begin());
     TuningDef& tuning = other.tunings.front();
 
     f.frame->pane().instrumentPage().tree().setCurrentItem(
         itemOf(f.frame->pane().instrumentPage().tree(), &tuning));
 
-    QCOMPARE(f.doc.currentInstrument, &other);
-    QCOMPARE(f.doc.currentTuning, &tuning);
-    QCOMPARE(f.doc.selectionGrid[0][3], 0);
+    QCOMPARE(f.doc.currentInstrument(), &other);
+    QCOMPARE(f.doc.currentTuning(), &tuning);
+    QCOMPARE(f.doc.selectionGrid()[0][3], 0);
     QCOMPARE(f.frame->windowTitle(), QString::fromStdString(f.doc.title()) + " - Koramund");
     QVERIFY(f.frame->windowTitle().startsWith(QString::fromStdString(other.name)));
     QVERIFY(!hasReset(f.port));
@@ -120,8 +120,8 @@ void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
 
     tree.setCurrentItem(itemOf(tree, &other));
 
-    QCOMPARE(f.doc.currentInstrument, &other);
-    QCOMPARE(f.doc.currentTuning, &other.tunings.front());
+    QCOMPARE(f.doc.currentInstrument(), &other);
+    QCOMPARE(f.doc.currentTuning(), &other.tunings.front());
     QVERIFY(hasReset(f.port));
 
     // Choosing it again changes nothing and stops nothing.
@@ -134,14 +134,14 @@ void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
 void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
 {
     UiFixture f;
-    f.doc.selectionGrid[1][1] = 1;
+    f.doc.markCell(1, 1);
     KeyDef& c = *f.app.keys.findKeyByName("C");
     PaneTree& keys = f.frame->pane().keyPage().tree();
 
     keys.setCurrentItem(itemOf(keys, &c));
 
-    QCOMPARE(f.doc.currentKey, &c);
-    QCOMPARE(f.doc.selectionGrid[1][1], 0);
+    QCOMPARE(f.doc.currentKey(), &c);
+    QCOMPARE(f.doc.selectionGrid()[1][1], 0);
     QVERIFY(f.frame->statusLine().permanentText().contains("Key: 'C / B# / Dbb (C-D-E-F-G-A-B)'"));
 }
 
@@ -162,16 +162,16 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing()
     QFETCH(int, command);
     QFETCH(QString, to);
     UiFixture f;
-    f.doc.currentKey = f.app.keys.findKeyByName(from.toStdString());
-    f.doc.selectionGrid[2][2] = 1;
+    f.doc.chooseKey(*f.app.keys.findKeyByName(from.toStdString()));
+    f.doc.markCell(2, 2);
 
-    KeyMenu menu(f.doc, *f.frame);
+    KeyMenu menu(f.doc);
     menu.choose(command);
 
-    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName(to.toStdString()));
-    QCOMPARE(f.doc.selectionGrid[2][2], 0);
+    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName(to.toStdString()));
+    QCOMPARE(f.doc.selectionGrid()[2][2], 0);
     QVERIFY(f.frame->statusLine().permanentText().contains(
-        "Key: '" + QString::fromStdString(f.doc.currentKey->displayName)));
+        "Key: '" + QString::fromStdString(f.doc.currentKey()->displayName)));
 }
 
 void ControlPaneTest::chordsAreGroupedByNoteCount()

@@ -65,15 +65,15 @@ private slots:
         chords.remove(chords.records().back());
         chords.setRecordCount(chords.size());
         QVERIFY(chords.save());
-        f.doc.currentChord = &chords.records().back();
+        f.doc.chooseChord(chords.records().back());
 
         f.run(CmdRestore);
         QCOMPARE(f.prompt.messageCount, 0);
         QCOMPARE(chords.size(), 16);
         QCOMPARE(chords.first()->name, std::string("Major"));
-        QCOMPARE(f.doc.currentChord, chords.first());
-        QCOMPARE(f.doc.currentScale, f.app.scales.first());
-        QCOMPARE(f.doc.currentInstrument, f.app.instruments.first());
+        QCOMPARE(f.doc.currentChord(), chords.first());
+        QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+        QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
         f.paint();
         QVERIFY(!f.view().regions().regions().empty());
     }
@@ -81,12 +81,12 @@ private slots:
     void restoreWithoutBackupReportsScalesAndChangesNothing()
     {
         UiFixture f;
-        ChordDef* current = &f.app.chords.records().back();
-        f.doc.currentChord = current;
+        const ChordDef* current = &f.app.chords.records().back();
+        f.doc.chooseChord(*current);
         f.run(CmdRestore);
         QCOMPARE(f.prompt.lastTitle, std::string("Restore Failed"));
         QCOMPARE(f.prompt.lastText, std::string("Restore Failed - No such file or directory"));
-        QCOMPARE(f.doc.currentChord, current);
+        QCOMPARE(f.doc.currentChord(), current);
     }
 };
 

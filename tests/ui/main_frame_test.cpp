@@ -6,7 +6,9 @@
 #include "commands/CommandId.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
+#include "ui/pane/ChordPage.h"
 #include "ui/pane/LeftPane.h"
+#include "ui/pane/ScalePage.h"
 
 #include <QAction>
 #include <QLayout>
@@ -64,7 +66,7 @@ private slots:
     void toolbarButtonsFollowThePreferences_data();
     void toolbarButtonsFollowThePreferences();
     void freePlayClearsTheMarksAndDeselectAllClearsTheSearch();
-    void listNotificationsMakeTheFirstRecordCurrent();
+    void replacedDataRebuildsItsListsOnTheFirstRecords();
     void unknownNotificationChangesNothing();
     void exitClosesTheWindow();
     void programOptions_data();
@@ -191,7 +193,7 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
     QCOMPARE(f.frame->action(CmdCustomScales)->toolTip(), QString("Customise Scales Definition"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE(f.doc.mode, int(ModeChordSearch));
+    QCOMPARE(f.doc.mode(), int(ModeChordSearch));
 }
 
 void MainFrameTest::menusInTheirOrder()
@@ -320,14 +322,13 @@ void MainFrameTest::toolbarButtonsFollowThePreferences()
 void MainFrameTest::freePlayClearsTheMarksAndDeselectAllClearsTheSearch()
 {
     UiFixture f;
-    f.doc.selectionGrid[0][0] = 1;
-    f.doc.selectionFlag = true;
+    f.doc.markCell(0, 0);
     f.run(CmdFreePlay);
-    QVERIFY(f.doc.freePlay);
+    QVERIFY(f.doc.freePlay());
     QCOMPARE(f.doc.countMarked(), 0);
     QVERIFY(!f.enabled(CmdPlayTuning));
     f.run(CmdFreePlay);
-    QVERIFY(!f.doc.freePlay);
+    QVERIFY(!f.doc.freePlay());
 
     f.run(CmdModeScaleSearch);
     f.doc.toggleNoteSelected(2);
@@ -337,29 +338,31 @@ void MainFrameTest::freePlayClearsTheMarksAndDeselectAllClearsTheSearch()
     QVERIFY(!f.enabled(CmdDeselectAll));
 }
 
-void MainFrameTest::listNotificationsMakeTheFirstRecordCurrent()
+void MainFrameTest::replacedDataRebuildsItsListsOnTheFirstRecords()
 {
     UiFixture f;
-    f.doc.currentChord = &f.app.chords.records().back();
-    f.doc.currentScale = &f.app.scales.records().back();
-    f.doc.currentKey = &f.app.keys.records().back();
-    f.frame->frameNotify(NotifyChordList);
-    f.frame->frameNotify(NotifyScaleList);
-    f.frame->frameNotify(NotifyKeyList);
-    QCOMPARE(f.doc.currentChord, f.app.chords.first());
-    QCOMPARE(f.doc.currentScale, f.app.scales.first());
-    QCOMPARE(f.doc.currentKey, f.app.keys.first());
+    f.doc.chooseChord(f.app.chords.records().back());
+    f.doc.chooseScale(f.app.scales.records().back());
+    f.doc.chooseKey(f.app.keys.records().back());
+    f.app.chords.records().pop_back();
+    f.app.scales.records().pop_back();
+    f.doc.replaceData(DocumentChange::ChordList | DocumentChange::ScaleList | DocumentChange::KeyList);
+    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+    QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+    QCOMPARE(f.doc.currentKey(), f.app.keys.first());
+    // The lists were built again from the data as it is now.
+    QCOMPARE(f.frame->pane().scalePage().tree().topLevelItem(0)->childCount(), f.app.scales.size());
+    QVERIFY(f.frame->pane().chordPage().tree().findItem(f.app.chords.first()));
 }
 
 void MainFrameTest::unknownNotificationChangesNothing()
 {
     UiFixture f;
-    f.doc.selectionGrid[1][1] = 1;
+    f.doc.markCell(1, 1);
     f.frame->frameNotify(5);
     f.frame->frameNotify(12);
-    QCOMPARE(f.doc.selectionGrid[1][1], 1);
-    f.frame->frameNotify(NotifyClearMarks);
-    QCOMPARE(f.doc.selectionGrid[1][1], 0);
+    f.frame->frameNotify(1);
+    QVERIFY(f.doc.isMarked(1, 1));
 }
 
 void MainFrameTest::exitClosesTheWindow()

@@ -94,7 +94,7 @@ private slots:
         UiFixture f;
         f.run(CmdModeScaleSearch);
         for (const char* name : {"C", "E", "G"})
-            f.app.keys.findKeyByName(name)->selected = true;
+            f.doc.selectNote(f.app.keys.findKeyByName(name)->pitch);
         QImage page = printedPage(f, QString::fromStdString(f.dir.path() + "search.pdf"));
         QVERIFY(!page.isNull());
         QVERIFY(boardTop(page) > Dpi * 3 / 2);

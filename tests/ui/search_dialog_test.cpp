@@ -203,8 +203,8 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
         QCOMPARE(dialog.list().currentIndex().row(), rowOf(dialog, chosen));
     }
     dialog.displayButton().click();
-    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName("C"));
-    QCOMPARE(f.doc.currentChord, f.app.chords.findByName("Major"));
+    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName("C"));
+    QCOMPARE(f.doc.currentChord(), f.app.chords.findByName("Major"));
 }
 
 void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
@@ -218,10 +218,10 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
 
     dialog.displayButton().click();
 
-    QCOMPARE(f.doc.mode, int(ModeChords));
-    QCOMPARE(f.doc.currentKey, f.app.keys.findKeyByName("C"));
-    QCOMPARE(f.doc.currentChord, f.app.chords.findByName("Major"));
-    QCOMPARE(f.doc.modeCaption, std::string("- Chords -"));
+    QCOMPARE(f.doc.mode(), int(ModeChords));
+    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName("C"));
+    QCOMPARE(f.doc.currentChord(), f.app.chords.findByName("Major"));
+    QCOMPARE(f.doc.modeCaption(), std::string("- Chords -"));
     QVERIFY(f.frame->pane().chordPage().tree().isListEnabled());
     QVERIFY(!f.frame->pane().scalePage().tree().isListEnabled());
 }
@@ -233,7 +233,7 @@ void SearchDialogTest::displayWithoutARowDoesNothing()
     SearchDlg dialog(f.doc, f.frame.get());
     dialog.finishSearch();
     dialog.displayButton().click();
-    QCOMPARE(f.doc.mode, int(ModeScaleSearch));
+    QCOMPARE(f.doc.mode(), int(ModeScaleSearch));
 }
 
 KORAMUND_UI_TEST_MAIN(SearchDialogTest)

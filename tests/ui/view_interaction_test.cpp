@@ -45,7 +45,7 @@ std::pair<QPoint, QPoint> around(QPoint a, QPoint b)
 int markedCells(const FretboardDoc& doc)
 {
     int n = 0;
-    for (const auto& row : doc.selectionGrid)
+    for (const auto& row : doc.selectionGrid())
         for (int cell : row)
             n += cell ? 1 : 0;
     return n;
@@ -123,12 +123,12 @@ void ViewInteractionTest::ctrlClickTwiceSetsThenClearsAndKeepsTheFlag()
     const QPoint a = f.pointOf(0, 4);
     QVERIFY(a.x() >= 0);
     click(f, a, Ctrl);
-    QCOMPARE(f.doc.selectionGrid[0][4], 1);
-    QVERIFY(f.doc.selectionFlag);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 1);
+    QVERIFY(f.doc.selectionFlag());
     QVERIFY(f.enabled(CmdPlayAscending));
     click(f, a, Ctrl);
-    QCOMPARE(f.doc.selectionGrid[0][4], 0);
-    QVERIFY(f.doc.selectionFlag);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 0);
+    QVERIFY(f.doc.selectionFlag());
     QVERIFY(f.enabled(CmdPlayAscending));
 }
 
@@ -150,11 +150,11 @@ void ViewInteractionTest::rubberBandWithoutCtrlReplacesTheSelection()
     // String 1 (B): frets 2 (C#) and 3 (D) are in A major.
     auto [from, to] = around(f.pointOf(1, 1), f.pointOf(1, 2));
     drag(f, from, to);
-    QCOMPARE(f.doc.selectionGrid[1][1], 1);
-    QCOMPARE(f.doc.selectionGrid[1][2], 1);
-    QCOMPARE(f.doc.selectionGrid[0][4], 0);
+    QCOMPARE(f.doc.selectionGrid()[1][1], 1);
+    QCOMPARE(f.doc.selectionGrid()[1][2], 1);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 0);
     QCOMPARE(markedCells(f.doc), 2);
-    QVERIFY(f.doc.selectionFlag);
+    QVERIFY(f.doc.selectionFlag());
 }
 
 void ViewInteractionTest::rubberBandWithCtrlTogglesWhatItMeets()
@@ -164,9 +164,9 @@ void ViewInteractionTest::rubberBandWithCtrlTogglesWhatItMeets()
     click(f, f.pointOf(1, 1), Ctrl);
     auto [from, to] = around(f.pointOf(1, 1), f.pointOf(1, 2));
     drag(f, from, to, Ctrl);
-    QCOMPARE(f.doc.selectionGrid[1][1], 0);
-    QCOMPARE(f.doc.selectionGrid[1][2], 1);
-    QCOMPARE(f.doc.selectionGrid[0][4], 1);
+    QCOMPARE(f.doc.selectionGrid()[1][1], 0);
+    QCOMPARE(f.doc.selectionGrid()[1][2], 1);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 1);
 }
 
 void ViewInteractionTest::rubberBandMeetingNothingClearsTheFlag()
@@ -177,8 +177,8 @@ void ViewInteractionTest::rubberBandMeetingNothingClearsTheFlag()
     const QPoint e = f.pointOf(0, 11), b = f.pointOf(1, 11);
     const int middle = (e.y() + b.y()) / 2;
     drag(f, QPoint(e.x() - 40, middle - 6), QPoint(e.x() - 20, middle + 6), Ctrl);
-    QCOMPARE(f.doc.selectionGrid[0][4], 1);
-    QVERIFY(!f.doc.selectionFlag);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 1);
+    QVERIFY(!f.doc.selectionFlag());
 }
 
 void ViewInteractionTest::narrowDragCountsAsAClickAtThePress()
@@ -186,7 +186,7 @@ void ViewInteractionTest::narrowDragCountsAsAClickAtThePress()
     UiFixture f;
     const QPoint a = f.pointOf(0, 4);
     drag(f, a, a + QPoint(10, 40), Ctrl);
-    QCOMPARE(f.doc.selectionGrid[0][4], 1);
+    QCOMPARE(f.doc.selectionGrid()[0][4], 1);
     QCOMPARE(markedCells(f.doc), 1);
 }
 
@@ -200,8 +200,8 @@ void ViewInteractionTest::chordsRubberBandKeepsOnlyTheOpenString()
     QVERIFY(open.x() >= 0 && g.x() >= 0);
     auto [from, to] = around(open, g);
     drag(f, from, to);
-    QCOMPARE(f.doc.selectionGrid[0][FretboardDoc::OpenColumn], 1);
-    QCOMPARE(f.doc.selectionGrid[0][2], 0);
+    QCOMPARE(f.doc.selectionGrid()[0][FretboardDoc::OpenColumn], 1);
+    QCOMPARE(f.doc.selectionGrid()[0][2], 0);
     QCOMPARE(markedCells(f.doc), 1);
 }
 
@@ -213,8 +213,9 @@ void ViewInteractionTest::markersThatAreNoLongerDrawnCannotBeClicked()
     const QPoint a = f.pointOf(0, 4);
     QVERIFY(a.x() >= 0);
     // An instrument without tunings leaves nothing to draw.
-    f.doc.currentTuning = nullptr;
-    f.view().redraw();
+    InstrumentDef& bare = f.app.instruments.append(InstrumentDef{});
+    bare.stringCount = 6;
+    f.doc.chooseInstrument(bare);
     f.paint();
 
     QVERIFY(f.view().regions().regions().empty());
@@ -272,7 +273,7 @@ void ViewInteractionTest::freePlaySoundsNotesOnlyOutsideTheSearchModes()
     UiFixture f;
     f.chooseDevice();
     f.run(CmdFreePlay);
-    QVERIFY(f.doc.freePlay);
+    QVERIFY(f.doc.freePlay());
     QTest::mouseMove(surface(f), f.pointOf(0, 4));
     QTRY_COMPARE(notesOn(f.port), std::vector<int>{69});
     QTest::mouseMove(surface(f), f.pointOf(0, 4) + QPoint(1, 0));
@@ -295,7 +296,7 @@ void ViewInteractionTest::contextMenuEntriesByMode()
     QCOMPARE(entries(*menu), (QStringList{"Play &Descending (off)", "Play &Ascending (off)", "|", "&Deselect All"}));
 
     f.run(CmdModeChords);
-    f.doc.selectionFlag = true;
+    f.doc.markCell(1, 1);
     menu = f.view().contextMenuFor();
     QCOMPARE(entries(*menu), (QStringList{"Play &Descending", "Play &Ascending", "&Pluck", "&Tuning", "|",
                                           "&Deselect All"}));
@@ -309,7 +310,7 @@ void ViewInteractionTest::contextMenuEntriesByMode()
     f.run(CmdModeChordSearch);
     f.doc.toggleNoteSelected(3);
     f.doc.toggleNoteSelected(7);
-    f.doc.hideUnselected = true;
+    f.doc.setHideUnselected(true);
     menu = f.view().contextMenuFor();
     QCOMPARE(entries(*menu).front(), QString("&Perform Search (off)"));
     QVERIFY(menu->actions().back()->isChecked());
@@ -359,8 +360,8 @@ void ViewInteractionTest::autoChordVoicingPicksTheCMajorShape()
     expected[3][4] = 1; // G at 5
     expected[4][2] = 1; // C at 3
     expected[5][2] = 1; // G at 3
-    QCOMPARE(f.doc.selectionGrid, expected);
-    QVERIFY(f.doc.selectionFlag);
+    QCOMPARE(f.doc.selectionGrid(), expected);
+    QVERIFY(f.doc.selectionFlag());
     QVERIFY(f.enabled(CmdPlayPluck));
 }
 

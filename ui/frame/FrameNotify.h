@@ -1,16 +1,11 @@
 #pragma once
 
-// The codes by which the control pane, the view and the dialogs ask the main
-// frame to refresh something (MainFrame::frameNotify).
+// The codes by which the view and the dialogs ask the main frame to refresh
+// what is its own (MainFrame::frameNotify). What follows a change of the
+// document (marks, spelling, title, lists) the document tells the frame
+// itself.
 enum FrameNotifyCode {
-    NotifyClearMarks = 1,
-    NotifyRespell = 2,
-    NotifyUpdateTitle = 3,
     NotifyPaneColours = 4,
-    NotifyScaleList = 6,
-    NotifyInstrumentList = 7,
-    NotifyChordList = 8,
-    NotifyKeyList = 9,
     NotifyRestorePlacement = 10,
     NotifyRebuildToolbars = 11,
 };

@@ -33,7 +33,7 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
       toolbars_(std::make_unique<ToolbarSet>(*this, *actions_)),
       statusLine_(new StatusLineBar(this)),
       splitter_(new QSplitter(Qt::Horizontal, this)),
-      pane_(new LeftPane(doc, *this)),
+      pane_(new LeftPane(doc)),
       view_(new FretboardView(doc, player, prompt, *this)),
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
@@ -60,7 +60,8 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
     splitter_->setSizes({InitialPaneWidth, 3500});
     setCentralWidget(splitter_);
 
-    pane_->buildLists();
+    // The lists are built as the first entries become current.
+    doc_.replaceData();
     updateCommandStates();
 }
 
@@ -85,7 +86,7 @@ void MainFrame::initialUpdate()
     view_->initialUpdate();
     frameNotify(NotifyRestorePlacement);
     QMetaObject::invokeMethod(
-        this, [this] { frameNotify(NotifyUpdateTitle); }, Qt::QueuedConnection);
+        this, [this] { doc_.updateTitle(); }, Qt::QueuedConnection);
     pane_->enableLists(ModeScales);
     updateCommandStates();
 }
@@ -118,24 +119,7 @@ void MainFrame::runCommand(int id)
 void MainFrame::frameNotify(int code)
 {
     switch (code) {
-    case NotifyClearMarks:
-        doc_.clearGrid();
-        view_->redraw();
-        break;
-    case NotifyRespell:
-        if (doc_.mode == ModeScales)
-            doc_.respellScale();
-        break;
-    case NotifyUpdateTitle:
-        doc_.updateTitle();
-        // The lists show the current records in their own colour.
-        pane_->paneColours();
-        break;
     case NotifyPaneColours: pane_->paneColours(); break;
-    case NotifyScaleList: pane_->buildScaleList(); break;
-    case NotifyInstrumentList: pane_->buildInstrumentList(); break;
-    case NotifyChordList: pane_->buildChordList(); break;
-    case NotifyKeyList: pane_->buildKeyList(); break;
     case NotifyRestorePlacement: restorePlacement(); break;
     case NotifyRebuildToolbars:
         toolbars_->destroy();
@@ -211,19 +195,30 @@ void MainFrame::redraw()
     view_->redraw();
 }
 
-void MainFrame::titleChanged(const std::string& title)
+void MainFrame::documentChanged(const DocumentChange& change)
 {
-    setWindowTitle(QString::fromStdString(title) + " - Koramund");
-}
-
-void MainFrame::statusTextChanged(const std::string& text)
-{
-    statusLine_->setText(QString::fromStdString(text));
-}
-
-void MainFrame::modeChanged(int mode)
-{
-    pane_->enableLists(mode);
+    // In the order a restore rebuilds them.
+    if (change.has(DocumentChange::KeyList))
+        pane_->buildKeyList();
+    if (change.has(DocumentChange::ScaleList))
+        pane_->buildScaleList();
+    if (change.has(DocumentChange::InstrumentList))
+        pane_->buildInstrumentList();
+    if (change.has(DocumentChange::ChordList))
+        pane_->buildChordList();
+    if (change.has(DocumentChange::Described)) {
+        setWindowTitle(QString::fromStdString(change.title) + " - Koramund");
+        // A mode without a description line leaves the last one.
+        if (!change.statusText.empty())
+            statusLine_->setText(QString::fromStdString(change.statusText));
+    }
+    if (change.has(DocumentChange::Mode))
+        pane_->enableLists(doc_.mode());
+    // The lists show the current records in their own colour.
+    if (change.has(DocumentChange::CurrentRecords | DocumentChange::Lists | DocumentChange::Described))
+        pane_->paneColours();
+    if (change.changesBoard())
+        view_->redraw();
     updateCommandStates();
 }
 

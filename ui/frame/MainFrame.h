@@ -2,7 +2,6 @@
 
 #include "commands/Command.h"
 #include "fretboard/DocumentListener.h"
-#include "ui/pane/PaneHost.h"
 #include "ui/view/ViewHost.h"
 
 #include <QMainWindow>
@@ -25,13 +24,10 @@ class ToolbarSet;
 // The program's one top-level window: menu bar, four dockable toolbars, the
 // status line and a splitter with the control pane and the fretboard view.
 // It builds its menus, toolbars and accelerators from the command rows, runs
-// them, keeps every command's enable and check state up to date, and takes
-// the refresh notifications of the other parts.
-class MainFrame : public QMainWindow,
-                  public PaneHost,
-                  public ViewHost,
-                  public CommandTarget,
-                  private DocumentListener {
+// them, keeps every command's enable and check state up to date, follows the
+// document's changes (lists, title, status line, board) and takes the
+// refresh notifications of the other parts.
+class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, private DocumentListener {
     Q_OBJECT
 public:
     static constexpr int InitialPaneWidth = 235;
@@ -48,9 +44,9 @@ public:
     // Computes every command's enable and check state from the current state.
     void updateCommandStates();
 
-    void frameNotify(int code) override;
-    void stopPlayer() override;
+    void frameNotify(int code);
     void commandStatesChanged() override { updateCommandStates(); }
+    void busy(bool on) override;
     bool canOpenPreferences() const override;
     void openPreferences() override;
 
@@ -75,10 +71,8 @@ protected:
 
 private:
     // DocumentListener
-    void titleChanged(const std::string& title) override;
-    void statusTextChanged(const std::string& text) override;
-    void modeChanged(int mode) override;
-    void busy(bool on) override;
+    void documentChanged(const DocumentChange& change) override;
+    void stopPlayer() override;
 
     void buildToolbars();
     void restorePlacement();

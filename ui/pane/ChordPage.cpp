@@ -1,15 +1,13 @@
 #include "ui/pane/ChordPage.h"
 
 #include "fretboard/FretboardDoc.h"
-#include "ui/frame/FrameNotify.h"
-#include "ui/pane/PaneHost.h"
 
 #include <QSignalBlocker>
 
 #include <array>
 
-ChordPage::ChordPage(FretboardDoc& doc, PaneHost& host, QWidget* parent)
-    : PanePage(doc, host, true, parent)
+ChordPage::ChordPage(FretboardDoc& doc, QWidget* parent)
+    : PanePage(doc, true, parent)
 {
 }
 
@@ -20,7 +18,6 @@ void ChordPage::build()
     list.clear();
     QTreeWidgetItem* root = list.addItem(nullptr, "Chords", nullptr);
     ChordSet& chords = doc_.app().chords;
-    doc_.currentChord = chords.first();
 
     std::array<QTreeWidgetItem*, 12> groups{};
     for (int k = 0; k < 12; ++k)
@@ -46,16 +43,13 @@ void ChordPage::choose(QTreeWidgetItem* item)
     QTreeWidgetItem* parent = item->parent();
     if (!parent || !parent->parent() || parent->parent()->parent())
         return;
-    auto* chord = static_cast<ChordDef*>(const_cast<void*>(PaneTree::recordOf(item)));
-    if (!chord || chord == doc_.currentChord)
+    const auto* chord = static_cast<const ChordDef*>(PaneTree::recordOf(item));
+    if (!chord || chord == doc_.currentChord())
         return;
-    doc_.currentChord = chord;
-    host_.frameNotify(NotifyClearMarks);
-    host_.frameNotify(NotifyUpdateTitle);
-    tree().recolour();
+    doc_.chooseChord(*chord);
 }
 
 bool ChordPage::isCurrent(const void* record) const
 {
-    return record == doc_.currentChord;
+    return record == doc_.currentChord();
 }

@@ -7,7 +7,7 @@
 class ChordPage : public PanePage {
     Q_OBJECT
 public:
-    ChordPage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit ChordPage(FretboardDoc& doc, QWidget* parent = nullptr);
     void build() override;
 
 protected:

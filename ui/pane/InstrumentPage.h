@@ -8,7 +8,7 @@
 class InstrumentPage : public PanePage {
     Q_OBJECT
 public:
-    InstrumentPage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit InstrumentPage(FretboardDoc& doc, QWidget* parent = nullptr);
     void build() override;
 
 protected:

@@ -1,11 +1,9 @@
 #include "ui/pane/KeyMenu.h"
 
 #include "fretboard/FretboardDoc.h"
-#include "ui/frame/FrameNotify.h"
-#include "ui/pane/PaneHost.h"
 
-KeyMenu::KeyMenu(FretboardDoc& doc, PaneHost& host, QWidget* parent)
-    : QMenu(parent), doc_(doc), host_(host)
+KeyMenu::KeyMenu(FretboardDoc& doc, QWidget* parent)
+    : QMenu(parent), doc_(doc)
 {
     addAction("&Next Key")->setData(NextKeyCommand);
     addAction("&Prev Key")->setData(PrevKeyCommand);
@@ -13,7 +11,7 @@ KeyMenu::KeyMenu(FretboardDoc& doc, PaneHost& host, QWidget* parent)
     for (const KeyDef& key : doc_.app().keys.records()) {
         QAction* action = addAction(QString::fromStdString(key.displayName));
         action->setData(FirstKeyCommand + key.pitch);
-        action->setEnabled(&key != doc_.currentKey);
+        action->setEnabled(&key != doc_.currentKey());
     }
 }
 
@@ -26,18 +24,15 @@ void KeyMenu::popupAndChoose(const QPoint& at)
 void KeyMenu::choose(int command)
 {
     KeySet& keys = doc_.app().keys;
+    const KeyDef* key = nullptr;
     if (command == NextKeyCommand || command == PrevKeyCommand) {
-        if (!doc_.currentKey)
-            return;
-        doc_.currentKey = command == NextKeyCommand ? &keys.nextKey(*doc_.currentKey)
-                                                    : &keys.prevKey(*doc_.currentKey);
+        if (const KeyDef* current = doc_.currentKey())
+            key = command == NextKeyCommand ? &keys.nextKey(*current) : &keys.prevKey(*current);
     } else {
-        KeyDef* key = keys.findKey(command - FirstKeyCommand);
-        if (!key)
-            return;
-        doc_.currentKey = key;
+        key = keys.findKey(command - FirstKeyCommand);
     }
-    host_.frameNotify(NotifyRespell);
-    host_.frameNotify(NotifyClearMarks);
-    host_.frameNotify(NotifyUpdateTitle);
+    // Chosen even when it is the current key: the greyed item keeps that
+    // from the menu.
+    if (key)
+        doc_.chooseKey(*key);
 }

@@ -3,7 +3,6 @@
 #include <QMenu>
 
 class FretboardDoc;
-class PaneHost;
 
 // The right-click menu of the control pane that steps or chooses the key:
 // "&Next Key", "&Prev Key", then every key, the current one greyed.
@@ -14,14 +13,13 @@ public:
     static constexpr int PrevKeyCommand = 1025;
     static constexpr int FirstKeyCommand = 1026; // + the key's pitch
 
-    KeyMenu(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit KeyMenu(FretboardDoc& doc, QWidget* parent = nullptr);
 
     // Shows the menu at a screen point and carries out the choice.
     void popupAndChoose(const QPoint& at);
-    // Makes the key of a menu command current and tells the frame.
+    // Makes the key of a menu command current.
     void choose(int command);
 
 private:
     FretboardDoc& doc_;
-    PaneHost& host_;
 };

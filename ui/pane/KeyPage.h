@@ -6,7 +6,7 @@
 class KeyPage : public PanePage {
     Q_OBJECT
 public:
-    KeyPage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit KeyPage(FretboardDoc& doc, QWidget* parent = nullptr);
     void build() override;
 
 protected:

@@ -9,13 +9,13 @@
 
 #include <QVBoxLayout>
 
-LeftPane::LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent)
+LeftPane::LeftPane(FretboardDoc& doc, QWidget* parent)
     : QWidget(parent),
       sheet_(new ControlSheet(this)),
-      instruments_(new InstrumentPage(doc, host)),
-      keys_(new KeyPage(doc, host)),
-      scales_(new ScalePage(doc, host)),
-      chords_(new ChordPage(doc, host))
+      instruments_(new InstrumentPage(doc)),
+      keys_(new KeyPage(doc)),
+      scales_(new ScalePage(doc)),
+      chords_(new ChordPage(doc))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,6 @@ class ControlSheet;
 class FretboardDoc;
 class InstrumentPage;
 class KeyPage;
-class PaneHost;
 class PanePage;
 class ScalePage;
 
@@ -16,9 +15,9 @@ class ScalePage;
 class LeftPane : public QWidget {
     Q_OBJECT
 public:
-    LeftPane(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit LeftPane(FretboardDoc& doc, QWidget* parent = nullptr);
 
-    // Fills every list; the first record of each becomes current.
+    // Fills every list from its data set.
     void buildLists();
     void buildInstrumentList();
     void buildKeyList();

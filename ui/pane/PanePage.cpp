@@ -5,10 +5,9 @@
 
 #include <QVBoxLayout>
 
-PanePage::PanePage(FretboardDoc& doc, PaneHost& host, bool offersKeyMenu, QWidget* parent)
+PanePage::PanePage(FretboardDoc& doc, bool offersKeyMenu, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
-      host_(host),
       tree_(new PaneTree(doc.app().colours, [this](const void* r) { return isCurrent(r); }, this)),
       offersKeyMenu_(offersKeyMenu)
 {
@@ -22,8 +21,8 @@ PanePage::PanePage(FretboardDoc& doc, PaneHost& host, bool offersKeyMenu, QWidge
 
 void PanePage::showKeyMenu(const QPoint& at)
 {
-    if (!offersKeyMenu_ || (doc_.mode != ModeScales && doc_.mode != ModeChords))
+    if (!offersKeyMenu_ || (doc_.mode() != ModeScales && doc_.mode() != ModeChords))
         return;
-    KeyMenu menu(doc_, host_);
+    KeyMenu menu(doc_);
     menu.popupAndChoose(tree_->viewport()->mapToGlobal(at));
 }

@@ -5,19 +5,18 @@
 #include <QWidget>
 
 class FretboardDoc;
-class PaneHost;
 
 // A page of the control sheet: one list of a data set. Choosing an item
-// makes its record current in the document and tells the frame. The
+// makes its record current in the document. The
 // Instruments, Scales and Chords pages offer the key menu on a right click
 // in Scales and Chords mode.
 class PanePage : public QWidget {
     Q_OBJECT
 public:
-    PanePage(FretboardDoc& doc, PaneHost& host, bool offersKeyMenu, QWidget* parent = nullptr);
+    PanePage(FretboardDoc& doc, bool offersKeyMenu, QWidget* parent = nullptr);
 
     PaneTree& tree() { return *tree_; }
-    // Fills the list again and makes its first record current.
+    // Fills the list again from the data set.
     virtual void build() = 0;
 
 protected:
@@ -26,7 +25,6 @@ protected:
     virtual bool isCurrent(const void* record) const = 0;
 
     FretboardDoc& doc_;
-    PaneHost& host_;
 
 private:
     void showKeyMenu(const QPoint& at);

@@ -1,13 +1,11 @@
 #include "ui/pane/ScalePage.h"
 
 #include "fretboard/FretboardDoc.h"
-#include "ui/frame/FrameNotify.h"
-#include "ui/pane/PaneHost.h"
 
 #include <QSignalBlocker>
 
-ScalePage::ScalePage(FretboardDoc& doc, PaneHost& host, QWidget* parent)
-    : PanePage(doc, host, true, parent)
+ScalePage::ScalePage(FretboardDoc& doc, QWidget* parent)
+    : PanePage(doc, true, parent)
 {
 }
 
@@ -18,7 +16,6 @@ void ScalePage::build()
     list.clear();
     QTreeWidgetItem* root = list.addItem(nullptr, "Scales", nullptr);
     ScaleSet& scales = doc_.app().scales;
-    doc_.currentScale = scales.first();
     for (ScaleDef& scale : scales.records())
         list.addItem(root, scale.name, &scale);
     root->setExpanded(true);
@@ -29,17 +26,13 @@ void ScalePage::choose(QTreeWidgetItem* item)
 {
     if (!item->parent() || PaneTree::recordOf(item->parent()))
         return;
-    auto* scale = static_cast<ScaleDef*>(const_cast<void*>(PaneTree::recordOf(item)));
-    if (!scale || scale == doc_.currentScale)
+    const auto* scale = static_cast<const ScaleDef*>(PaneTree::recordOf(item));
+    if (!scale || scale == doc_.currentScale())
         return;
-    doc_.currentScale = scale;
-    host_.frameNotify(NotifyRespell);
-    host_.frameNotify(NotifyClearMarks);
-    host_.frameNotify(NotifyUpdateTitle);
-    tree().recolour();
+    doc_.chooseScale(*scale);
 }
 
 bool ScalePage::isCurrent(const void* record) const
 {
-    return record == doc_.currentScale;
+    return record == doc_.currentScale();
 }

@@ -6,7 +6,7 @@
 class ScalePage : public PanePage {
     Q_OBJECT
 public:
-    ScalePage(FretboardDoc& doc, PaneHost& host, QWidget* parent = nullptr);
+    explicit ScalePage(FretboardDoc& doc, QWidget* parent = nullptr);
     void build() override;
 
 protected:

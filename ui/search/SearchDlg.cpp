@@ -50,7 +50,7 @@ SearchKind kindOfMode(int mode)
 SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     : QDialog(parent),
       doc_(doc),
-      kind_(kindOfMode(doc.mode)),
+      kind_(kindOfMode(doc.mode())),
       session_([this] { QMetaObject::invokeMethod(this, [this] { collect(); }, Qt::QueuedConnection); }),
       model_(new SearchResultModel(session_.results(), this)),
       status_(new QLabel(PreparingText)),

@@ -1,10 +1,10 @@
 #include "ui/view/FretboardView.h"
 
+#include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/RubberBandSelection.h"
 #include "render/FretboardRenderer.h"
 #include "sound/NotePlayer.h"
-#include "ui/ChordVoicing.h"
-#include "ui/RubberBandSelection.h"
 #include "ui/search/SearchDlg.h"
 #include "ui/view/NoteTip.h"
 #include "ui/view/ViewHost.h"
@@ -32,7 +32,7 @@ FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prom
     viewport()->setFont(renderer_->fonts().small());
     horizontalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
     verticalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
-    renderer_->setBusyHandler([this](bool on) { doc_.listener().busy(on); });
+    renderer_->setBusyHandler([this](bool on) { host_.busy(on); });
 }
 
 FretboardView::~FretboardView() = default;
@@ -49,8 +49,7 @@ void FretboardView::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     tip_ = new NoteTip(doc_.app().colours, renderer_->fonts().small(), this);
-    doc_.loadedWood = -1;
-    doc_.viewReady = true;
+    doc_.setViewReady();
 }
 
 void FretboardView::redraw()
@@ -149,9 +148,9 @@ bool FretboardView::confirmDevice()
 
 void FretboardView::playPosition(int string, int column)
 {
-    if (!doc_.currentInstrument)
+    if (!doc_.currentInstrument())
         return;
-    player_.playPosition(string, column, true, doc_.currentInstrument->stringPairs != 0);
+    player_.playPosition(string, column, true, doc_.currentInstrument()->stringPairs != 0);
 }
 
 void FretboardView::mouseMoveEvent(QMouseEvent* event)
@@ -169,8 +168,8 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event)
             tip_->hideTip();
         return;
     }
-    const bool scalesOrChords = doc_.mode == ModeScales || doc_.mode == ModeChords;
-    if (doc_.freePlay) {
+    const bool scalesOrChords = doc_.mode() == ModeScales || doc_.mode() == ModeChords;
+    if (doc_.freePlay()) {
         if (tip_)
             tip_->hideTip();
         if (region == hovered_)
@@ -182,15 +181,9 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event)
             playPosition(string, column);
         return;
     }
-    if (doc_.mode == ModeChords && doc_.app().preferences.values.autoChordVoicing) {
-        const FretboardDoc::SelectionGrid before = doc_.selectionGrid;
-        const bool flagBefore = doc_.selectionFlag;
+    // A new voicing only asks for a paint: the regions stay until it happens.
+    if (doc_.mode() == ModeChords)
         autoVoiceChord(doc_, *region, frame_.regions);
-        if (doc_.selectionGrid != before || doc_.selectionFlag != flagBefore) {
-            redraw();
-            changed();
-        }
-    }
     if (region == hovered_)
         return;
     hovered_ = region;
@@ -212,9 +205,9 @@ void FretboardView::mousePressEvent(QMouseEvent* event)
         return;
     if (tip_)
         tip_->hideTip();
-    const bool scalesOrChords = doc_.mode == ModeScales || doc_.mode == ModeChords;
-    const bool voicing = doc_.mode == ModeChords && doc_.app().preferences.values.autoChordVoicing;
-    if (!scalesOrChords || doc_.freePlay || voicing)
+    const bool scalesOrChords = doc_.mode() == ModeScales || doc_.mode() == ModeChords;
+    const bool voicing = doc_.mode() == ModeChords && doc_.app().preferences.values.autoChordVoicing;
+    if (!scalesOrChords || doc_.freePlay() || voicing)
         return;
     tracking_ = true;
     pressPoint_ = event->position().toPoint();
@@ -246,8 +239,6 @@ void FretboardView::finishRubberBand(const QPoint& releasePoint, bool ctrl)
         return;
     }
     applyRubberBand(doc_, frame_.regions, rect, ctrl);
-    redraw();
-    changed();
 }
 
 void FretboardView::click(const QPoint& point, bool ctrl)
@@ -255,15 +246,11 @@ void FretboardView::click(const QPoint& point, bool ctrl)
     const NoteRegion* region = findNoteRegion(point);
     if (!region)
         return;
-    if (doc_.mode == ModeScales || doc_.mode == ModeChords) {
-        if (doc_.freePlay)
+    if (doc_.mode() == ModeScales || doc_.mode() == ModeChords) {
+        if (doc_.freePlay())
             return;
         if (ctrl) {
-            int& cell = doc_.selectionGrid[region->string][region->column];
-            cell = cell ? 0 : 1;
-            doc_.selectionFlag = true;
-            redraw();
-            changed();
+            doc_.toggleCell(region->string, region->column);
         } else {
             // The device question lets the board repaint, which frees the regions.
             const int string = region->string, column = region->column;
@@ -273,15 +260,13 @@ void FretboardView::click(const QPoint& point, bool ctrl)
         return;
     }
     doc_.toggleNoteSelected(region->pitchClass);
-    redraw();
-    changed();
 }
 
 std::unique_ptr<QMenu> FretboardView::contextMenuFor()
 {
-    const int mode = doc_.mode;
+    const int mode = doc_.mode();
     const bool scalesOrChords = mode == ModeScales || mode == ModeChords;
-    if (scalesOrChords && doc_.freePlay)
+    if (scalesOrChords && doc_.freePlay())
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     auto add = [&](const char* text, bool enabled, auto carryOut) {
@@ -290,16 +275,10 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
         connect(action, &QAction::triggered, this, carryOut);
         return action;
     };
-    // Each change of the marks repaints the whole view.
-    auto marks = [this](void (FretboardDoc::*change)()) {
-        return [this, change] {
-            (doc_.*change)();
-            redraw();
-            changed();
-        };
-    };
+    // The document tells the frame, which repaints the view.
+    auto marks = [this](void (FretboardDoc::*change)()) { return [this, change] { (doc_.*change)(); }; };
     if (scalesOrChords) {
-        const bool selected = doc_.selectionFlag;
+        const bool selected = doc_.selectionFlag();
         add("Play &Descending", selected, [this] { play(PlayRequest::Descending); });
         add("Play &Ascending", selected, [this] { play(PlayRequest::Ascending); });
         if (mode == ModeChords) {
@@ -314,13 +293,10 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
         menu->addSeparator();
         add("&Deselect All", true, marks(&FretboardDoc::deselectAll));
         add("&Invert Selection", true, marks(&FretboardDoc::invertSelection));
-        QAction* hide = add("&Hide Unselected", true, [this] {
-            doc_.hideUnselected = !doc_.hideUnselected;
-            redraw();
-            changed();
-        });
+        QAction* hide = add("&Hide Unselected", true,
+                            [this] { doc_.setHideUnselected(!doc_.hideUnselected()); });
         hide->setCheckable(true);
-        hide->setChecked(doc_.hideUnselected);
+        hide->setChecked(doc_.hideUnselected());
     }
     return menu;
 }
@@ -342,7 +318,7 @@ void FretboardView::play(PlayRequest request)
 
 void FretboardView::performSearch()
 {
-    if (!isSearchMode(doc_.mode))
+    if (!isSearchMode(doc_.mode()))
         return;
     SearchDlg dialog(doc_, this);
     dialog.exec();

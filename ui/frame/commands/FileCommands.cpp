@@ -4,7 +4,6 @@
 #include "fretboard/FretboardDoc.h"
 #include "sound/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
-#include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
 
@@ -22,19 +21,8 @@ void restore(CommandTarget& target)
     // The player reads the current instrument, which the reload frees.
     frame.player().stopPlayer();
     const RestoreOutcome outcome = restoreConfiguration(doc.app());
-    if (outcome.needsRefresh()) {
-        // Each notification updates the command states, which read the
-        // current records; until the lists make the new ones current there
-        // must be none, not the ones the reload freed.
-        doc.currentInstrument = nullptr;
-        doc.currentTuning = nullptr;
-        doc.currentKey = nullptr;
-        doc.currentScale = nullptr;
-        doc.currentChord = nullptr;
-        for (int code : {NotifyKeyList, NotifyScaleList, NotifyInstrumentList, NotifyChordList,
-                         NotifyRespell, NotifyClearMarks, NotifyUpdateTitle})
-            frame.frameNotify(code);
-    }
+    if (outcome.needsRefresh())
+        doc.replaceData();
     if (!outcome.succeeded)
         frame.prompt().message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
 }

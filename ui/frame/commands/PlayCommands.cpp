@@ -16,14 +16,8 @@ void play(CommandTarget& target)
 
 void toggleFreePlay(CommandTarget& target)
 {
-    MainFrame& frame = frameOf(target);
-    FretboardDoc& doc = frame.document();
-    doc.freePlay = !doc.freePlay;
-    frame.player().stopPlayer();
-    if (doc.freePlay) {
-        doc.clearGrid();
-        frame.redraw();
-    }
+    FretboardDoc& doc = target.document();
+    doc.setFreePlay(!doc.freePlay());
 }
 
 constexpr CommandRow Rows[] = {

@@ -1,4 +1,4 @@
-#include "ui/RubberBandSelection.h"
+#include "fretboard/RubberBandSelection.h"
 
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/NoteRegionList.h"
@@ -16,14 +16,17 @@ bool isRubberBand(const BoardRect& rect)
     return rect.width() > 10 && rect.height() > 10;
 }
 
-void applyRubberBand(FretboardDoc& doc, const NoteRegionList& regions, const BoardRect& rect,
-                     bool ctrl)
+namespace {
+
+FretboardDoc::SelectionGrid rubberBandMarks(const FretboardDoc& doc, const NoteRegionList& regions,
+                                            const BoardRect& rect, bool ctrl, bool& met)
 {
-    bool met = false;
+    FretboardDoc::SelectionGrid grid = doc.selectionGrid();
+    met = false;
     for (const NoteRegion& region : regions.regions()) {
         if (region.string < 0 || region.string >= 12 || region.column < 0 || region.column > 12)
             continue;
-        int& cell = doc.selectionGrid[region.string][region.column];
+        int& cell = grid[region.string][region.column];
         if (region.intersects(rect)) {
             met = true;
             cell = ctrl ? (cell ? 0 : 1) : 1;
@@ -31,11 +34,21 @@ void applyRubberBand(FretboardDoc& doc, const NoteRegionList& regions, const Boa
             cell = 0;
         }
     }
-    if (doc.mode == ModeChords) {
-        for (auto& row : doc.selectionGrid) {
+    if (doc.mode() == ModeChords) {
+        for (auto& row : grid) {
             if (row[FretboardDoc::OpenColumn])
                 std::fill(row.begin(), row.begin() + FretboardDoc::OpenColumn, 0);
         }
     }
-    doc.selectionFlag = met;
+    return grid;
+}
+
+} // namespace
+
+void applyRubberBand(FretboardDoc& doc, const NoteRegionList& regions, const BoardRect& rect,
+                     bool ctrl)
+{
+    bool met = false;
+    const FretboardDoc::SelectionGrid grid = rubberBandMarks(doc, regions, rect, ctrl, met);
+    doc.setMarks(grid, met);
 }

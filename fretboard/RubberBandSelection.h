@@ -9,11 +9,11 @@ class NoteRegionList;
 // wider than 10 and higher than 10 pixels.
 bool isRubberBand(const BoardRect& normalised);
 
-// Selects the markers a rubber band meets (rectangle in scrollable-area
-// coordinates). Without Ctrl the band replaces the selection; with Ctrl it
-// toggles the markers it meets and leaves the others. In Chords mode a
-// string whose open string ends up selected keeps no fretted note. The
-// selection flag tells whether the band met any marker.
+// Marks the markers a rubber band meets (rectangle in scrollable-area
+// coordinates). Without Ctrl the band replaces the marks of the markers;
+// with Ctrl it toggles the markers it meets and leaves the others. In
+// Chords mode a string whose open string ends up marked keeps no fretted
+// note. The selection flag tells whether the band met any marker.
 void applyRubberBand(FretboardDoc& doc, const NoteRegionList& regions, const BoardRect& rect,
                      bool ctrl);
 

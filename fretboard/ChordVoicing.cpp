@@ -1,4 +1,4 @@
-#include "ui/ChordVoicing.h"
+#include "fretboard/ChordVoicing.h"
 
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/NoteRegionList.h"
@@ -20,15 +20,15 @@ int columnOfFret(int fret)
     return fret == 0 ? FretboardDoc::OpenColumn : fret - 1;
 }
 
-} // namespace
-
-void autoVoiceChord(FretboardDoc& doc, const NoteRegion& hovered, const NoteRegionList& regions)
+FretboardDoc::SelectionGrid chordVoicing(const FretboardDoc& doc, const NoteRegion& hovered,
+                                         const NoteRegionList& regions, bool& complete)
 {
-    if (!doc.app().preferences.values.autoChordVoicing || !doc.currentInstrument)
-        return;
-    const int strings = std::min(doc.currentInstrument->stringCount, 12);
+    FretboardDoc::SelectionGrid grid{};
+    complete = false;
+    if (!doc.currentInstrument())
+        return grid;
+    const int strings = std::min(doc.currentInstrument()->stringCount, 12);
     const int base = fretOfColumn(hovered.column);
-    doc.clearGrid();
 
     // Which string and fret a chord marker is drawn at, and its pitch class.
     std::array<std::array<int, FretNumbers>, 12> marker;
@@ -66,10 +66,8 @@ void autoVoiceChord(FretboardDoc& doc, const NoteRegion& hovered, const NoteRegi
         if (!anyNeeded())
             break;
     }
-    if (found < strings) {
-        doc.clearGrid();
-        return;
-    }
+    if (found < strings)
+        return grid;
     for (int s = 0; s < strings; ++s) {
         int latest = -1;
         for (int f = 0; f < FretNumbers; ++f) {
@@ -77,7 +75,19 @@ void autoVoiceChord(FretboardDoc& doc, const NoteRegion& hovered, const NoteRegi
                 latest = f;
         }
         if (latest >= 0)
-            doc.selectionGrid[s][columnOfFret(latest)] = 1;
+            grid[s][columnOfFret(latest)] = 1;
     }
-    doc.selectionFlag = true;
+    complete = true;
+    return grid;
+}
+
+} // namespace
+
+void autoVoiceChord(FretboardDoc& doc, const NoteRegion& hovered, const NoteRegionList& regions)
+{
+    if (!doc.app().preferences.values.autoChordVoicing || !doc.currentInstrument())
+        return;
+    bool complete = false;
+    const FretboardDoc::SelectionGrid grid = chordVoicing(doc, hovered, regions, complete);
+    doc.setMarks(grid, complete);
 }
