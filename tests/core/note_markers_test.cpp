@@ -130,7 +130,7 @@ TEST(NoteMarkers, AutoNamingSpellsChordNotesFromTheRoot)
 {
     Board b;
     b.app.preferences.values.autoNoteNaming = 1;
-    b.doc.display().noteLabels = LabelNoteNames;
+    b.app.display.values.noteLabels = LabelNoteNames;
     b.chords("C", "7th");
     constexpr PitchClass BFlat = 1;
     int flats = 0;
@@ -142,7 +142,7 @@ TEST(NoteMarkers, AutoNamingSpellsChordNotesFromTheRoot)
         }
     }
     EXPECT_EQ(flats, 6);
-    b.doc.display().noteLabels = LabelDegreeNames;
+    b.app.display.values.noteLabels = LabelDegreeNames;
     for (const NoteMarker& m : noteMarkers(b.doc, false)) {
         if (m.pitch == BFlat) {
             EXPECT_EQ(m.label, "b7");
