@@ -43,6 +43,13 @@ void FretboardDoc::tell(const DocumentChange& change)
         listener_->documentChanged(change);
 }
 
+void FretboardDoc::tell(unsigned parts)
+{
+    DocumentChange change;
+    change.parts = parts;
+    tell(change);
+}
+
 void FretboardDoc::takeMode(int newMode, DocumentChange& change)
 {
     mode_ = newMode;
@@ -226,7 +233,7 @@ void FretboardDoc::toggleCell(int string, int column)
     int& cell = grid_[std::size_t(string)][std::size_t(column)];
     cell = cell ? 0 : 1;
     selectionFlag_ = true;
-    tell({DocumentChange::Marks});
+    tell(DocumentChange::Marks);
 }
 
 void FretboardDoc::markCell(int string, int column)
@@ -235,7 +242,7 @@ void FretboardDoc::markCell(int string, int column)
         return;
     grid_[std::size_t(string)][std::size_t(column)] = 1;
     selectionFlag_ = true;
-    tell({DocumentChange::Marks});
+    tell(DocumentChange::Marks);
 }
 
 void FretboardDoc::setMarks(const SelectionGrid& grid, bool selectionFlag)
@@ -245,7 +252,7 @@ void FretboardDoc::setMarks(const SelectionGrid& grid, bool selectionFlag)
         return;
     grid_ = grid;
     selectionFlag_ = selectionFlag;
-    tell({DocumentChange::Marks});
+    tell(DocumentChange::Marks);
 }
 
 void FretboardDoc::clearGrid()
@@ -259,14 +266,14 @@ void FretboardDoc::toggleNoteSelected(PitchClass pitch)
 {
     if (KeyDef* key = app_.keys.findKey(pitch))
         key->selected = !key->selected;
-    tell({DocumentChange::SearchSelection});
+    tell(DocumentChange::SearchSelection);
 }
 
 void FretboardDoc::selectNote(PitchClass pitch)
 {
     if (KeyDef* key = app_.keys.findKey(pitch))
         key->selected = true;
-    tell({DocumentChange::SearchSelection});
+    tell(DocumentChange::SearchSelection);
 }
 
 void FretboardDoc::clearSelection()
@@ -280,7 +287,7 @@ void FretboardDoc::invertSelection()
 {
     for (KeyDef& key : app_.keys.records())
         key.selected = !key.selected;
-    tell({DocumentChange::SearchSelection});
+    tell(DocumentChange::SearchSelection);
 }
 
 void FretboardDoc::deselectAll()
@@ -305,7 +312,7 @@ void FretboardDoc::setFreePlay(bool on)
 void FretboardDoc::setHideUnselected(bool on)
 {
     hideUnselected_ = on;
-    tell({DocumentChange::HideUnselected});
+    tell(DocumentChange::HideUnselected);
 }
 
 void FretboardDoc::setViewReady()

@@ -149,6 +149,7 @@ private:
     void describe(DocumentChange& change) const;
     std::string statusText() const;
     void tell(const DocumentChange& change);
+    void tell(unsigned parts);
 
     FretboardApp& app_;
     DocumentListener silent_;

@@ -15,14 +15,27 @@
 
 namespace {
 
-struct Commands : DefaultData, CommandTarget {
+// The target of the commands, and the listener of the document: the
+// display commands ask the target to paint the board again, the document
+// tells its listener of each change the board shows.
+struct Commands : DefaultData, CommandTarget, DocumentListener {
     FretboardDoc doc{app};
     int redraws = 0;
+    int boardChanges = 0;
 
-    Commands() { doc.selectFirstEntries(); }
+    Commands()
+    {
+        doc.replaceData();
+        doc.setListener(this);
+    }
 
     FretboardDoc& document() override { return doc; }
     void redraw() override { ++redraws; }
+    void documentChanged(const DocumentChange& change) override
+    {
+        if (change.changesBoard())
+            ++boardChanges;
+    }
 
     static const CommandRow& row(int id)
     {
@@ -172,7 +185,7 @@ TEST(ModeCommands, EachSetsItsModeAndOnlyItIsChecked)
     Commands f;
     for (const auto& [command, mode] : modes) {
         f.run(command);
-        EXPECT_EQ(f.doc.mode, mode);
+        EXPECT_EQ(f.doc.mode(), mode);
         for (const auto& [other, otherMode] : modes)
             EXPECT_EQ(f.state(other).checked, other == command) << other;
     }
@@ -182,25 +195,25 @@ TEST(ModeCommands, DeselectAllClearsTheGridOrTheSearchSelectionOfTheMode)
 {
     Commands f;
     EXPECT_FALSE(f.state(CmdDeselectAll).enabled);
-    f.doc.selectionGrid[2][5] = 1;
-    f.doc.selectionFlag = true;
+    f.doc.markCell(2, 5);
     // The search selection stays outside the search modes.
     f.doc.toggleNoteSelected(4);
     ASSERT_TRUE(f.state(CmdDeselectAll).enabled);
+    f.boardChanges = 0;
     f.run(CmdDeselectAll);
-    EXPECT_EQ(f.doc.selectionGrid[2][5], 0);
-    EXPECT_FALSE(f.doc.selectionFlag);
+    EXPECT_FALSE(f.doc.isMarked(2, 5));
+    EXPECT_FALSE(f.doc.selectionFlag());
     EXPECT_TRUE(f.doc.isNoteSelected(4));
-    EXPECT_EQ(f.redraws, 1);
+    EXPECT_EQ(f.boardChanges, 1);
 
     f.run(CmdModeChordSearch);
     f.doc.toggleNoteSelected(4);
     f.doc.toggleNoteSelected(9);
-    f.doc.selectionGrid[0][0] = 1;
+    f.doc.markCell(0, 0);
     f.run(CmdDeselectAll);
     EXPECT_FALSE(f.doc.isNoteSelected(4));
     EXPECT_FALSE(f.doc.isNoteSelected(9));
-    EXPECT_EQ(f.doc.selectionGrid[0][0], 1);
+    EXPECT_TRUE(f.doc.isMarked(0, 0));
     EXPECT_FALSE(f.state(CmdDeselectAll).enabled);
 }
 
@@ -218,8 +231,9 @@ TEST_P(WindowRules, FollowModeSelectionAndFreePlay)
     const RuleCase& c = GetParam();
     Commands f;
     f.doc.setMode(c.mode);
-    f.doc.freePlay = c.freePlay;
-    f.doc.selectionFlag = c.selected;
+    f.doc.setFreePlay(c.freePlay);
+    if (c.selected)
+        f.doc.markCell(0, 0);
     const CommandContext context{f.doc};
     EXPECT_EQ(printState(context).enabled, c.print);
     EXPECT_EQ(playTuningState(context).enabled, c.tuning);
@@ -261,7 +275,7 @@ TEST(WindowRules, PerformSearchNeedsASearchModeAndTwoSelectedNotes)
             if (isSearchMode(c.mode))
                 f.doc.toggleNoteSelected(i);
             else
-                f.doc.selectionGrid[i][0] = 1;
+                f.doc.markCell(i, 0);
         }
         EXPECT_EQ(performSearchState(CommandContext{f.doc}).enabled, c.enabled)
             << c.mode << " " << c.marked;

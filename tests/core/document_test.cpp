@@ -226,8 +226,9 @@ TEST(Document, EachIntentTellsItsChangesOnce)
         EXPECT_EQ(change.parts & intent.mustHave, intent.mustHave) << intent.name;
         EXPECT_EQ(change.parts & intent.mustNotHave, 0u) << intent.name;
         EXPECT_EQ(d.listener.stops, intent.stopsAtChange < 0 ? 0 : 1) << intent.name;
-        if (intent.stopsAtChange >= 0)
+        if (intent.stopsAtChange >= 0) {
             EXPECT_EQ(d.listener.changesAtStop, intent.stopsAtChange) << intent.name;
+        }
     }
 }
 

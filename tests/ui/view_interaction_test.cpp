@@ -395,9 +395,8 @@ void ViewInteractionTest::contextMenuPlaysWhatThePlayCommandsPlay()
     QCOMPARE(heard([&] { chooseFromMenu(f, "&Tuning"); }, 6), tuning);
 
     // A on the first string at fret 5, G on the sixth at fret 3.
-    f.doc.selectionGrid[0][4] = 1;
-    f.doc.selectionGrid[5][2] = 1;
-    f.doc.selectionFlag = true;
+    f.doc.markCell(0, 4);
+    f.doc.markCell(5, 2);
     const std::pair<int, const char*> requests[] = {{CmdPlayAscending, "Play &Ascending"},
                                                     {CmdPlayDescending, "Play &Descending"},
                                                     {CmdPlayPluck, "&Pluck"}};
