@@ -1,0 +1,26 @@
+#pragma once
+
+#include "customise/ToneEditorPage.h"
+
+class ScaleSet;
+
+// The "Scales" page: lists the scale definitions and adds, changes,
+// deletes and reorders them. A scale's notes are chosen with the tone
+// buttons; its steps always close the octave.
+class CustomScale : public ToneEditorPage {
+    Q_OBJECT
+public:
+    CustomScale(CustomiseDialog& dialog, ScaleSet& scales, QWidget* parent = nullptr);
+
+private:
+    int entryCount() const override;
+    QStringList rowTexts(int row) const override;
+    void showEntry(int row) override;
+    bool appendEntry() override;
+    bool rewriteEntry(int row) override;
+    bool removeEntry(int row) override;
+    void swapWithNext(int row) override;
+    void storeRowCount(int count) override;
+
+    ScaleSet& scales_;
+};

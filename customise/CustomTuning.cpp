@@ -1,0 +1,259 @@
+#include "customise/CustomTuning.h"
+
+#include "config/Prompt.h"
+#include "customise/CustomInstrument.h"
+#include "customise/CustomiseDialog.h"
+#include "customise/CustomiseMemory.h"
+#include "customise/EditorList.h"
+#include "customise/NameEdit.h"
+#include "customise/RecordRows.h"
+#include "music/InstrumentSet.h"
+#include "music/LeadingNumber.h"
+#include "music/StringNames.h"
+#include "music/TuningNotes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentSet& instruments,
+                           const CustomInstrument& instrumentPage, CustomiseMemory& memory,
+                           QWidget* parent)
+    : ListEditorPage(dialog, parent),
+      instruments_(instruments),
+      instrumentPage_(instrumentPage),
+      memory_(memory),
+      instrument_(new QComboBox(this)),
+      name_(newNameEdit(this)),
+      stringNames_(new QLineEdit(this)),
+      noteList_(new QComboBox(this)),
+      midiNotes_(new QLineEdit(this)),
+      selected_(new QPushButton("&Selected", this)),
+      calculate_(new QPushButton("&Calculate", this))
+{
+    for (const char* name : SharpNoteNames)
+        noteList_->addItem(name);
+    noteList_->setToolTip("Adds a note name to the string names");
+    midiNotes_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9, ]*"), midiNotes_));
+    selected_->setToolTip("The note chosen on the MIDI Notes page, for the last string");
+    calculate_->setToolTip("MIDI notes from the last string upwards");
+    selected_->setAutoDefault(false);
+    calculate_->setAutoDefault(false);
+
+    connect(instrument_, &QComboBox::currentIndexChanged, this, &CustomTuning::chooseInstrument);
+    connect(noteList_, &QComboBox::activated, this, &CustomTuning::appendNoteName);
+    connect(midiNotes_, &QLineEdit::textChanged, this, &CustomTuning::midiNotesEdited);
+    connect(selected_, &QPushButton::clicked, this, &CustomTuning::takeSelectedNote);
+    connect(calculate_, &QPushButton::clicked, this, &CustomTuning::calculate);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Instrument", this));
+    top->addWidget(instrument_, 1);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel("Tuning Name", this), 0, 0);
+    fields->addWidget(name_, 0, 1, 1, 3);
+    fields->addWidget(new QLabel("String Names", this), 1, 0);
+    fields->addWidget(stringNames_, 1, 1);
+    fields->addWidget(noteList_, 1, 2, 1, 2);
+    fields->addWidget(new QLabel("MIDI Notes", this), 2, 0);
+    fields->addWidget(midiNotes_, 2, 1);
+    fields->addWidget(selected_, 2, 2);
+    fields->addWidget(calculate_, 2, 3);
+    fields->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(list_, 1);
+    layout->addLayout(fields);
+    layout->addLayout(editButtons());
+}
+
+void CustomTuning::activate()
+{
+    {
+        QSignalBlocker quiet(instrument_);
+        instrument_->clear();
+        for (const InstrumentDef& instrument : instruments_.records())
+            instrument_->addItem(QString("%1 (%2 Strings)")
+                                     .arg(QString::fromStdString(instrument.name))
+                                     .arg(instrument.stringCount));
+        selected_->setEnabled(memory_.currentNote >= 0);
+        int count = instrument_->count();
+        addButton()->setEnabled(count > 0);
+        if (count > 0)
+            instrument_->setCurrentIndex(std::clamp(instrumentPage_.currentRow(), 0, count - 1));
+    }
+    chooseInstrument(instrument_->currentIndex());
+}
+
+void CustomTuning::deactivate()
+{
+    current_ = nullptr;
+}
+
+int CustomTuning::stringCount() const
+{
+    return current_ ? std::clamp(current_->stringCount, 0, 12) : 0;
+}
+
+void CustomTuning::chooseInstrument(int index)
+{
+    InstrumentDef* chosen = recordAt(instruments_.records(), index);
+    if (!chosen)
+        return;
+    int row = currentRow();
+    if (chosen != current_) {
+        current_ = chosen;
+        std::vector<EditorList::Column> columns = {{"Name", 80}, {"Midi", 32}};
+        for (int s = 1; s <= stringCount(); ++s)
+            columns.push_back({QString::number(s), 27});
+        list_->setColumns(columns);
+        midiNotes_->clear();
+        name_->clear();
+        stringNames_->clear();
+        row = 0;
+    }
+    refreshList(row);
+}
+
+int CustomTuning::entryCount() const
+{
+    return current_ ? int(current_->tunings.size()) : 0;
+}
+
+QStringList CustomTuning::rowTexts(int row) const
+{
+    const TuningDef& tuning = *recordAt(current_->tunings, row);
+    int n = stringCount();
+    QStringList texts{QString::fromStdString(tuning.name),
+                      n > 0 ? QString::number(tuning.stringNote[n - 1]) : QString()};
+    for (int column = 1; column <= n; ++column) {
+        PitchClass pitch = tuning.stringPitch[n - column];
+        texts << (pitch >= 0 && pitch < 12 ? SharpNoteNames[pitch] : "?");
+    }
+    return texts;
+}
+
+TuningDef* CustomTuning::selectedTuning() const
+{
+    return current_ ? recordAt(current_->tunings, list_->selectedRow()) : nullptr;
+}
+
+void CustomTuning::showEntry(int row)
+{
+    const TuningDef& tuning = *recordAt(current_->tunings, row);
+    int n = stringCount();
+    name_->setText(QString::fromStdString(tuning.name));
+    for (int s = 0; s < n; ++s)
+        memory_.workingNotes[s] = tuning.stringNote[s];
+    stringNames_->setText(
+        QString::fromStdString(InstrumentDef::stringNamesText(tuning, n, ',')));
+    midiNotes_->setText(QString::fromStdString(midiNotesText(memory_.workingNotes, n)));
+}
+
+void CustomTuning::midiNotesEdited(const QString& text)
+{
+    if (text.isEmpty() || !selectedTuning())
+        return;
+    readMidiNotes(text.toStdString(), stringCount(), memory_.workingNotes);
+}
+
+void CustomTuning::appendNoteName(int pitch)
+{
+    QString text = stringNames_->text();
+    if (!text.isEmpty())
+        text += ',';
+    stringNames_->setText(text + SharpNoteNames[pitch]);
+}
+
+void CustomTuning::takeSelectedNote()
+{
+    if (memory_.currentNote >= 0)
+        midiNotes_->setText(QString::number(memory_.currentNote));
+}
+
+void CustomTuning::calculate()
+{
+    TuningDef* tuning = selectedTuning();
+    if (!tuning)
+        return;
+    int n = stringCount();
+    if (n == 0)
+        return;
+    QString text = midiNotes_->text();
+    int base = text.isEmpty() ? memory_.workingNotes[n - 1]
+                              : int(leadingNumber(text.left(8).toStdString()));
+    calculateMidiNotes(tuning->stringPitch, n, base, memory_.workingNotes);
+    midiNotes_->setText(QString::fromStdString(midiNotesText(memory_.workingNotes, n)));
+}
+
+bool CustomTuning::readStringNames(std::array<int, 12>& pitches)
+{
+    auto parsed = parseStringNames(stringNames_->text().toStdString(), stringCount());
+    if (!parsed) {
+        dialog_.prompt().message(ParseErrorTitle, ParseErrorText, Prompt::Icon::Stop);
+        return false;
+    }
+    pitches = *parsed;
+    return true;
+}
+
+void CustomTuning::storeNotes(TuningDef& tuning, const std::array<int, 12>& pitches)
+{
+    int n = stringCount();
+    tuning.stringPitch = pitches;
+    for (int s = 0; s < n; ++s)
+        tuning.stringNote[s] = memory_.workingNotes[s];
+    // A string no note was given for gets one worked out from its name, so
+    // that playing never sends a note below 0.
+    fillMissingNotes(tuning.stringPitch, n, tuning.stringNote);
+}
+
+bool CustomTuning::appendEntry()
+{
+    std::array<int, 12> pitches;
+    if (!current_ || !readStringNames(pitches))
+        return false;
+    TuningDef tuning;
+    tuning.name = name_->text().toStdString();
+    storeNotes(tuning, pitches);
+    current_->appendTuning(std::move(tuning));
+    return true;
+}
+
+bool CustomTuning::rewriteEntry(int row)
+{
+    TuningDef* tuning = current_ ? recordAt(current_->tunings, row) : nullptr;
+    std::array<int, 12> pitches;
+    if (!tuning || !readStringNames(pitches))
+        return false;
+    storeNotes(*tuning, pitches);
+    tuning->name = name_->text().toStdString();
+    dialog_.host().recordsChanged(CustomiseKind::Instruments);
+    return true;
+}
+
+bool CustomTuning::removeEntry(int row)
+{
+    TuningDef* tuning = recordAt(current_->tunings, row);
+    dialog_.host().releasing(*tuning);
+    current_->tunings.erase(std::next(current_->tunings.begin(), row));
+    return true;
+}
+
+void CustomTuning::swapWithNext(int row)
+{
+    ::swapWithNext(current_->tunings, row);
+}
+
+void CustomTuning::storeRowCount(int count)
+{
+    if (current_)
+        current_->tuningCount = count;
+}

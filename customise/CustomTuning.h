@@ -1,0 +1,72 @@
+#pragma once
+
+#include "customise/ListEditorPage.h"
+
+class CustomInstrument;
+class InstrumentSet;
+class QComboBox;
+class QLineEdit;
+struct CustomiseMemory;
+struct InstrumentDef;
+struct TuningDef;
+
+// The "Tuning" page: for one instrument at a time, chosen from a list, its
+// tunings, added, changed, deleted and reordered. A tuning is typed as note
+// names from the last string to the first; its MIDI notes are typed,
+// calculated upwards from the lowest string, or taken from the note
+// selector.
+class CustomTuning : public ListEditorPage {
+    Q_OBJECT
+public:
+    static constexpr const char* ParseErrorTitle = "Add Tuning";
+    static constexpr const char* ParseErrorText = "Error reading the string names";
+
+    CustomTuning(CustomiseDialog& dialog, InstrumentSet& instruments,
+                 const CustomInstrument& instrumentPage, CustomiseMemory& memory,
+                 QWidget* parent = nullptr);
+
+    void activate() override;
+    void deactivate() override;
+
+    QComboBox& instrumentList() const { return *instrument_; }
+    QLineEdit& nameEdit() const { return *name_; }
+    QLineEdit& stringNamesEdit() const { return *stringNames_; }
+    QComboBox& noteList() const { return *noteList_; }
+    QLineEdit& midiNotesEdit() const { return *midiNotes_; }
+    QPushButton* selectedButton() const { return selected_; }
+    QPushButton* calculateButton() const { return calculate_; }
+    const InstrumentDef* currentInstrument() const { return current_; }
+
+private:
+    int entryCount() const override;
+    QStringList rowTexts(int row) const override;
+    void showEntry(int row) override;
+    bool appendEntry() override;
+    bool rewriteEntry(int row) override;
+    bool removeEntry(int row) override;
+    void swapWithNext(int row) override;
+    void storeRowCount(int count) override;
+
+    int stringCount() const;
+    TuningDef* selectedTuning() const;
+    void chooseInstrument(int index);
+    void midiNotesEdited(const QString& text);
+    void appendNoteName(int pitch);
+    void takeSelectedNote();
+    void calculate();
+    // The typed names, or none after telling the user they cannot be read.
+    bool readStringNames(std::array<int, 12>& pitches);
+    void storeNotes(TuningDef& tuning, const std::array<int, 12>& pitches);
+
+    InstrumentSet& instruments_;
+    const CustomInstrument& instrumentPage_;
+    CustomiseMemory& memory_;
+    InstrumentDef* current_ = nullptr;
+    QComboBox* instrument_;
+    QLineEdit* name_;
+    QLineEdit* stringNames_;
+    QComboBox* noteList_;
+    QLineEdit* midiNotes_;
+    QPushButton* selected_;
+    QPushButton* calculate_;
+};

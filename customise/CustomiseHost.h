@@ -1,0 +1,36 @@
+#pragma once
+
+#include "customise/CustomiseKind.h"
+
+#include <string>
+
+struct ChordDef;
+struct InstrumentDef;
+struct ScaleDef;
+struct TuningDef;
+
+// What the customise dialog and the colour dialog need of the main window.
+class CustomiseHost {
+public:
+    virtual ~CustomiseHost() = default;
+
+    // Handled before it returns.
+    virtual void customiseRequest(CustomiseRequest request) = 0;
+    virtual void stopPlayer() = 0;
+    virtual void redrawBoard() = 0;
+
+    // Told before an editor frees a record, so the document lets go of it
+    // at once: the board may repaint while the dialog is open.
+    virtual void releasing(const InstrumentDef& instrument) = 0;
+    virtual void releasing(const TuningDef& tuning) = 0;
+    virtual void releasing(const ScaleDef& scale) = 0;
+    virtual void releasing(const ChordDef& chord) = 0;
+    // Told after an editor changed records of the kind in place.
+    virtual void recordsChanged(CustomiseKind kind) = 0;
+
+    // 0 for none, k for the k-th output device. Opening the device may take
+    // a while; the host says when it is ready.
+    virtual void selectDevice(int device) = 0;
+    // A short note in the status line.
+    virtual void showStatus(const std::string& text) = 0;
+};

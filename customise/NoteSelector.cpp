@@ -1,0 +1,126 @@
+#include "customise/NoteSelector.h"
+
+#include "customise/CustomiseMemory.h"
+#include "customise/NoteButton.h"
+#include "music/MidiNoteCaption.h"
+#include "sound/MidiOutput.h"
+#include "sound/MidiPatchNames.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* shortcutButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+NoteSelector::NoteSelector(MidiOutput& midi, CustomiseMemory& memory, QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      memory_(memory),
+      a440_(shortcutButton("&A 440", this)),
+      middleC_(shortcutButton("&Middle 'C'", this)),
+      lowE_(shortcutButton("&Guitar Low 'E'", this)),
+      names_(shortcutButton("&Names", this)),
+      stop_(shortcutButton("&Stop Note", this)),
+      patch_(new QComboBox(this))
+{
+    for (int program = 0; program < MidiPatchCount; ++program)
+        patch_->addItem(MidiPatchNames[program]);
+    patch_->setCurrentIndex(midi_.currentProgram());
+    connect(patch_, &QComboBox::currentIndexChanged, this,
+            [this](int program) { midi_.setCurrentProgram(program); });
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int note = 0; note < NoteCount; ++note) {
+        auto* button = new NoteButton(note, this);
+        button->setFont(patch_->font());
+        button->setText(QString::fromStdString(midiNoteCaption(note, false)));
+        connect(button, &NoteButton::clicked, this, [this, note] { chooseNote(note); });
+        grid->addWidget(button, note / 12, note % 12);
+        buttons_[note] = button;
+    }
+
+    names_->setCheckable(true);
+    connect(names_, &QPushButton::toggled, this, &NoteSelector::showNames);
+    connect(a440_, &QPushButton::clicked, this, [this] { chooseNote(69); });
+    connect(middleC_, &QPushButton::clicked, this, [this] { chooseNote(60); });
+    connect(lowE_, &QPushButton::clicked, this, [this] { chooseNote(40); });
+    connect(stop_, &QPushButton::clicked, this, &NoteSelector::stopNote);
+
+    auto* shortcuts = new QHBoxLayout;
+    shortcuts->addWidget(a440_);
+    shortcuts->addWidget(middleC_);
+    shortcuts->addWidget(lowE_);
+    shortcuts->addStretch(1);
+    shortcuts->addWidget(names_);
+    shortcuts->addWidget(stop_);
+    auto* patchRow = new QHBoxLayout;
+    patchRow->addStretch(1);
+    patchRow->addWidget(new QLabel("MIDI Patch", this));
+    patchRow->addWidget(patch_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(shortcuts);
+    layout->addLayout(patchRow);
+}
+
+NoteSelector::~NoteSelector()
+{
+    stopNote();
+}
+
+void NoteSelector::chooseNote(int note)
+{
+    if (sounding_ >= 0)
+        midi_.sendNote(sounding_, Velocity, Channel, false);
+    if (memory_.currentNote >= 0)
+        buttons_[memory_.currentNote]->setHighlighted(false);
+    sounding_ = memory_.currentNote = note;
+    buttons_[note]->setHighlighted(true);
+    midi_.sendNote(note, Velocity, Channel, true);
+}
+
+void NoteSelector::stopNote()
+{
+    if (sounding_ < 0)
+        return;
+    midi_.sendNote(sounding_, Velocity, Channel, false);
+    buttons_[sounding_]->setHighlighted(false);
+    sounding_ = -1;
+}
+
+void NoteSelector::activate()
+{
+    // The instrument page may have chosen another instrument's program.
+    {
+        QSignalBlocker quiet(patch_);
+        patch_->setCurrentIndex(midi_.currentProgram());
+    }
+    if (memory_.currentNote >= 0)
+        buttons_[memory_.currentNote]->setHighlighted(true);
+}
+
+void NoteSelector::deactivate()
+{
+    stopNote();
+}
+
+void NoteSelector::showNames(bool on)
+{
+    for (NoteButton* button : buttons_)
+        button->setText(QString::fromStdString(midiNoteCaption(button->note(), on)));
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "config/FretboardApp.h"
+#include "config/Prompt.h"
+#include "customise/CustomiseDialog.h"
+#include "customise/CustomiseHost.h"
+#include "sound/MidiOutput.h"
+#include "sound/RecordingPort.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Answers every question with `answer` and keeps what was asked and said.
+struct RecordingPrompt : Prompt {
+    bool answer = true;
+    std::vector<std::pair<std::string, std::string>> questions;
+    std::vector<std::pair<std::string, std::string>> messages;
+
+    void message(const std::string& title, const std::string& text, Icon) override
+    {
+        messages.emplace_back(title, text);
+    }
+    bool askYesNo(const std::string& title, const std::string& text) override
+    {
+        questions.emplace_back(title, text);
+        return answer;
+    }
+};
+
+// The main window as the dialogs see it: keeps every request.
+struct RecordingHost : CustomiseHost {
+    std::vector<CustomiseRequest> requests;
+    std::vector<const void*> released;
+    std::vector<CustomiseKind> changed;
+    std::vector<int> devices;
+    std::vector<std::string> statuses;
+    int stops = 0;
+    int redraws = 0;
+
+    void customiseRequest(CustomiseRequest request) override { requests.push_back(request); }
+    void stopPlayer() override { ++stops; }
+    void redrawBoard() override { ++redraws; }
+    void releasing(const InstrumentDef& record) override { released.push_back(&record); }
+    void releasing(const TuningDef& record) override { released.push_back(&record); }
+    void releasing(const ScaleDef& record) override { released.push_back(&record); }
+    void releasing(const ChordDef& record) override { released.push_back(&record); }
+    void recordsChanged(CustomiseKind kind) override { changed.push_back(kind); }
+    void selectDevice(int device) override { devices.push_back(device); }
+    void showStatus(const std::string& text) override { statuses.push_back(text); }
+};
+
+// The built-in data in a fresh base folder, the customise dialog on it,
+// MIDI going to a recording port with two outputs.
+struct CustomiseFixture {
+    TempDir dir;
+    RecordingPrompt prompt;
+    RecordingPort port{{"Built-in Synthesizer", "Midi Through Port-0"}};
+    MidiOutput midi{port};
+    FretboardApp app;
+    RecordingHost host;
+    CustomiseDialog dialog{{app.instruments, app.scales, app.chords, app.preferences, midi}, host,
+                           prompt};
+
+    CustomiseFixture();
+
+    // Prepares the kind and shows the dialog without a modal loop.
+    void open(CustomiseKind kind);
+    // Starts the program again on the same folder: what a restart would see.
+    void restart(FretboardApp& fresh) const;
+};
+
+// Clicks a button as the user would.
+void click(QAbstractButton* button);
+
+// Runs `action` on the modal dialog of type T that the next call opens.
+template <typename T, typename Action>
+void whenModal(Action action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(modal);
+        action(*modal);
+    });
+}
+
+// A Qt Test main whose settings live in a fresh folder.
+int runCustomiseTest(int argc, char** argv, QObject& test);
+
+#define KORAMUND_CUSTOMISE_TEST_MAIN(TestClass)                                                    \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TestClass test;                                                                            \
+        return runCustomiseTest(argc, argv, test);                                                 \
+    }
