@@ -275,8 +275,8 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
         connect(action, &QAction::triggered, this, carryOut);
         return action;
     };
-    // The document tells the frame, which repaints the view.
-    auto marks = [this](void (FretboardDoc::*change)()) { return [this, change] { (doc_.*change)(); }; };
+    // The document tells the frame of each change, which repaints the view.
+    auto deselectAll = [this] { doc_.deselectAll(); };
     if (scalesOrChords) {
         const bool selected = doc_.selectionFlag();
         add("Play &Descending", selected, [this] { play(PlayRequest::Descending); });
@@ -286,13 +286,13 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
             add("&Tuning", true, [this] { play(PlayRequest::Tuning); });
         }
         menu->addSeparator();
-        add("&Deselect All", true, marks(&FretboardDoc::deselectAll));
+        add("&Deselect All", true, deselectAll);
     } else {
         const int needed = mode == ModeScaleSearch ? 1 : 3;
         add("&Perform Search", doc_.countMarked() >= needed, [this] { performSearch(); });
         menu->addSeparator();
-        add("&Deselect All", true, marks(&FretboardDoc::deselectAll));
-        add("&Invert Selection", true, marks(&FretboardDoc::invertSelection));
+        add("&Deselect All", true, deselectAll);
+        add("&Invert Selection", true, [this] { doc_.invertSelection(); });
         QAction* hide = add("&Hide Unselected", true,
                             [this] { doc_.setHideUnselected(!doc_.hideUnselected()); });
         hide->setCheckable(true);
