@@ -1,5 +1,6 @@
 #include "ui/view/FretboardView.h"
 
+#include "fretboard/BoardClick.h"
 #include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/RubberBandSelection.h"
@@ -168,7 +169,6 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event)
             tip_->hideTip();
         return;
     }
-    const bool scalesOrChords = doc_.mode() == ModeScales || doc_.mode() == ModeChords;
     if (doc_.freePlay()) {
         if (tip_)
             tip_->hideTip();
@@ -177,7 +177,7 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event)
         hovered_ = region;
         // The device question lets the board repaint, which frees the regions.
         const int string = region->string, column = region->column;
-        if (scalesOrChords && confirmDevice())
+        if (hoverSounds(doc_) && confirmDevice())
             playPosition(string, column);
         return;
     }
@@ -205,9 +205,7 @@ void FretboardView::mousePressEvent(QMouseEvent* event)
         return;
     if (tip_)
         tip_->hideTip();
-    const bool scalesOrChords = doc_.mode() == ModeScales || doc_.mode() == ModeChords;
-    const bool voicing = doc_.mode() == ModeChords && doc_.app().preferences.values.autoChordVoicing;
-    if (!scalesOrChords || doc_.freePlay() || voicing)
+    if (!canStartRubberBand(doc_))
         return;
     tracking_ = true;
     pressPoint_ = event->position().toPoint();
@@ -246,20 +244,10 @@ void FretboardView::click(const QPoint& point, bool ctrl)
     const NoteRegion* region = findNoteRegion(point);
     if (!region)
         return;
-    if (doc_.mode() == ModeScales || doc_.mode() == ModeChords) {
-        if (doc_.freePlay())
-            return;
-        if (ctrl) {
-            doc_.toggleCell(region->string, region->column);
-        } else {
-            // The device question lets the board repaint, which frees the regions.
-            const int string = region->string, column = region->column;
-            if (confirmDevice())
-                playPosition(string, column);
-        }
-        return;
-    }
-    doc_.toggleNoteSelected(region->pitchClass);
+    // The device question lets the board repaint, which frees the regions.
+    const int string = region->string, column = region->column;
+    if (clickMarker(doc_, *region, ctrl) && confirmDevice())
+        playPosition(string, column);
 }
 
 std::unique_ptr<QMenu> FretboardView::contextMenuFor()
