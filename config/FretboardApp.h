@@ -5,10 +5,10 @@
 #include "config/Folders.h"
 #include "config/PreferenceSettings.h"
 #include "config/Prompt.h"
-#include "music/ChordSet.h"
-#include "music/InstrumentSet.h"
-#include "music/KeySet.h"
-#include "music/ScaleSet.h"
+#include "config/ChordsFile.h"
+#include "config/InstrumentsFile.h"
+#include "config/KeysFile.h"
+#include "config/ScalesFile.h"
 
 #include <array>
 #include <functional>
@@ -30,11 +30,11 @@ public:
     FretboardApp& operator=(const FretboardApp&) = delete;
 
     // Constructed in this order; destroyed in reverse.
-    InstrumentSet instruments;
-    ScaleSet scales;
-    ChordSet chords;
+    InstrumentsFile instruments;
+    ScalesFile scales;
+    ChordsFile chords;
     PreferenceSettings preferences;
-    KeySet keys;
+    KeysFile keys;
     DisplaySettings display;
 
     ColourTable colours;

@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to one data-file reader; the reader is chosen at
 // build time. Every accepted file must also survive writing and reading back.
+#include "config/ChordsFile.h"
 #include "config/ColourTable.h"
-#include "config/EmbeddedResources.h"
 #include "config/DisplaySettings.h"
+#include "config/EmbeddedResources.h"
+#include "config/InstrumentsFile.h"
+#include "config/KeysFile.h"
 #include "config/PreferenceSettings.h"
-#include "music/ChordSet.h"
-#include "music/InstrumentSet.h"
+#include "config/ScalesFile.h"
 #include "music/Degree.h"
-#include "music/KeySet.h"
-#include "music/ScaleSet.h"
 #include "music/Spelling.h"
 
 #include <cstdlib>
@@ -16,13 +16,13 @@
 namespace {
 
 #if defined(FUZZ_READER_keys)
-using Reader = KeySet;
+using Reader = KeysFile;
 #elif defined(FUZZ_READER_scales)
-using Reader = ScaleSet;
+using Reader = ScalesFile;
 #elif defined(FUZZ_READER_chords)
-using Reader = ChordSet;
+using Reader = ChordsFile;
 #elif defined(FUZZ_READER_instruments)
-using Reader = InstrumentSet;
+using Reader = InstrumentsFile;
 #elif defined(FUZZ_READER_display)
 using Reader = DisplaySettings;
 #elif defined(FUZZ_READER_preferences)
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     spellScale(set, *set.first(), steps, 7, true);
 #elif defined(FUZZ_READER_scales) || defined(FUZZ_READER_chords)
     // Stored steps are not range-checked: spelling and degrees must cope.
-    KeySet keys;
-    keys.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, KeySet::DefaultsId));
+    KeysFile keys;
+    keys.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, KeysFile::DefaultsId));
     for (auto& record : set.records()) {
         spellScale(keys, *keys.first(), record.steps.data(), record.stepCount, true);
         degreeOf(3, record.steps.data(), record.stepCount, 7);

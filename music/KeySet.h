@@ -1,16 +1,12 @@
 #pragma once
 
 #include "music/KeyDef.h"
-#include "music/ListDataSet.h"
+#include "music/RecordList.h"
 
 // The twelve keys of keys.dat in pitch order from A, walked as a ring: the
 // key after pitch p is the key of pitch (p + 1) mod 12.
-class KeySet : public ListDataSet<KeyDef> {
+class KeySet : public RecordList<KeyDef> {
 public:
-    static constexpr std::uint16_t DefaultsId = 228;
-
-    KeySet() : ListDataSet("keys.dat") {}
-
     KeyDef& nextKey(const KeyDef& key);
     KeyDef& prevKey(const KeyDef& key);
     KeyDef& advanceKey(const KeyDef& key, int semitones);
@@ -20,10 +16,4 @@ public:
     // Finds a key by any of its written names ("Bb", "A#", "Cbb").
     KeyDef* findKeyByName(const std::string& name);
     std::string keyName(PitchClass pitch) const;
-
-
-protected:
-    bool readRecords(ArchiveReader& archive) override;
-    bool writeRecords(ArchiveWriter& archive) override;
-    RestoreResult restoreDefaults() override { return writeDefaultBlob(DefaultsId); }
 };

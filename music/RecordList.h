@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <string>
 
 // An ordered list of records whose references stay valid until the record
 // is removed; the order is the order of the file and of every list shown.
@@ -44,6 +45,16 @@ public:
         if (it == records_.end() || std::next(it) == records_.end())
             return;
         records_.splice(it, records_, std::next(it));
+    }
+
+    // The first record with this name, or none.
+    Record* findByName(const std::string& name)
+    {
+        for (Record& record : records_) {
+            if (record.name == name)
+                return &record;
+        }
+        return nullptr;
     }
 
     // The record after this one, or none.

@@ -7,7 +7,8 @@
 #include "music/Spelling.h"
 
 #include "config/EmbeddedResources.h"
-#include "music/ScaleSet.h"
+#include "config/KeysFile.h"
+#include "config/ScalesFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +18,14 @@
 namespace {
 
 struct Library {
-    KeySet keys;
-    ScaleSet scales;
+    KeysFile keys;
+    ScalesFile scales;
     ScaleDef chromatic;
 
     Library()
     {
-        keys.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, KeySet::DefaultsId));
-        scales.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, ScaleSet::DefaultsId));
+        keys.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, KeysFile::DefaultsId));
+        scales.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, ScalesFile::DefaultsId));
         chromatic.stepCount = 12;
         chromatic.steps.fill(1);
     }

@@ -50,15 +50,15 @@ TEST(FirstStart, WritesFoldersDefaultFilesAndImages)
                   std::string(bytes.begin(), bytes.end()))
             << image.fileName;
     }
-    EXPECT_EQ(readFileBytes(s.config("keys.dat")), blobAsSaved(KeySet::DefaultsId));
-    EXPECT_EQ(readFileBytes(s.config("scales.dat")), blobAsSaved(ScaleSet::DefaultsId));
-    EXPECT_EQ(readFileBytes(s.config("chords.dat")), blobAsSaved(ChordSet::DefaultsId));
-    EXPECT_EQ(readFileBytes(s.config("instruments.dat")), blobAsSaved(InstrumentSet::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("keys.dat")), blobAsSaved(KeysFile::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("scales.dat")), blobAsSaved(ScalesFile::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("chords.dat")), blobAsSaved(ChordsFile::DefaultsId));
+    EXPECT_EQ(readFileBytes(s.config("instruments.dat")), blobAsSaved(InstrumentsFile::DefaultsId));
     EXPECT_EQ(readFileBytes(s.config("display.dat")).size(), 65u);
     EXPECT_EQ(readFileBytes(s.config("preferences.dat")).size(), 69u);
     // The blobs ship with reserved field 0 for keys, 1 for the others.
-    EXPECT_EQ(blob(KeySet::DefaultsId)[13], 0);
-    EXPECT_EQ(blob(ScaleSet::DefaultsId)[13], 1);
+    EXPECT_EQ(blob(KeysFile::DefaultsId)[13], 0);
+    EXPECT_EQ(blob(ScalesFile::DefaultsId)[13], 1);
 
     EXPECT_EQ(s.app.keys.size(), 12);
     EXPECT_EQ(s.app.scales.size(), 21);
@@ -250,7 +250,7 @@ TEST(DataFile, UnwritableConfigFolderRefusesTheStartNamingScales)
 TEST(DataFile, SaveIfModifiedWritesOnlyLoadedAndChangedSets)
 {
     TempDir dir;
-    ScaleSet never;
+    ScalesFile never;
     never.setConfigFolder(dir.path());
     never.setModified();
     EXPECT_FALSE(never.saveIfModified());
@@ -272,7 +272,7 @@ TEST(DataFile, SaveIfModifiedWritesOnlyLoadedAndChangedSets)
 TEST(DataFile, FailedSaveKeepsTheOldFileWhole)
 {
     TempDir dir;
-    ChordSet chords;
+    ChordsFile chords;
     chords.setConfigFolder(dir.path());
     ASSERT_TRUE(chords.load());
     std::string before = readFileBytes(dir.path() + "chords.dat");

@@ -10,7 +10,7 @@ TEST(PitchClass, MidiNotesAndRing)
     EXPECT_EQ(pitchOfMidiNote(57), 0);
     EXPECT_EQ(octaveOfMidiNote(60), 5);
     DefaultData data;
-    KeySet& keys = data.app.keys;
+    KeysFile& keys = data.app.keys;
     EXPECT_EQ(keys.nextKey(data.key("G#")).pitch, 0);
     EXPECT_EQ(keys.prevKey(data.key("A")).pitch, 11);
     EXPECT_EQ(keys.advanceKey(data.key("G"), 14).pitch, 0);
@@ -69,7 +69,7 @@ TEST(ChordLabels, DefaultChords)
 TEST(RecordList, MovesAndRemovesKeepBothDirections)
 {
     DefaultData data;
-    ChordSet& chords = data.app.chords;
+    ChordsFile& chords = data.app.chords;
     ChordDef& first = *chords.first();
     ChordDef& last = chords.records().back();
     chords.moveUp(first);
@@ -85,7 +85,7 @@ TEST(RecordList, MovesAndRemovesKeepBothDirections)
     EXPECT_EQ(chords.first(), &first);
     EXPECT_EQ(first.name, "Major") << "references stay valid across moves";
 
-    ScaleSet& scales = data.app.scales;
+    ScalesFile& scales = data.app.scales;
     while (scales.size() > 1)
         scales.remove(*scales.first());
     scales.remove(*scales.first());
@@ -158,7 +158,7 @@ TEST(Scales, BuiltInScalesAreNamedAndStepped)
 TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
 {
     DefaultData data;
-    InstrumentSet& instruments = data.app.instruments;
+    InstrumentsFile& instruments = data.app.instruments;
     InstrumentDef& harp = instruments.append(InstrumentDef());
     harp.name = "Lyre";
     harp.stringCount = 3;
@@ -166,7 +166,7 @@ TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
     instruments.setRecordCount(instruments.size());
     ASSERT_TRUE(instruments.save());
 
-    InstrumentSet again;
+    InstrumentsFile again;
     again.setConfigFolder(instruments.configFolder());
     ASSERT_TRUE(again.load());
     ASSERT_EQ(again.size(), 5);

@@ -60,7 +60,7 @@ private slots:
         UiFixture f;
         f.run(CmdBackup);
         QCOMPARE(f.prompt.messageCount, 0);
-        ChordSet& chords = f.app.chords;
+        ChordsFile& chords = f.app.chords;
         chords.first()->name = "Changed";
         chords.remove(chords.records().back());
         chords.setRecordCount(chords.size());

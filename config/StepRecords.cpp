@@ -1,4 +1,4 @@
-#include "music/StepRecords.h"
+#include "config/StepRecords.h"
 
 bool readSteps(ArchiveReader& archive, int& stepCount, std::array<int, 12>& steps)
 {

@@ -1,11 +1,11 @@
-#include "music/InstrumentSet.h"
+#include "config/InstrumentsFile.h"
 
-bool InstrumentSet::readRecords(ArchiveReader& archive)
+bool InstrumentsFile::readRecords(ArchiveReader& archive)
 {
     if (getRecordCount() < 0)
         return false;
     for (int i = 0; i < getRecordCount(); ++i) {
-        InstrumentDef& instrument = records_.emplace_back();
+        InstrumentDef& instrument = records().emplace_back();
         instrument.name = archive.readText();
         instrument.midiProgram = archive.readI32();
         std::uint32_t strings = archive.readU32();
@@ -34,9 +34,9 @@ bool InstrumentSet::readRecords(ArchiveReader& archive)
     return true;
 }
 
-bool InstrumentSet::writeRecords(ArchiveWriter& archive)
+bool InstrumentsFile::writeRecords(ArchiveWriter& archive)
 {
-    for (const InstrumentDef& instrument : records_) {
+    for (const InstrumentDef& instrument : records()) {
         archive.writeText(instrument.name);
         archive.writeI32(instrument.midiProgram);
         archive.writeI32(instrument.stringCount);

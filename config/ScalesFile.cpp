@@ -1,8 +1,8 @@
-#include "music/ScaleSet.h"
+#include "config/ScalesFile.h"
 
-#include "music/StepRecords.h"
+#include "config/StepRecords.h"
 
-bool ScaleSet::readRecords(ArchiveReader& archive)
+bool ScalesFile::readRecords(ArchiveReader& archive)
 {
     if (getRecordCount() < 0)
         return false;
@@ -13,14 +13,14 @@ bool ScaleSet::readRecords(ArchiveReader& archive)
         scale.name = archive.readText();
         if (archive.failed())
             return false;
-        records_.push_back(std::move(scale));
+        records().push_back(std::move(scale));
     }
     return true;
 }
 
-bool ScaleSet::writeRecords(ArchiveWriter& archive)
+bool ScalesFile::writeRecords(ArchiveWriter& archive)
 {
-    for (const ScaleDef& scale : records_) {
+    for (const ScaleDef& scale : records()) {
         writeSteps(archive, scale.stepCount, scale.steps);
         archive.writeText(scale.name);
     }
