@@ -1,20 +1,20 @@
 #include "customise/CustomChord.h"
 
+#include "config/ChordsFile.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
 #include "customise/ToneButtonRow.h"
-#include "music/ChordSet.h"
 #include "music/ToneLabels.h"
 
 #include <QLineEdit>
 
-CustomChord::CustomChord(CustomiseDialog& dialog, ChordSet& chords, QWidget* parent)
+CustomChord::CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QWidget* parent)
     : CustomChord(dialog, chords, newNameEdit(nullptr), parent)
 {
 }
 
-CustomChord::CustomChord(CustomiseDialog& dialog, ChordSet& chords, QLineEdit* symbol,
+CustomChord::CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QLineEdit* symbol,
                          QWidget* parent)
     : ToneEditorPage(dialog, "Chord Name", chordToneChoices(), chordToneLabel, "Symbol", symbol,
                      parent),

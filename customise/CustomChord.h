@@ -2,7 +2,7 @@
 
 #include "customise/ToneEditorPage.h"
 
-class ChordSet;
+class ChordsFile;
 
 // The "Chords" page: lists the chord definitions and adds, changes,
 // deletes and reorders them. A chord's tones are chosen with the tone
@@ -10,12 +10,12 @@ class ChordSet;
 class CustomChord : public ToneEditorPage {
     Q_OBJECT
 public:
-    CustomChord(CustomiseDialog& dialog, ChordSet& chords, QWidget* parent = nullptr);
+    CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QWidget* parent = nullptr);
 
     QLineEdit& symbolEdit() const { return *symbol_; }
 
 private:
-    CustomChord(CustomiseDialog& dialog, ChordSet& chords, QLineEdit* symbol, QWidget* parent);
+    CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QLineEdit* symbol, QWidget* parent);
 
     int entryCount() const override;
     QStringList rowTexts(int row) const override;
@@ -26,6 +26,6 @@ private:
     void swapWithNext(int row) override;
     void storeRowCount(int count) override;
 
-    ChordSet& chords_;
+    ChordsFile& chords_;
     QLineEdit* symbol_;
 };

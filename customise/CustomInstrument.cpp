@@ -1,5 +1,6 @@
 #include "customise/CustomInstrument.h"
 
+#include "config/InstrumentsFile.h"
 #include "config/PreferenceRecord.h"
 #include "config/Prompt.h"
 #include "customise/CustomiseDialog.h"
@@ -7,7 +8,6 @@
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
 #include "customise/UpDownArrows.h"
-#include "music/InstrumentSet.h"
 #include "music/StringCount.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPatchNames.h"
@@ -30,7 +30,7 @@ QString patchName(int program)
 
 } // namespace
 
-CustomInstrument::CustomInstrument(CustomiseDialog& dialog, InstrumentSet& instruments,
+CustomInstrument::CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
                                    const PreferenceRecord& preferences, MidiOutput& midi,
                                    QWidget* parent)
     : ListEditorPage(dialog, parent),

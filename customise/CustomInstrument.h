@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class InstrumentSet;
+class InstrumentsFile;
 class MidiOutput;
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ public:
     static constexpr const char* CountRefusedTitle = "Number Strings";
     static constexpr const char* CountRefusedText = "The number of strings must be from 3 to 12.";
 
-    CustomInstrument(CustomiseDialog& dialog, InstrumentSet& instruments,
+    CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
                      const PreferenceRecord& preferences, MidiOutput& midi,
                      QWidget* parent = nullptr);
 
@@ -50,7 +50,7 @@ private:
     int readPatch(int previous);
     void stepStrings(int step);
 
-    InstrumentSet& instruments_;
+    InstrumentsFile& instruments_;
     const PreferenceRecord& preferences_;
     MidiOutput& midi_;
     QLineEdit* name_;

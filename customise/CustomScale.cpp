@@ -1,14 +1,14 @@
 #include "customise/CustomScale.h"
 
+#include "config/ScalesFile.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/RecordRows.h"
 #include "customise/ToneButtonRow.h"
-#include "music/ScaleSet.h"
 #include "music/ToneLabels.h"
 
 #include <QLineEdit>
 
-CustomScale::CustomScale(CustomiseDialog& dialog, ScaleSet& scales, QWidget* parent)
+CustomScale::CustomScale(CustomiseDialog& dialog, ScalesFile& scales, QWidget* parent)
     : ToneEditorPage(dialog, "Scale Name", scaleToneChoices(), scaleToneLabel, {}, nullptr, parent),
       scales_(scales)
 {

@@ -2,7 +2,7 @@
 
 #include "customise/ToneEditorPage.h"
 
-class ScaleSet;
+class ScalesFile;
 
 // The "Scales" page: lists the scale definitions and adds, changes,
 // deletes and reorders them. A scale's notes are chosen with the tone
@@ -10,7 +10,7 @@ class ScaleSet;
 class CustomScale : public ToneEditorPage {
     Q_OBJECT
 public:
-    CustomScale(CustomiseDialog& dialog, ScaleSet& scales, QWidget* parent = nullptr);
+    CustomScale(CustomiseDialog& dialog, ScalesFile& scales, QWidget* parent = nullptr);
 
 private:
     int entryCount() const override;
@@ -22,5 +22,5 @@ private:
     void swapWithNext(int row) override;
     void storeRowCount(int count) override;
 
-    ScaleSet& scales_;
+    ScalesFile& scales_;
 };

@@ -1,5 +1,6 @@
 #include "customise/CustomTuning.h"
 
+#include "config/InstrumentsFile.h"
 #include "config/Prompt.h"
 #include "customise/CustomInstrument.h"
 #include "customise/CustomiseDialog.h"
@@ -7,7 +8,6 @@
 #include "customise/EditorList.h"
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
-#include "music/InstrumentSet.h"
 #include "music/LeadingNumber.h"
 #include "music/StringNames.h"
 #include "music/TuningNotes.h"
@@ -20,7 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentSet& instruments,
+CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments,
                            const CustomInstrument& instrumentPage, CustomiseMemory& memory,
                            QWidget* parent)
     : ListEditorPage(dialog, parent),

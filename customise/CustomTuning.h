@@ -3,7 +3,7 @@
 #include "customise/ListEditorPage.h"
 
 class CustomInstrument;
-class InstrumentSet;
+class InstrumentsFile;
 class QComboBox;
 class QLineEdit;
 struct CustomiseMemory;
@@ -21,7 +21,7 @@ public:
     static constexpr const char* ParseErrorTitle = "Add Tuning";
     static constexpr const char* ParseErrorText = "Error reading the string names";
 
-    CustomTuning(CustomiseDialog& dialog, InstrumentSet& instruments,
+    CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments,
                  const CustomInstrument& instrumentPage, CustomiseMemory& memory,
                  QWidget* parent = nullptr);
 
@@ -58,7 +58,7 @@ private:
     bool readStringNames(std::array<int, 12>& pitches);
     void storeNotes(TuningDef& tuning, const std::array<int, 12>& pitches);
 
-    InstrumentSet& instruments_;
+    InstrumentsFile& instruments_;
     const CustomInstrument& instrumentPage_;
     CustomiseMemory& memory_;
     InstrumentDef* current_ = nullptr;

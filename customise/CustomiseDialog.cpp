@@ -1,7 +1,10 @@
 #include "customise/CustomiseDialog.h"
 
+#include "config/ChordsFile.h"
+#include "config/InstrumentsFile.h"
 #include "config/PreferenceSettings.h"
 #include "config/Prompt.h"
+#include "config/ScalesFile.h"
 #include "customise/CustomChord.h"
 #include "customise/CustomInstrument.h"
 #include "customise/CustomPreferences.h"
@@ -9,9 +12,6 @@
 #include "customise/CustomTuning.h"
 #include "customise/CustomiseHost.h"
 #include "customise/NoteSelector.h"
-#include "music/ChordSet.h"
-#include "music/InstrumentSet.h"
-#include "music/ScaleSet.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -6,27 +6,27 @@
 
 #include <QDialog>
 
-class ChordSet;
+class ChordsFile;
 class CustomChord;
 class CustomInstrument;
 class CustomPreferences;
 class CustomScale;
 class CustomTuning;
 class DataFile;
-class InstrumentSet;
+class InstrumentsFile;
 class MidiOutput;
 class NoteSelector;
 class PreferenceSettings;
 class Prompt;
 class QPushButton;
 class QTabWidget;
-class ScaleSet;
+class ScalesFile;
 
 // The data sets the editors work on.
 struct CustomiseData {
-    InstrumentSet& instruments;
-    ScaleSet& scales;
-    ChordSet& chords;
+    InstrumentsFile& instruments;
+    ScalesFile& scales;
+    ChordsFile& chords;
     PreferenceSettings& preferences;
     MidiOutput& midi;
 };
