@@ -19,7 +19,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
             selectedInOrder.push_back(p);
     }
     if (callbacks.status)
-        callbacks.status(PreparingText);
+        callbacks.status(SearchStatus(PreparingText));
     if (callbacks.progress)
         callbacks.progress(0, maximum);
 
@@ -36,7 +36,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
                 return;
             ChordDef* chord = request.chords[i];
             if (callbacks.status)
-                callbacks.status(searchingText(*key, chord->name));
+                callbacks.status(SearchStatus::searching(*key, chord->name));
             PitchSet notes = transposed(shapes[i], key->pitch);
             double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
             if (reachesThreshold(request.threshold, score)) {
@@ -56,7 +56,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
         }
     }
     if (callbacks.status)
-        callbacks.status(completeText(rows, combinations));
+        callbacks.status(SearchStatus(completeText(rows, combinations)));
     if (callbacks.finished)
         callbacks.finished();
 }

@@ -13,7 +13,7 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
     const int selectedCount =
         static_cast<int>(std::count(request.selected.begin(), request.selected.end(), true));
     if (callbacks.status)
-        callbacks.status(PreparingText);
+        callbacks.status(SearchStatus(PreparingText));
     if (callbacks.progress)
         callbacks.progress(0, combinations);
     if (selectedCount == 0) {
@@ -47,13 +47,13 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
                 ++rows;
             }
             if (callbacks.status)
-                callbacks.status(searchingText(*key, scale->name));
+                callbacks.status(SearchStatus::searching(*key, scale->name));
             if (callbacks.progress)
                 callbacks.progress(++done, combinations);
         }
     }
     if (callbacks.status)
-        callbacks.status(completeText(rows, combinations));
+        callbacks.status(SearchStatus(completeText(rows, combinations)));
     if (callbacks.finished)
         callbacks.finished();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/SearchRow.h"
+#include "search/SearchStatus.h"
 
 #include <functional>
 #include <string>
@@ -10,9 +11,8 @@
 // skipped. None may wait for the thread that owns the search, which may be
 // waiting for the search to end.
 struct SearchCallbacks {
-    // A new status text ("Preparing to search ...", "Searching C Major ...",
-    // "Search Complete. (12 from 252)").
-    std::function<void(std::string text)> status;
+    // What the search is doing now.
+    std::function<void(const SearchStatus& status)> status;
     // The progress bar: position within 0 .. maximum.
     std::function<void(int position, int maximum)> progress;
     // A combination whose weight reached the threshold.

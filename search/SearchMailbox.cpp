@@ -1,6 +1,7 @@
 #include "search/SearchMailbox.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr int BatchSteps = 256;
 
 struct Batch {
     SearchReport report;
+    // The latest status, written as text only when the batch is delivered.
+    std::optional<SearchStatus> status;
     int steps = 0;
 };
 
@@ -20,17 +23,24 @@ SearchCallbacks SearchMailbox::callbacks()
 {
     // Only the worker thread touches the batch.
     auto batch = std::make_shared<Batch>();
+    auto send = [this, batch] {
+        if (batch->status) {
+            batch->report.status = batch->status->text();
+            batch->status.reset();
+        }
+        deliver(batch->report);
+    };
     SearchCallbacks callbacks;
-    callbacks.status = [batch](std::string text) { batch->report.status = std::move(text); };
-    callbacks.progress = [this, batch](int position, int maximum) {
+    callbacks.status = [batch](const SearchStatus& status) { batch->status = status; };
+    callbacks.progress = [send, batch](int position, int maximum) {
         batch->report.progress = SearchProgress{position, maximum};
         if (++batch->steps % BatchSteps == 0)
-            deliver(batch->report);
+            send();
     };
     callbacks.row = [batch](SearchRow row) { batch->report.rows.push_back(std::move(row)); };
-    callbacks.finished = [this, batch] {
+    callbacks.finished = [send, batch] {
         batch->report.finished = true;
-        deliver(batch->report);
+        send();
     };
     return callbacks;
 }

@@ -22,7 +22,7 @@ struct SearchLog {
     SearchCallbacks callbacks()
     {
         SearchCallbacks c;
-        c.status = [this](const std::string& text) { statuses.push_back(text); };
+        c.status = [this](const SearchStatus& status) { statuses.push_back(status.text()); };
         c.progress = [this](int position, int maximum) { progress.emplace_back(position, maximum); };
         c.row = [this](SearchRow row) { rows.push_back(std::move(row)); };
         c.finished = [this] { ++finished; };
