@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +23,21 @@ std::string blobAsSaved(std::uint16_t id)
     std::string bytes = blob(id);
     bytes[13] = 1;
     return bytes;
+}
+
+// A keys.dat of count keys in pitch order, each with nameCount names.
+std::string keysImage(int count, int nameCount = 1)
+{
+    static const char* const names[] = {"A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
+    FileImage image;
+    image.header(static_cast<std::uint32_t>(count));
+    for (int pitch = 0; pitch < count; ++pitch) {
+        image.word(static_cast<std::uint32_t>(nameCount));
+        for (int n = 0; n < nameCount; ++n)
+            image.text(std::string(names[pitch]) + std::string(n, '*'));
+        image.word(static_cast<std::uint32_t>(pitch));
+    }
+    return image.bytes();
 }
 
 struct StartedApp {
@@ -130,8 +146,111 @@ INSTANTIATE_TEST_SUITE_P(
                     FileImage().header(12).word(1).text("A#").word(1).bytes()},
         DamagedCase{"displayOneByteShort", "display.dat",
                     FileImage().header(0).bytes() + std::string(47, '\0')},
-        DamagedCase{"preferencesShort", "preferences.dat", FileImage().header(0).word(1).bytes()}),
+        DamagedCase{"preferencesShort", "preferences.dat", FileImage().header(0).word(1).bytes()},
+        // The header: compared byte for byte, and all three words present.
+        DamagedCase{"headerInLowerCase", "keys.dat", FileImage().header(12, "v1.00.00").bytes()},
+        DamagedCase{"headerOneCharacterLonger", "scales.dat", FileImage().header(0, "V1.00.000").bytes()},
+        DamagedCase{"headerOneCharacterShorter", "scales.dat", FileImage().header(0, "V1.00.0").bytes()},
+        DamagedCase{"headerTextAlone", "chords.dat", std::string("\x08V1.00.00")},
+        DamagedCase{"headerWithoutReservedWord", "instruments.dat", std::string("\x08V1.00.00\0\0\0\0", 13)},
+        // Counts that run past the end of the file.
+        DamagedCase{"scaleStepsPastTheEnd", "scales.dat", FileImage().header(1).word(7).word(2).word(2).bytes()},
+        DamagedCase{"chordStepsPastTheEnd", "chords.dat", FileImage().header(1).word(2).word(4).bytes()},
+        DamagedCase{"keyNamesPastTheEnd", "keys.dat", FileImage().header(12).word(3).text("A").text("Gx").bytes()},
+        DamagedCase{"keysPastTheEnd", "keys.dat",
+                    FileImage().header(12).word(1).text("A").word(0).word(1).text("A#").word(1).bytes()},
+        DamagedCase{"tuningsPastTheEnd", "instruments.dat",
+                    FileImage().header(1).text("Uke").word(24).word(1).word(2).word(0).text("One").word(0).word(57).bytes()},
+        DamagedCase{"stringsPastTheEnd", "instruments.dat",
+                    FileImage().header(1).text("Uke").word(24).word(3).word(1).word(0).text("One")
+                        .word(0).word(57).word(3).word(60).bytes()},
+        DamagedCase{"instrumentsPastTheEnd", "instruments.dat",
+                    FileImage().header(2).text("Uke").word(24).word(1).word(0).word(0).bytes()},
+        // Values no record may hold; counts are compared as unsigned numbers.
+        DamagedCase{"chordStepCountAbove12", "chords.dat",
+                    FileImage().header(1).word(13).bytes() + std::string(13 * 4, '\1') + "\1x\1x"},
+        DamagedCase{"chordStepCountAllOnes", "chords.dat", FileImage().header(1).word(0xFFFFFFFFu).bytes()},
+        DamagedCase{"scaleStepCountAllOnes", "scales.dat", FileImage().header(1).word(0xFFFFFFFFu).bytes()},
+        DamagedCase{"stringCountAllOnes", "instruments.dat",
+                    FileImage().header(1).text("Harp").word(46).word(0xFFFFFFFFu).word(0).word(0).bytes()},
+        DamagedCase{"keyNameCountAllOnes", "keys.dat", FileImage().header(12).word(0xFFFFFFFFu).bytes()},
+        DamagedCase{"elevenKeys", "keys.dat", keysImage(11)},
+        DamagedCase{"stringPitchAbove11", "instruments.dat",
+                    FileImage().header(1).text("Uke").word(24).word(1).word(1).word(0).text("One").word(12).word(60)
+                        .bytes()},
+        DamagedCase{"stringPitchNegative", "instruments.dat",
+                    FileImage().header(1).text("Uke").word(24).word(1).word(1).word(0).text("One")
+                        .word(0xFFFFFFFFu).word(60).bytes()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Records at the limits the readers allow are the user's, read as written.
+TEST(DataFile, RecordsAtTheLimitsAreRead)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        std::function<void(FretboardApp&)> check;
+    };
+    const Case cases[] = {
+        {"scale of 12 steps", "scales.dat",
+         [] {
+             FileImage image;
+             image.header(1).word(12);
+             for (int i = 0; i < 12; ++i)
+                 image.word(1);
+             return image.text("Chromatic").bytes();
+         }(),
+         [](FretboardApp& app) {
+             ASSERT_EQ(app.scales.size(), 1);
+             EXPECT_EQ(app.scales.first()->name, "Chromatic");
+             EXPECT_EQ(app.scales.first()->stepCount, 12);
+             EXPECT_EQ(app.scales.first()->steps[11], 1);
+         }},
+        {"chord of no steps", "chords.dat", FileImage().header(1).word(0).text("Root").text("R").bytes(),
+         [](FretboardApp& app) {
+             ASSERT_EQ(app.chords.size(), 1);
+             EXPECT_EQ(app.chords.first()->name, "Root");
+             EXPECT_EQ(app.chords.first()->stepCount, 0);
+         }},
+        {"keys of three names", "keys.dat", keysImage(12, 3),
+         [](FretboardApp& app) {
+             ASSERT_EQ(app.keys.size(), 12);
+             const KeyDef& gSharp = app.keys.records().back();
+             EXPECT_EQ(gSharp.nameCount, 3);
+             EXPECT_EQ(gSharp.displayName, "G# / G#* / G#**");
+         }},
+        {"twelve strings, pitches 0 and 11, no tunings after", "instruments.dat",
+         [] {
+             FileImage image;
+             image.header(2).text("Twelve").word(24).word(12).word(1).word(0).text("Edges");
+             for (int s = 0; s < 12; ++s)
+                 image.word(s % 2 ? 11 : 0).word(static_cast<std::uint32_t>(40 + s));
+             return image.text("Bare").word(0).word(4).word(0).word(0).bytes();
+         }(),
+         [](FretboardApp& app) {
+             ASSERT_EQ(app.instruments.size(), 2);
+             const InstrumentDef& twelve = *app.instruments.first();
+             EXPECT_EQ(twelve.stringCount, 12);
+             ASSERT_EQ(twelve.tunings.size(), 1u);
+             EXPECT_EQ(twelve.tunings.front().stringPitch[11], 11);
+             EXPECT_EQ(twelve.tunings.front().stringNote[11], 51);
+             const InstrumentDef& bare = app.instruments.records().back();
+             EXPECT_EQ(bare.name, "Bare");
+             EXPECT_TRUE(bare.tunings.empty());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedApp s;
+        std::filesystem::create_directories(s.dir.path() + "Config");
+        writeFileBytes(s.config(c.file), c.bytes);
+        s.start();
+        ASSERT_TRUE(s.started);
+        c.check(s.app);
+        EXPECT_EQ(readFileBytes(s.config(c.file)), c.bytes) << "the file was replaced";
+    }
+}
 
 TEST(DataFile, AUsersFileIsReadAsItIsWhateverTheDefaults)
 {

@@ -78,6 +78,37 @@ TEST(Export, GreyscaleHasThreeEqualChannels)
     EXPECT_EQ(unequal, 0);
 }
 
+TEST(Export, GreyscaleSaveWeighsRedGreenAndBlue)
+{
+    // A saved grey is trunc(0.299 red + 0.587 green + 0.114 blue); at
+    // quality 100 a flat picture comes back within one step of it.
+    struct Case {
+        const char* name;
+        QColor colour;
+        int grey;
+    };
+    const Case cases[] = {
+        {"red", QColor(255, 0, 0), 76},     // trunc(76.245)
+        {"green", QColor(0, 255, 0), 149},  // trunc(149.685)
+        {"blue", QColor(0, 0, 255), 29},    // trunc(29.07)
+        {"mixed", QColor(10, 100, 200), 84}, // trunc(2.99 + 58.7 + 22.8)
+    };
+    ensureGuiApp();
+    TempDir dir;
+    ScriptedPrompt prompt;
+    JpegFile jpeg(prompt);
+    for (const Case& c : cases) {
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(c.colour);
+        const std::string path = dir.path() + c.name + ".jpg";
+        ASSERT_TRUE(saveFretboard(CapturedImage(picture), path, SaveOptions{0, true}, jpeg)) << c.name;
+        const PixelBuffer saved = jpeg.readJpegFile(path);
+        ASSERT_EQ(saved.bytes.size(), 16u * 8u * 3u) << c.name;
+        for (std::size_t i = 0; i < saved.bytes.size(); ++i)
+            ASSERT_NEAR(saved.bytes[i], c.grey, 1) << c.name << " byte " << i;
+    }
+}
+
 TEST(Export, QualityFollowsCompression)
 {
     EXPECT_EQ(jpegQuality(SaveOptions{0, false}), 100);
