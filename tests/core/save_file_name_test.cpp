@@ -42,3 +42,47 @@ TEST(SaveFileName, UnsafeCharactersAreReplacedInTheProposalOnly)
     EXPECT_EQ(d.doc.currentInstrument()->name, ".Lute/Oud");
     EXPECT_EQ(safeFileNamePart("Sus 4th (Ré)"), "Sus 4th (Ré)");
 }
+
+TEST(SaveFileName, EachByteAtTheEdgeOfTheUnsafeRanges)
+{
+    struct Case {
+        std::string text;
+        std::string safe;
+    };
+    const Case cases[] = {
+        {std::string(1, '\0'), "_"},
+        {"\x1F", "_"},     // the last control character
+        {" ", " "},         // the first printable one
+        {"~", "~"},
+        {"\x7F", "_"},     // delete
+        {"\x80", "\x80"},  // bytes of UTF-8 names stay
+        {"\xFF", "\xFF"},
+        {"a/b\\c", "a_b_c"},
+        {".-", ".-"},       // only the start of the whole name is judged
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(safeFileNamePart(c.text), c.safe) << "byte " << (c.text.empty() ? -1 : int(static_cast<unsigned char>(c.text[0])));
+}
+
+TEST(SaveFileName, OnlyALeadingDotOrDashIsReplaced)
+{
+    struct Case {
+        const char* instrument;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", "_Standard-C-Major.jpg"},  // an empty name leaves the dash first
+        {"-Lute", "_Lute-Standard-C-Major.jpg"},
+        {"..Lute", "_.Lute-Standard-C-Major.jpg"},
+        {"Lute.", "Lute.-Standard-C-Major.jpg"},
+        {"L-ute", "L-ute-Standard-C-Major.jpg"},
+        {"_Lute", "_Lute-Standard-C-Major.jpg"},
+    };
+    Document d;
+    InstrumentDef& guitar = *d.app.instruments.first();
+    for (const Case& c : cases) {
+        guitar.name = c.instrument;
+        EXPECT_EQ(proposedSaveName(d.doc), c.name) << "instrument '" << c.instrument << "'";
+    }
+}

@@ -56,15 +56,25 @@ void PlacementTest::validation_data()
     QTest::addColumn<bool>("valid");
     QTest::newRow("defaults") << 0 << 0 << 702 << 470 << true;
     QTest::newRow("left -5") << -5 << 0 << 702 << 470 << false;
+    QTest::newRow("left -1") << -1 << 0 << 702 << 470 << false;
     QTest::newRow("top -1") << 0 << -1 << 702 << 470 << false;
     QTest::newRow("40 wide") << 100 << 0 << 140 << 470 << false;
+    QTest::newRow("49 wide") << 100 << 0 << 149 << 470 << false;
     QTest::newRow("50 wide") << 100 << 0 << 150 << 470 << true;
     QTest::newRow("40 high") << 0 << 100 << 702 << 140 << false;
+    QTest::newRow("49 high") << 0 << 100 << 702 << 149 << false;
+    QTest::newRow("50 high") << 0 << 100 << 702 << 150 << true;
+    QTest::newRow("50 by 50 at the origin") << 0 << 0 << 50 << 50 << true;
     QTest::newRow("inverted") << 700 << 0 << 100 << 470 << false;
+    QTest::newRow("upside down") << 0 << 400 << 702 << 100 << false;
     QTest::newRow("left beyond the screen") << 1281 << 0 << 1400 << 470 << false;
     QTest::newRow("left at the screen's edge") << 1280 << 0 << 1400 << 470 << true;
     QTest::newRow("top beyond the screen") << 0 << 801 << 702 << 900 << false;
+    QTest::newRow("top at the screen's edge") << 0 << 800 << 702 << 900 << true;
+    QTest::newRow("right and bottom beyond the screen") << 1000 << 700 << 2000 << 1500 << true;
     QTest::newRow("missing values") << -1 << -1 << -1 << -1 << false;
+    QTest::newRow("missing right") << 0 << 0 << -1 << 470 << false;
+    QTest::newRow("missing bottom") << 0 << 0 << 702 << -1 << false;
 }
 
 void PlacementTest::validation()
