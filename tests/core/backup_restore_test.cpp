@@ -1,6 +1,7 @@
 #include "DefaultData.h"
 #include "DataFixtures.h"
 #include "config/BackupRestore.h"
+#include "support/FileSizeLimit.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -72,4 +73,29 @@ TEST(BackupRestore, FailuresStopAtTheFirstFile)
     EXPECT_FALSE(backupConfiguration(data.app, data.prompt));
     EXPECT_EQ(data.prompt.lastTitle, "Backup Failed");
     EXPECT_EQ(data.prompt.lastText.rfind("Backup Failed - ", 0), 0u);
+}
+
+TEST(BackupRestore, ACopiedFileThatCannotBeLoadedLeavesItsSetEmptyAndAsksForTheRefresh)
+{
+    DefaultData data;
+    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    data.app.preferences.values.tuningNoteDelay = 777;
+    // A damaged backup is copied back; its built-in default (945 bytes)
+    // cannot be written in its place when no file may grow past 100 bytes.
+    writeFileBytes(data.app.folders.backupFolder + "scales.dat", "damaged");
+    RestoreOutcome outcome;
+    {
+        FileSizeLimit full(100);
+        outcome = restoreConfiguration(data.app);
+    }
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.failure, "Restore Failed - File too large");
+    EXPECT_EQ(outcome.replaced, 1);
+    EXPECT_EQ(outcome.reloaded, 0);
+    EXPECT_TRUE(outcome.needsRefresh()) << "the scales the window points at are freed";
+    EXPECT_EQ(data.app.scales.size(), 0);
+    EXPECT_FALSE(data.app.scales.isLoaded());
+    // The data sets after the failing one are untouched.
+    EXPECT_EQ(data.app.preferences.values.tuningNoteDelay, 777);
+    EXPECT_EQ(data.app.chords.size(), 16);
 }

@@ -4,6 +4,10 @@
 #include "fretboard/SaveFileName.h"
 #include "ui/export/CustomSaveDlg.h"
 #include "commands/CommandId.h"
+#include "support/FileSizeLimit.h"
+#include "ui/pane/LeftPane.h"
+#include "ui/pane/PaneTree.h"
+#include "ui/pane/ScalePage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +29,15 @@ void acceptNextSaveDialog(bool greyscale)
         dialog->greyscaleBox().setChecked(greyscale);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+// The items of a list that stand for a record.
+int recordItems(const PaneTree& tree)
+{
+    int count = 0;
+    for (QTreeWidgetItemIterator it(const_cast<PaneTree*>(&tree)); *it; ++it)
+        count += PaneTree::recordOf(*it) ? 1 : 0;
+    return count;
 }
 
 } // namespace
@@ -76,6 +89,33 @@ private slots:
         QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
         f.paint();
         QVERIFY(!f.view().regions().regions().empty());
+    }
+
+    void restoreWhoseScalesFailToLoadRebuildsEveryList()
+    {
+        UiFixture f;
+        f.run(CmdBackup);
+        QCOMPARE(f.prompt.messageCount, 0);
+        // The damaged backup is copied back, but its built-in default cannot
+        // be written while no file may grow past 100 bytes: the reload
+        // frees every scale and leaves none.
+        writeFileBytes(f.app.folders.backupFolder + "scales.dat", "damaged");
+        f.doc.chooseChord(f.app.chords.records().back());
+        {
+            FileSizeLimit full(100);
+            f.run(CmdRestore);
+        }
+        QCOMPARE(f.prompt.lastTitle, std::string("Restore Failed"));
+        QCOMPARE(f.prompt.lastText, std::string("Restore Failed - File too large"));
+        QCOMPARE(f.app.scales.size(), 0);
+        QVERIFY2(f.doc.currentScale() == nullptr, "the document still points at a freed scale");
+        QCOMPARE(recordItems(f.frame->pane().scalePage().tree()), 0);
+        // The other lists are rebuilt too: their first records are current.
+        QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+        QCOMPARE(f.doc.currentKey(), &f.app.keys.records().front());
+        QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
+        f.paint();
+        QVERIFY(f.view().regions().regions().empty());
     }
 
     void restoreWithoutBackupReportsScalesAndChangesNothing()
