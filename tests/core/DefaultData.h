@@ -3,13 +3,20 @@
 #include "config/FretboardApp.h"
 #include "support/TempDir.h"
 
-// An application started on the built-in defaults in a fresh folder.
+#include <stdexcept>
+
+// An application started on the built-in defaults in a fresh folder. A
+// start that fails throws, so that no test runs on empty data sets.
 struct DefaultData {
     TempDir dir;
     FretboardApp app;
     ScriptedPrompt prompt;
 
-    DefaultData() { app.start(Folders::fromBase(dir.path()), prompt); }
+    DefaultData()
+    {
+        if (!app.start(Folders::fromBase(dir.path()), prompt))
+            throw std::runtime_error("the built-in data did not start in " + dir.path() + ": " + prompt.lastText);
+    }
 
     KeyDef& key(const char* name) { return *app.keys.findKeyByName(name); }
     ScaleDef& scale(const char* name) { return *app.scales.findByName(name); }

@@ -2,6 +2,8 @@
 #include "search_fixture.h"
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -141,19 +143,42 @@ TEST(SearchSession, ManyQuickRestartsNeverMixRows)
     EXPECT_EQ(shownTexts(session.results()), expectedTexts(requests[current], expected[current]));
 }
 
-TEST(SearchSession, DestroyingARunningSessionStopsItsWorker)
+TEST(SearchSession, DestroyingARunningSessionWaitsForItsWorker)
 {
     SearchData data;
     data.addDefinitions(2000);
     data.select({"C", "E", "G", "A", "D"});
     SearchRequest request = makeSearchRequest(data.app, SearchKind::Chords, 1);
+
+    // The worker is held inside its notice while the session goes: the
+    // session must not be gone before the notice has returned.
+    struct Notice {
+        std::atomic<bool> entered = false;
+        std::atomic<bool> returned = false;
+    };
+    auto notice = std::make_shared<Notice>();
+    auto session = std::make_unique<SearchSession>([notice] {
+        notice->entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        notice->returned = true;
+    });
+    session->start(request);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!notice->entered && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(notice->entered) << "the search never reported";
+    session.reset();
+    EXPECT_TRUE(notice->returned) << "the session was destroyed while its worker still ran";
+
+    // Quick destructions at any moment: each worker notices once at most
+    // (nobody collects) and writes into nothing that is gone, which the
+    // sanitizer build checks.
     for (int i = 0; i < 20; ++i) {
         std::atomic<int> wakes = 0;
-        auto session = std::make_unique<SearchSession>([&] { ++wakes; });
-        session->start(request);
-        // The worker writes into the session's mailbox and the counter
-        // above; both are gone after this, and so must the worker be.
-        session.reset();
+        auto quick = std::make_unique<SearchSession>([&] { ++wakes; });
+        quick->start(request);
+        quick.reset();
+        EXPECT_LE(wakes, 1) << "round " << i;
     }
 }
 

@@ -7,13 +7,16 @@
 
 UiFixture::UiFixture()
 {
-    app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); });
+    // A test on a window that did not start would pass or fail for the
+    // wrong reason: stop the whole test program instead.
+    if (!app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); }))
+        qFatal("the built-in data did not start in %s: %s", dir.path().c_str(), prompt.lastText.c_str());
     frame = std::make_unique<MainFrame>(doc, player, prompt);
     doc.respellScale();
     frame->initialUpdate();
     frame->show();
     if (!QTest::qWaitForWindowExposed(frame.get()))
-        qWarning("the main window was not exposed");
+        qFatal("the main window was not exposed");
     QCoreApplication::processEvents();
     paint();
 }
