@@ -43,11 +43,13 @@ TEST(SearchCli, ScaleSearchWithAWeight)
     CliResult result = runCli(dir.path(), {"search", "--scales", "--notes", "C,E,G", "--weight", "42"});
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> out = lines(result.out);
-    ASSERT_GE(out.size(), 3u);
+    // Every key and scale of at most seven notes holding all of C, E and G:
+    // 43 rows, then the status.
+    ASSERT_EQ(out.size(), 44u);
     EXPECT_EQ(out[0], "A Pentatonic Minor\t 60");
     EXPECT_EQ(out[1], "C Pentatonic Major\t 60");
     EXPECT_NE(std::find(out.begin(), out.end(), "C Major\t 43"), out.end());
-    EXPECT_EQ(out.back(), "Search Complete. (" + std::to_string(out.size() - 1) + " from 252)");
+    EXPECT_EQ(out.back(), "Search Complete. (43 from 252)");
 
     CliResult stricter = runCli(dir.path(), {"search", "--scales", "--notes", "C,E,G", "--weight", "43"});
     EXPECT_EQ(stricter.out.find("C Major\t"), std::string::npos) << "42.857 does not reach 43";

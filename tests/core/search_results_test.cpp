@@ -188,15 +188,30 @@ TEST(SearchResults, NewRowOverridesTheChosenColumn)
 TEST(SearchResults, PositionOfFindsARowAgainAfterASort)
 {
     SearchData data;
+    const std::vector<SearchRow> rows = manyRows(data);
     SearchResultList list(SearchKind::Chords);
-    for (SearchRow& row : manyRows(data))
-        list.add(std::move(row));
-    for (int shown : {0, 10, 700, list.size() - 1}) {
-        int index = list.at(shown).index;
+    for (const SearchRow& row : rows)
+        list.add(row);
+    // Sorted by the chord text, a row comes after every row whose text
+    // comes first in the list's direction and after equal texts found
+    // before it.
+    auto rank = [&rows](const SearchRow& row, bool ascending) {
+        int before = 0;
+        for (const SearchRow& other : rows) {
+            int c = std::strcmp(other.texts[0].c_str(), row.texts[0].c_str());
+            if (!ascending)
+                c = -c;
+            before += c < 0 || (c == 0 && other.index < row.index) ? 1 : 0;
+        }
+        return before;
+    };
+    // Each click on the chord column turns the direction, ascending first.
+    bool ascending = true;
+    for (std::size_t found : {std::size_t(0), std::size_t(10), std::size_t(700), rows.size() - 1}) {
         list.sortByColumn(0);
-        int position = list.positionOf(index);
-        ASSERT_GE(position, 0);
-        EXPECT_EQ(list.at(position).index, index);
+        const SearchRow& row = rows[found];
+        EXPECT_EQ(list.positionOf(row.index), rank(row, ascending)) << row.texts[0];
+        ascending = !ascending;
     }
     EXPECT_EQ(list.positionOf(100000), -1);
 }

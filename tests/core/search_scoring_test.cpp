@@ -196,8 +196,10 @@ TEST(SearchScoring, CompletionCountsRowsAndCombinations)
     data.select({"C", "E", "G"});
     SearchLog scales = data.run(SearchKind::Scales, 42);
     ASSERT_EQ(data.app.scales.size(), 21);
-    EXPECT_EQ(scales.statuses.back(),
-              "Search Complete. (" + std::to_string(scales.rows.size()) + " from 252)");
+    // A row for every key and scale of at most seven notes that holds all of
+    // C, E and G (3/7 is the least that reaches 42 %): 43 of them.
+    EXPECT_EQ(scales.rows.size(), 43u);
+    EXPECT_EQ(scales.statuses.back(), "Search Complete. (43 from 252)");
     EXPECT_EQ(scales.progress.front(), std::make_pair(0, 252));
     EXPECT_EQ(scales.progress.back(), std::make_pair(252, 252));
     EXPECT_EQ(scales.progress.size(), 253u);

@@ -1,8 +1,10 @@
 #include "search/SearchSession.h"
 #include "search_fixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <gtest/gtest.h>
 #include <thread>
@@ -21,12 +23,22 @@ std::vector<std::string> shownTexts(const SearchResultList& list)
     return texts;
 }
 
-std::vector<std::string> expectedTexts(const SearchRequest& request, const SearchLog& log)
+// The rows as the list shows them while the search runs: highest weight
+// first (the weight text compared byte by byte), equal weights in the order
+// found.
+std::vector<std::string> inWeightOrder(std::vector<SearchRow> rows)
 {
-    SearchResultList list(request.kind);
-    for (const SearchRow& row : log.rows)
-        list.add(row);
-    return shownTexts(list);
+    std::stable_sort(rows.begin(), rows.end(), [](const SearchRow& a, const SearchRow& b) {
+        return std::strcmp(a.texts.back().c_str(), b.texts.back().c_str()) > 0;
+    });
+    std::vector<std::string> texts;
+    for (const SearchRow& row : rows) {
+        std::string line;
+        for (const std::string& text : row.texts)
+            line += text + "|";
+        texts.push_back(line);
+    }
+    return texts;
 }
 
 } // namespace
@@ -35,8 +47,7 @@ TEST(SearchSession, RunsOnAWorkerAndCollectsEverything)
 {
     SearchData data;
     data.select({"C", "E", "G"});
-    SearchRequest request = makeSearchRequest(data.app, SearchKind::Chords, 1);
-    SearchLog expected = SearchData::run(request);
+    SearchRequest request = makeSearchRequest(data.app, SearchKind::Chords, 75);
 
     const std::thread::id owner = std::this_thread::get_id();
     std::atomic<int> wakes = 0;
@@ -54,12 +65,19 @@ TEST(SearchSession, RunsOnAWorkerAndCollectsEverything)
 
     SearchUpdate update = session.collect();
     EXPECT_TRUE(update.finished);
-    EXPECT_EQ(update.status, expected.statuses.back());
+    EXPECT_EQ(update.status, "Search Complete. (6 from 192)");
     ASSERT_TRUE(update.progress.has_value());
     EXPECT_EQ(update.progress->position, 191);
     EXPECT_EQ(update.progress->maximum, 191);
-    EXPECT_EQ(update.addedRows, static_cast<int>(expected.rows.size()));
-    EXPECT_EQ(shownTexts(session.results()), expectedTexts(request, expected));
+    EXPECT_EQ(update.addedRows, 6);
+    EXPECT_EQ(shownTexts(session.results()), (std::vector<std::string>{
+                                                 "C/B#/Dbb Major|None|None|100|",
+                                                 "A/Gx/Bbb Minor 7th|None|A| 75|",
+                                                 "C/B#/Dbb 6th|None|A| 75|",
+                                                 "C/B#/Dbb 7th|None|A#| 75|",
+                                                 "C/B#/Dbb Major 7th|None|B| 75|",
+                                                 "C/B#/Dbb Major add 9th|None|D| 75|",
+                                             }));
 
     SearchUpdate again = session.collect();
     EXPECT_FALSE(again.status || again.progress || again.finished || again.addedRows);
@@ -133,14 +151,14 @@ TEST(SearchSession, ManyQuickRestartsNeverMixRows)
     }
     EXPECT_EQ(lateReports, 0);
 
-    current = requests.size() - 1;
+    current = 1; // the chords of C, E and G at weight 1: rows of many weights
     session.start(requests.front());
     session.start(requests[current]);
     session.wait();
     SearchUpdate update = session.collect();
     EXPECT_TRUE(update.finished);
     EXPECT_EQ(update.status, expected[current].statuses.back());
-    EXPECT_EQ(shownTexts(session.results()), expectedTexts(requests[current], expected[current]));
+    EXPECT_EQ(shownTexts(session.results()), inWeightOrder(expected[current].rows));
 }
 
 TEST(SearchSession, DestroyingARunningSessionWaitsForItsWorker)
