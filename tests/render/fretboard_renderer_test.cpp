@@ -2,6 +2,7 @@
 #include "fretboard/NoteMarker.h"
 #include "fretboard/PaperPlacement.h"
 #include "render/InfoBandPainter.h"
+#include "support/PdfPages.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -438,4 +439,9 @@ TEST_F(Paper, PdfWriterReceivesThePage)
     const std::string bytes = readFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_GT(bytes.size(), 2000u);
+    // The page holds the band's caption and lines as text.
+    const std::string text = pdfText(path);
+    for (const char* line : {"- Scales -", "Instrument : Guitar (6 String)", "Tuning : Standard (E-A-D-G-B-E)",
+                             "Key : A Major (A-B-C#-D-E-F#-G#)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " not in:\n" << text;
 }

@@ -1,6 +1,7 @@
 #include "GuiTestApp.h"
 #include "core/CliRunner.h"
 #include "render/JpegFile.h"
+#include "support/PdfPages.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -66,29 +68,118 @@ TEST_F(RenderCli, JpegAtQuality85HasTheCapturedSize)
     EXPECT_EQ(image.height, 251);
 }
 
+namespace {
+
+// For a client 1000 pixels wide the board image is 808 pixels wide, its
+// left margin 57 pixels and the open-string markers sit half a margin left
+// of the nut, at x = 29; the first fret lies at x = 152.
+constexpr int OpenStringX = 29;
+constexpr int FirstFretX = 152;
+
+bool isBlack(QRgb p)
+{
+    return qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64;
+}
+
+// The fill of each open-string marker from the top: down the column of the
+// open strings, below the band, every run of pixels other than the
+// background is one marker, and its commonest colour (not the black of
+// its outline and label) is its fill.
+std::vector<QColor> openStringFills(const QImage& picture)
+{
+    const QRgb background = picture.pixel(OpenStringX, picture.height() - 1);
+    std::vector<QColor> fills;
+    std::map<QRgb, int> run;
+    auto endRun = [&] {
+        if (run.empty())
+            return;
+        auto commonest = std::max_element(run.begin(), run.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+        fills.emplace_back(commonest->first);
+        run.clear();
+    };
+    for (int y = 50; y < picture.height(); ++y) {
+        const QRgb p = picture.pixel(OpenStringX, y);
+        if (p == background) {
+            endRun();
+            continue;
+        }
+        if (!isBlack(p))
+            ++run[p];
+        else
+            run.try_emplace(p, 0);
+    }
+    endRun();
+    return fills;
+}
+
+// Black pixels in a column of the board, below the band.
+int blackPixels(const QImage& picture, int x)
+{
+    int count = 0;
+    for (int y = 50; y < picture.height(); ++y)
+        count += isBlack(picture.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The built-in note colours and the search fills.
+const QColor ENote(36, 151, 117), ANote(220, 146, 160), BNote(215, 211, 85), DNote(199, 195, 69),
+    GNote(20, 135, 101), Selected(255, 255, 255), Unselected(128, 128, 128);
+
+} // namespace
+
 TEST_F(RenderCli, OptionsChangeThePicture)
 {
     ASSERT_EQ(render({"-o", out("plain.png")}).status, 0);
     const QImage plain(QString::fromStdString(out("plain.png")));
-    const std::vector<std::vector<std::string>> variants = {
-        {"--display", "graphicalFrets=0"},
-        {"--mode", "scale-search", "--select", "C,E,G"},
-        {"--cells", "0:0,5:12"},
-        {"--instrument", "Bass Guitar"},
-        {"--tuning", "Drop D"},
-        {"--scale", "Minor"},
-        {"--height", "300"},
+    ASSERT_EQ(plain.size(), QSize(808, 251));
+    // A major on the standard guitar: the open strings E, B, D, A and E
+    // carry markers in their note colours; G is not in the scale.
+    EXPECT_EQ(openStringFills(plain), (std::vector<QColor>{ENote, BNote, DNote, ANote, ENote}));
+    // Graphical frets: the first fret is the fret image, no black line.
+    EXPECT_LT(blackPixels(plain, FirstFretX), 40);
+
+    struct Variant {
+        std::vector<std::string> options;
+        QSize size;
+        std::vector<QColor> fills;
     };
-    for (const std::vector<std::string>& variant : variants) {
+    const Variant variants[] = {
+        {{"--display", "graphicalFrets=0"}, {808, 251}, {ENote, BNote, DNote, ANote, ENote}},
+        // Every pitch class is marked: C, E and G selected, the rest not.
+        {{"--mode", "scale-search", "--select", "C,E,G"},
+         {808, 251},
+         {Selected, Unselected, Selected, Unselected, Unselected, Selected}},
+        // The open low E is a selected cell; fret 1 of the first string (F)
+        // is not in the scale and shows nothing.
+        {{"--cells", "0:0,5:12"}, {808, 251}, {ENote, BNote, DNote, ANote, Selected}},
+        // Four strings, G D A E: a board 200 pixels high.
+        {{"--instrument", "Bass Guitar"}, {808, 250}, {DNote, ANote, ENote}},
+        {{"--tuning", "Drop D"}, {808, 251}, {ENote, BNote, DNote, ANote, DNote}},
+        // A minor holds G.
+        {{"--scale", "Minor"}, {808, 251}, {ENote, BNote, GNote, DNote, ANote, ENote}},
+    };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.options.front() + " " + variant.options[1]);
         std::vector<std::string> args{"render", "-o", out("variant.png")};
-        args.insert(args.end(), variant.begin(), variant.end());
-        ASSERT_EQ(run(args).status, 0) << variant.front();
+        args.insert(args.end(), variant.options.begin(), variant.options.end());
+        ASSERT_EQ(run(args).status, 0);
         const QImage changed(QString::fromStdString(out("variant.png")));
-        if (variant.front() == "--height")
-            EXPECT_EQ(changed, plain) << "the client height only moves the board in the view";
-        else
-            EXPECT_NE(changed, plain) << variant.front();
+        ASSERT_EQ(changed.size(), variant.size);
+        EXPECT_EQ(openStringFills(changed), variant.fills);
     }
+
+    // Simple frets: the first fret is a one-pixel black line down the
+    // board, with no black beside it.
+    ASSERT_EQ(render({"-o", out("simple.png"), "--display", "graphicalFrets=0"}).status, 0);
+    const QImage simple(QString::fromStdString(out("simple.png")));
+    EXPECT_GT(blackPixels(simple, FirstFretX), 100);
+    EXPECT_LT(blackPixels(simple, FirstFretX - 2), 40);
+    EXPECT_LT(blackPixels(simple, FirstFretX + 2), 40);
+
+    ASSERT_EQ(render({"-o", out("taller.png"), "--height", "300"}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(out("taller.png"))), plain)
+        << "the client height only moves the board in the view";
 }
 
 TEST_F(RenderCli, DisplayOverridesAreNotSaved)
@@ -99,6 +190,29 @@ TEST_F(RenderCli, DisplayOverridesAreNotSaved)
     EXPECT_EQ(readFileBytes(dir.path() + "Config/display.dat"), before);
 }
 
+namespace {
+
+// Columns of a page picture dark over most of the rows from top to bottom.
+std::vector<int> darkColumns(const QImage& page, int top, int bottom)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < page.width(); ++x) {
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        if (dark > (bottom - top) / 2)
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+bool hasNear(const std::vector<int>& values, int wanted)
+{
+    return std::any_of(values.begin(), values.end(), [wanted](int v) { return std::abs(v - wanted) <= 1; });
+}
+
+} // namespace
+
 TEST_F(RenderCli, PdfPageOnA4)
 {
     CliResult r = render({"--pdf", out("page.pdf"), "--mode", "chords"});
@@ -107,6 +221,38 @@ TEST_F(RenderCli, PdfPageOnA4)
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     // A4 in points.
     EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);
+
+    const std::string text = pdfText(out("page.pdf"));
+    for (const char* line : {"- Chords -", "Instrument : Guitar (6 String)", "Tuning : Standard (E-A-D-G-B-E)",
+                             "Chord : A Major (M) 3 Notes (A - C# - E)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " not in:\n" << text;
+
+    // At 300 dpi on A4 (2480 dots wide) with a client 1000 pixels wide the
+    // board's rectangle is one inch narrower than the page: 2180 dots from
+    // x = 150, 545 dots high from 1.5 inch (450) down. Inside it the board
+    // starts a fourteenth of the width in (155 dots: x = 305), ends 13 dots
+    // before the right (2317), and its first fret, after a nut of 37 dots,
+    // lies at 342 + trunc(2 x (1975 - 6) / 17.817 + 0.25) = 563. At 72 dpi:
+    // 73.2, 556.1 and 135.1 points.
+    const QImage page = pdfPicture(out("page.pdf"), 72);
+    ASSERT_EQ(page.size(), QSize(595, 842));
+    std::vector<int> darkRows;
+    for (int y = 0; y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        if (dark > page.width() / 2)
+            darkRows.push_back(y);
+    }
+    ASSERT_GE(darkRows.size(), 2u) << "no board edges";
+    const int top = darkRows.front(), bottom = darkRows.back();
+    EXPECT_GT(top, 108) << "the board's rectangle starts 1.5 inch down";
+    EXPECT_LT(bottom, 108 + 131) << "and is 545 dots high";
+    const std::vector<int> columns = darkColumns(page, top, bottom);
+    EXPECT_TRUE(hasNear(columns, 73)) << "left edge";
+    EXPECT_TRUE(hasNear(columns, 135)) << "first fret";
+    EXPECT_TRUE(hasNear(columns, 556)) << "right edge";
+    EXPECT_FALSE(hasNear(columns, 36)) << "nothing at the rectangle's own left edge";
 }
 
 TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
