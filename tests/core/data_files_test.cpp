@@ -98,6 +98,12 @@ struct DamagedCase {
     std::string bytes;
 };
 
+// Named in the test list by its case, not by its bytes.
+void PrintTo(const DamagedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, IsReplacedByTheDefaultWithoutAMessage)
