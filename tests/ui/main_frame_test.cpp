@@ -4,9 +4,11 @@
 
 #include "ui/ProgramOptions.h"
 #include "commands/CommandId.h"
+#include "ui/frame/ElidedLabel.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/ChordPage.h"
+#include "ui/pane/KeyPage.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/ScalePage.h"
 
@@ -57,6 +59,7 @@ class MainFrameTest : public QObject {
 private slots:
     void titleAndDescriptionAfterStartUp();
     void statusLineKeepsTheDescriptionUnderPrompts();
+    void longDescriptionIsCutAndKeepsTheWindowSize();
     void menuPromptShowsWhileTheItemIsPointedAt();
     void everyCommandHasItsActionPromptAndShortcut();
     void menusInTheirOrder();
@@ -94,6 +97,31 @@ void MainFrameTest::statusLineKeepsTheDescriptionUnderPrompts()
     QCOMPARE(bar.shownText(), QString("Instrument: one"));
     bar.setText("@Instrument: two");
     QCOMPARE(bar.shownText(), QString("Instrument: two"));
+}
+
+void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
+{
+    UiFixture f;
+    f.frame->resize(520, 400);
+    QCoreApplication::processEvents();
+    LeftPane& pane = f.frame->pane();
+    pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(f.app.keys.findKeyByName("D#")));
+    pane.scalePage().tree().setCurrentItem(
+        pane.scalePage().tree().findItem(f.app.scales.findByName("Dorian (Mode)")));
+    f.frame->layout()->activate();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.frame->width(), 520);
+    QVERIFY(f.frame->minimumSizeHint().width() < 520);
+    auto* label = f.frame->statusLine().findChild<ElidedLabel*>();
+    QVERIFY2(label->text().contains("Scale: 'Dorian (Mode)'"), qPrintable(label->text()));
+    QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), label->text());
+    f.frame->resize(1400, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(label->shownText(), label->text());
+    QVERIFY(label->toolTip().isEmpty());
 }
 
 void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()

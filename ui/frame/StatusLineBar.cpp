@@ -1,13 +1,11 @@
 #include "ui/frame/StatusLineBar.h"
 
-#include <QLabel>
+#include "ui/frame/ElidedLabel.h"
 
-StatusLineBar::StatusLineBar(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this))
+StatusLineBar::StatusLineBar(QWidget* parent) : QStatusBar(parent), label_(new ElidedLabel(this))
 {
     setMinimumHeight(18);
     setSizeGripEnabled(true);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setFrameShape(QFrame::NoFrame);
     addWidget(label_, 1);
 }
 

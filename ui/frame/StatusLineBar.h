@@ -2,12 +2,13 @@
 
 #include <QStatusBar>
 
-class QLabel;
+class ElidedLabel;
 
 // The main window's status bar. It keeps one permanent text, the document's
 // description line, set by a text beginning with "@" and shown without it;
 // any other text (a menu or tool prompt) shows while the pointer is on the
 // item, and the one-character idle text "@" brings the permanent text back.
+// A description longer than the bar is cut, never widening the window.
 class StatusLineBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -19,6 +20,6 @@ public:
     QString shownText() const;
 
 private:
-    QLabel* label_;
+    ElidedLabel* label_;
     QString permanent_;
 };
