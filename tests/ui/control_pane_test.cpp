@@ -57,6 +57,8 @@ private slots:
     void listsAreEnabledByMode_data();
     void listsAreEnabledByMode();
     void currentItemsAreDrawnInTheCurrentColour();
+    void onlyTheLeftButtonChooses_data();
+    void onlyTheLeftButtonChooses();
     void narrowPaneWrapsTheTabsIntoRows();
 };
 
@@ -235,6 +237,46 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
     f.doc.setMode(ModeChords);
     QCOMPARE(root->child(0)->foreground(0).color(),
              toQColor(colours.colour(ColourTable::ControlDisabledText)));
+}
+
+void ControlPaneTest::onlyTheLeftButtonChooses_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("button");
+    QTest::newRow("chord, right") << 3 << int(Qt::RightButton);
+    QTest::newRow("chord, middle") << 3 << int(Qt::MiddleButton);
+    QTest::newRow("instrument, right") << 0 << int(Qt::RightButton);
+}
+
+void ControlPaneTest::onlyTheLeftButtonChooses()
+{
+    QFETCH(int, page);
+    QFETCH(int, button);
+    UiFixture f;
+    f.doc.setMode(ModeChords);
+    openDevice(f);
+    LeftPane& pane = f.frame->pane();
+    pane.sheet().setCurrentIndex(page);
+    PaneTree& tree = page == 3 ? pane.chordPage().tree() : pane.instrumentPage().tree();
+    const void* other = page == 3 ? static_cast<const void*>(f.app.chords.findByName("Minor 7th"))
+                                  : &*std::next(f.app.instruments.records().begin());
+    const auto current = [&]() -> const void* {
+        return page == 3 ? static_cast<const void*>(f.doc.currentChord()) : f.doc.currentInstrument();
+    };
+    const void* before = current();
+    tree.expandAll();
+    QTreeWidgetItem* item = itemOf(tree, other);
+    tree.scrollToItem(item);
+    const QPoint at = tree.visualItemRect(item).center();
+
+    // Qt's tree makes the item under any button current.
+    QTest::mouseClick(tree.viewport(), Qt::MouseButton(button), {}, at);
+    QTest::mouseDClick(tree.viewport(), Qt::MouseButton(button), {}, at);
+    QCOMPARE(current(), before);
+    QVERIFY(!hasReset(f.port));
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(current(), other);
 }
 
 void ControlPaneTest::narrowPaneWrapsTheTabsIntoRows()

@@ -4,6 +4,7 @@
 #include "render/PaintSurface.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 PaneTree::PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget* parent)
     : QTreeWidget(parent), colours_(colours), isCurrent_(std::move(isCurrent))
@@ -25,6 +26,24 @@ PaneTree::PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget*
             });
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit itemChosen(item); });
+}
+
+void PaneTree::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mousePressEvent(event);
+}
+
+void PaneTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mouseReleaseEvent(event);
+}
+
+void PaneTree::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 QTreeWidgetItem* PaneTree::addItem(QTreeWidgetItem* parent, const std::string& text,

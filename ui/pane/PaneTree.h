@@ -8,7 +8,9 @@ class ColourTable;
 
 // One list of the control pane: a tree whose items carry a record of the
 // data set (or none for the root and the groups). Items are drawn on the
-// control background in the normal, current or disabled text colour.
+// control background in the normal, current or disabled text colour. Only
+// the left button and the keyboard choose: Qt's tree would make the item
+// under any button current, so a right click for the key menu would choose.
 class PaneTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,11 @@ public:
 
     // Takes up the colour table and the current record again.
     void recolour();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 signals:
     // The user chose an item.
