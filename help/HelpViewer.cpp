@@ -37,6 +37,12 @@ bool HelpViewer::isAvailable()
     return !folder_->isEmpty();
 }
 
+void HelpViewer::close()
+{
+    if (window_)
+        window_->close();
+}
+
 void HelpViewer::show(const QString& page)
 {
     if (!isAvailable())

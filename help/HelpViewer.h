@@ -22,6 +22,8 @@ public:
     void showContents() { show("index.html"); }
     void showTopic(const QString& page) { show(page); }
     bool isAvailable();
+    // Closes the help window, if one is open.
+    void close();
 
     // The usual places: the base folder's HtmlHelp/, the installed data
     // folder beside the program, and the source tree of a build.

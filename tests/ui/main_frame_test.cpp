@@ -71,7 +71,7 @@ private slots:
     void freePlayClearsTheMarksAndDeselectAllClearsTheSearch();
     void replacedDataRebuildsItsListsOnTheFirstRecords();
     void unknownNotificationChangesNothing();
-    void exitClosesTheWindow();
+    void exitClosesTheWindowAndTheHelp();
     void programOptions_data();
     void programOptions();
 };
@@ -393,11 +393,25 @@ void MainFrameTest::unknownNotificationChangesNothing()
     QVERIFY(f.doc.isMarked(1, 1));
 }
 
-void MainFrameTest::exitClosesTheWindow()
+void MainFrameTest::exitClosesTheWindowAndTheHelp()
 {
     UiFixture f;
-    f.run(CmdAppExit);
+    f.run(CmdHelpContents);
+    QWidget* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "Koramund Help")
+            help = window;
+    }
+    QVERIFY(help);
+    // The program's event loop ends by itself, or is ended as failed.
+    QTimer::singleShot(0, f.frame.get(), [&f] { f.run(CmdAppExit); });
+    QTimer failed;
+    failed.setSingleShot(true);
+    connect(&failed, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    failed.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!f.frame->isVisible());
+    QVERIFY(!help->isVisible());
 }
 
 void MainFrameTest::programOptions_data()

@@ -187,6 +187,9 @@ void MainFrame::closeEvent(QCloseEvent* event)
 {
     savePlacement();
     player_.stopPlayer();
+    // The program ends with its main window: an open help window would
+    // keep it running unseen behind it.
+    help_->close();
     event->accept();
 }
 
