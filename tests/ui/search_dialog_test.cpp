@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeView>
@@ -63,6 +64,8 @@ private slots:
     void scaleSearchListsByTheUnroundedWeight_data();
     void scaleSearchListsByTheUnroundedWeight();
     void weightIsClampedToOneToHundred();
+    void weightTakesAnyDigitsTyped_data();
+    void weightTakesAnyDigitsTyped();
     void headersSortAscendingThenDescending();
     void aHeaderClickKeepsTheChosenRowChosen();
     void displayShowsTheChordAndSwitchesToChordsMode();
@@ -150,6 +153,36 @@ void SearchDialogTest::weightIsClampedToOneToHundred()
     const int all = dialog.results().size();
     searchAt(dialog, 1);
     QCOMPARE(dialog.results().size(), all);
+}
+
+void SearchDialogTest::weightTakesAnyDigitsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("above 100") << "250" << "250" << 100;
+    QTest::newRow("zero") << "0" << "0" << 1;
+    QTest::newRow("more than three digits") << "12345" << "12345" << 100;
+    QTest::newRow("too many for any integer") << "123456789012345678901234567890"
+                                              << "123456789012345678901234567890" << 100;
+    QTest::newRow("leading zeros") << "0042" << "0042" << 42;
+    QTest::newRow("only digits") << "4x-2 " << "42" << 42;
+}
+
+void SearchDialogTest::weightTakesAnyDigitsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(int, weight);
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame.get());
+    dialog.finishSearch();
+    auto* edit = dialog.weight().findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), taken);
+    QCOMPARE(dialog.weight().value(), weight);
 }
 
 void SearchDialogTest::headersSortAscendingThenDescending()

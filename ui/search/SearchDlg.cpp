@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -57,7 +56,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
       progress_(new QProgressBar),
       list_(new QTreeView),
       search_(new QPushButton("&Search")),
-      weight_(new QSpinBox),
+      weight_(new WeightBox),
       display_(new QPushButton("&Display"))
 {
     setWindowTitle(searchTitle(kind_));
@@ -81,9 +80,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     connect(list_->header(), &QHeaderView::sectionClicked, this, &SearchDlg::sortByColumn);
     connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { displaySelected(); });
 
-    weight_->setRange(0, 999);
     weight_->setValue(75);
-    weight_->setAlignment(Qt::AlignRight);
     auto* weightLabel = new QLabel("Weight%");
     weightLabel->setBuddy(weight_);
 

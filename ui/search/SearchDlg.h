@@ -2,6 +2,7 @@
 
 #include "search/SearchKind.h"
 #include "search/SearchSession.h"
+#include "ui/search/WeightBox.h"
 
 #include <QDialog>
 
@@ -9,7 +10,6 @@ class FretboardDoc;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 class QTreeView;
 class SearchResultModel;
 
@@ -36,7 +36,7 @@ public:
     QTreeView& list() { return *list_; }
     QLabel& statusText() { return *status_; }
     QProgressBar& progress() { return *progress_; }
-    QSpinBox& weight() { return *weight_; }
+    WeightBox& weight() { return *weight_; }
     QPushButton& searchButton() { return *search_; }
     QPushButton& displayButton() { return *display_; }
 
@@ -62,6 +62,6 @@ private:
     QProgressBar* progress_;
     QTreeView* list_;
     QPushButton* search_;
-    QSpinBox* weight_;
+    WeightBox* weight_;
     QPushButton* display_;
 };
