@@ -2,16 +2,19 @@
 // the key menu, the chord groups, list colours and the lists enabled by mode.
 #include "UiFixture.h"
 
-#include "ui/pane/ChordPage.h"
-#include <QAbstractButton>
-#include <QSplitter>
 #include "render/PaintSurface.h"
+#include "ui/pane/ChordPage.h"
 #include "ui/pane/ControlSheet.h"
 #include "ui/pane/InstrumentPage.h"
 #include "ui/pane/KeyMenu.h"
 #include "ui/pane/KeyPage.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/ScalePage.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 
 namespace {
 
@@ -59,6 +62,7 @@ private slots:
     void currentItemsAreDrawnInTheCurrentColour();
     void onlyTheLeftButtonChooses_data();
     void onlyTheLeftButtonChooses();
+    void firstStartShowsEveryNameInFull();
     void narrowPaneWrapsTheTabsIntoRows();
 };
 
@@ -279,12 +283,42 @@ void ControlPaneTest::onlyTheLeftButtonChooses()
     QCOMPARE(current(), other);
 }
 
+void ControlPaneTest::firstStartShowsEveryNameInFull()
+{
+    QSettings("Quillmarsh", "Koramund").clear();
+    UiFixture f;
+    LeftPane& pane = f.frame->pane();
+    QCoreApplication::processEvents();
+    QCOMPARE(pane.sheet().tabRows(), 1);
+    PaneTree* trees[] = {&pane.instrumentPage().tree(), &pane.keyPage().tree(),
+                         &pane.scalePage().tree(), &pane.chordPage().tree()};
+    for (int page = 0; page < pane.sheet().count(); ++page) {
+        pane.sheet().setCurrentIndex(page);
+        PaneTree& tree = *trees[page];
+        tree.expandAll();
+        QCoreApplication::processEvents();
+        const int room = tree.viewport()->width();
+        // The text with the item view's margins on both sides.
+        const int margins = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            const int needed = tree.visualItemRect(*it).left()
+                + tree.fontMetrics().horizontalAdvance((*it)->text(0)) + margins;
+            QVERIFY2(needed <= room, qPrintable(QString("%1: %2 of %3 pixels")
+                                                    .arg((*it)->text(0))
+                                                    .arg(needed)
+                                                    .arg(room)));
+        }
+        QVERIFY2(!tree.horizontalScrollBar()->isVisible(), qPrintable(pane.sheet().tabText(page)));
+    }
+}
+
 void ControlPaneTest::narrowPaneWrapsTheTabsIntoRows()
 {
     UiFixture f;
     LeftPane& pane = f.frame->pane();
-    QCOMPARE(pane.width(), 163);
+    f.frame->splitter().setSizes({163, 500});
     QCoreApplication::processEvents();
+    QCOMPARE(pane.width(), 163);
     QVERIFY(pane.sheet().tabRows() >= 2);
     for (QAbstractButton* tab : pane.sheet().findChildren<QAbstractButton*>()) {
         QVERIFY(tab->isVisible());

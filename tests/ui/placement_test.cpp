@@ -4,6 +4,7 @@
 
 #include "ui/frame/WindowPlacement.h"
 
+#include <QFontMetricsF>
 #include <QSettings>
 #include <QSplitter>
 
@@ -42,6 +43,7 @@ private slots:
     void validation_data();
     void validation();
     void firstRunStoresAndUsesTheDefaults();
+    void scaledDefaultsNeverExceedTheScreen();
     void badPlacementIsReplacedByTheDefaults();
     void missingPaneWidthAloneIsNotRepaired();
     void closingStoresTheWindowAndThePaneWidth();
@@ -92,19 +94,40 @@ void PlacementTest::validation()
 void PlacementTest::firstRunStoresAndUsesTheDefaults()
 {
     UiFixture f;
-    QCOMPARE(stored(), WindowPlacement{});
+    // The described 702 x 470 window and 163-pixel pane were measured in a
+    // font whose 52 letters are 6 pixels wide on average.
+    const QString letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const double scale = QFontMetricsF(QApplication::font()).horizontalAdvance(letters) / 52 / 6.0;
+    // The pane may need more for its names; the board keeps its width.
+    const QSize screen = f.frame->screen()->availableGeometry().size();
+    const int pane = f.frame->splitter().sizes().value(0);
+    QVERIFY(pane >= qRound(163 * scale));
+    const QSize size(std::min(screen.width(), pane + qRound(702 * scale) - qRound(163 * scale)),
+                     std::min(screen.height(), qRound(470 * scale)));
     QCOMPARE(f.frame->frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(f.frame->size(), QSize(702, 470));
-    QCOMPARE(f.frame->splitter().sizes().value(0), 163);
+    QCOMPARE(f.frame->size(), size);
+    QCOMPARE(stored(), (WindowPlacement{0, 0, size.width(), size.height(), pane}));
+}
+
+void PlacementTest::scaledDefaultsNeverExceedTheScreen()
+{
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    const WindowPlacement placement = WindowPlacement::defaultsFor(large, QSize(1000, 700), 100);
+    QCOMPARE(placement.right, 1000);
+    QCOMPARE(placement.bottom, 700);
+    QVERIFY(placement.paneWidth > 163);
+    QCOMPARE(WindowPlacement::defaultsFor(large, QSize(1000, 700), 900).paneWidth, 900);
 }
 
 void PlacementTest::badPlacementIsReplacedByTheDefaults()
 {
     store({-5, 10, 600, 400, 300});
     ScriptedPrompt prompt;
-    const WindowPlacement restored = PlacementSettings::restore(Screen, prompt);
-    QCOMPARE(restored, WindowPlacement{});
-    QCOMPARE(stored(), WindowPlacement{});
+    const WindowPlacement defaults{0, 0, 750, 500, 180};
+    const WindowPlacement restored = PlacementSettings::restore(Screen, defaults, prompt);
+    QCOMPARE(restored, defaults);
+    QCOMPARE(stored(), defaults);
     QCOMPARE(prompt.messageCount, 0);
 }
 
@@ -113,7 +136,7 @@ void PlacementTest::missingPaneWidthAloneIsNotRepaired()
     store({10, 20, 610, 420, 200});
     settings().remove("ControlWindowWidth");
     ScriptedPrompt prompt;
-    const WindowPlacement restored = PlacementSettings::restore(Screen, prompt);
+    const WindowPlacement restored = PlacementSettings::restore(Screen, WindowPlacement{}, prompt);
     QCOMPARE(restored, (WindowPlacement{10, 20, 610, 420, -1}));
     QVERIFY(!settings().contains("ControlWindowWidth"));
 }

@@ -50,7 +50,6 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
     buildToolbars();
-    PlacementSettings::ensureDefaults(prompt_);
 
     splitter_->addWidget(pane_);
     splitter_->addWidget(view_);
@@ -62,6 +61,8 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
 
     // The lists are built as the first entries become current.
     doc_.replaceData();
+    // The first start's pane is measured by the names it lists.
+    PlacementSettings::ensureDefaults(defaultPlacement(), prompt_);
     updateCommandStates();
 }
 
@@ -148,11 +149,20 @@ void MainFrame::openPreferences()
     runCommand(CmdPreferences);
 }
 
-void MainFrame::restorePlacement()
+QSize MainFrame::screenArea() const
 {
     QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize area = display ? display->availableGeometry().size() : QSize(702, 470);
-    const WindowPlacement placement = PlacementSettings::restore(area, prompt_);
+    return display ? display->availableGeometry().size() : QSize(702, 470);
+}
+
+WindowPlacement MainFrame::defaultPlacement() const
+{
+    return WindowPlacement::defaultsFor(QApplication::font(), screenArea(), pane_->widthForAllNames());
+}
+
+void MainFrame::restorePlacement()
+{
+    const WindowPlacement placement = PlacementSettings::restore(screenArea(), defaultPlacement(), prompt_);
     move(placement.left, placement.top);
     resize(placement.right - placement.left, placement.bottom - placement.top);
     if (placement.paneWidth >= 0)

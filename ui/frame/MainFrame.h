@@ -20,6 +20,7 @@ class QAction;
 class QSplitter;
 class StatusLineBar;
 class ToolbarSet;
+struct WindowPlacement;
 
 // The program's one top-level window: menu bar, four dockable toolbars, the
 // status line and a splitter with the control pane and the fretboard view.
@@ -75,6 +76,9 @@ private:
     void stopPlayer() override;
 
     void buildToolbars();
+    QSize screenArea() const;
+    // The first start's placement for this desktop's font and screen.
+    WindowPlacement defaultPlacement() const;
     void restorePlacement();
     void savePlacement();
 

@@ -3,8 +3,10 @@
 #include "config/FileIo.h"
 #include "config/Prompt.h"
 
+#include <QFontMetricsF>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -29,6 +31,27 @@ int readValue(const QSettings& settings, const char* name)
 
 } // namespace
 
+double WindowPlacement::averageCharWidth(const QFont& font)
+{
+    // The older system's measure: the mean width of the 52 letters, not the
+    // font's own average figure (which for the old font was 5 pixels).
+    const QString letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
+WindowPlacement WindowPlacement::defaultsFor(const QFont& font, QSize screen, int paneNeeds)
+{
+    const double scale = averageCharWidth(font) / DescribedCharWidth;
+    const WindowPlacement described;
+    const auto scaled = [scale](int pixels) { return static_cast<int>(pixels * scale + 0.5); };
+    WindowPlacement placement;
+    placement.paneWidth = std::max(scaled(described.paneWidth), paneNeeds);
+    const int board = scaled(described.right) - scaled(described.paneWidth);
+    placement.right = std::min(placement.paneWidth + board, screen.width());
+    placement.bottom = std::min(scaled(described.bottom), screen.height());
+    return placement;
+}
+
 bool WindowPlacement::isValid(QSize screen) const
 {
     return top <= screen.height() && left <= screen.width() && top >= 0 && bottom >= 0
@@ -45,10 +68,10 @@ bool PlacementSettings::exists()
     return false;
 }
 
-void PlacementSettings::ensureDefaults(Prompt& prompt)
+void PlacementSettings::ensureDefaults(const WindowPlacement& defaults, Prompt& prompt)
 {
     if (!exists())
-        write(WindowPlacement{}, prompt);
+        write(defaults, prompt);
 }
 
 WindowPlacement PlacementSettings::read()
@@ -83,11 +106,12 @@ bool PlacementSettings::write(const WindowPlacement& placement, Prompt& prompt)
     return false;
 }
 
-WindowPlacement PlacementSettings::restore(QSize screen, Prompt& prompt)
+WindowPlacement PlacementSettings::restore(QSize screen, const WindowPlacement& defaults,
+                                           Prompt& prompt)
 {
     WindowPlacement placement = read();
     if (!placement.isValid(screen)) {
-        placement = WindowPlacement{};
+        placement = defaults;
         write(placement, prompt);
     }
     return placement;

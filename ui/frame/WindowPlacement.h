@@ -3,6 +3,7 @@
 #include <QSize>
 
 class Prompt;
+class QFont;
 
 // The main window's rectangle and the control pane's width, kept between
 // runs in QSettings (organisation "Quillmarsh", application "Koramund").
@@ -12,6 +13,19 @@ struct WindowPlacement {
     int right = 702;
     int bottom = 470;
     int paneWidth = 163;
+
+    // The average character width of the font the described sizes were
+    // measured with (the older system's 8-point dialog font).
+    static constexpr double DescribedCharWidth = 6.0;
+    // A font's average character width, measured as that one was.
+    static double averageCharWidth(const QFont& font);
+
+    // The described defaults, in pixels of that font, scaled to this font's
+    // average character width. The pane is at least as wide as its names
+    // need (the lists' indentation and the tabs' padding do not grow with
+    // the font), the board keeping its width beside it; the window never
+    // exceeds the screen.
+    static WindowPlacement defaultsFor(const QFont& font, QSize screen, int paneNeeds);
 
     // Off the screen, inverted or smaller than 50 pixels either way; the
     // pane width is not judged.
@@ -26,11 +40,11 @@ public:
     // True when any placement value is stored.
     static bool exists();
     // Writes the defaults when nothing is stored yet.
-    static void ensureDefaults(Prompt& prompt);
+    static void ensureDefaults(const WindowPlacement& defaults, Prompt& prompt);
     static WindowPlacement read();
     // Tells the user and answers false when the settings cannot be written.
     static bool write(const WindowPlacement& placement, Prompt& prompt);
-    // The stored placement, replaced by the defaults (and those stored) when
-    // it does not fit this screen.
-    static WindowPlacement restore(QSize screen, Prompt& prompt);
+    // The stored placement, used as it is; replaced by the defaults (and
+    // those stored) when it does not fit this screen.
+    static WindowPlacement restore(QSize screen, const WindowPlacement& defaults, Prompt& prompt);
 };

@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ControlSheet::ControlSheet(QWidget* parent)
     : QWidget(parent),
       strip_(new QWidget(this)),
@@ -58,6 +60,11 @@ void ControlSheet::setCurrentIndex(int index)
         tab->setChecked(true);
         pages_->setCurrentIndex(index);
     }
+}
+
+int ControlSheet::widthFor(int pageWidth) const
+{
+    return std::max(tabs_->sizeHint().width(), pageWidth + 2 * pages_->frameWidth());
 }
 
 int ControlSheet::tabRows() const

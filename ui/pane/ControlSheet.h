@@ -22,6 +22,8 @@ public:
     void setCurrentIndex(int index);
     // The number of tab rows at the sheet's width.
     int tabRows() const;
+    // The narrowest width with the tabs in one row and pages this wide.
+    int widthFor(int pageWidth) const;
 
 private:
     QWidget* strip_;

@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LeftPane::LeftPane(FretboardDoc& doc, QWidget* parent)
     : QWidget(parent),
       sheet_(new ControlSheet(this)),
@@ -25,6 +27,11 @@ LeftPane::LeftPane(FretboardDoc& doc, QWidget* parent)
     sheet_->addPage(scales_, "Scales");
     sheet_->addPage(chords_, "Chords");
     setMinimumWidth(0);
+}
+
+std::array<PanePage*, 4> LeftPane::pages() const
+{
+    return {instruments_, keys_, scales_, chords_};
 }
 
 void LeftPane::buildLists()
@@ -50,9 +57,16 @@ void LeftPane::enableLists(int mode)
     chords_->tree().setListEnabled(mode == ModeChords);
 }
 
+int LeftPane::widthForAllNames() const
+{
+    int widest = 0;
+    for (const PanePage* page : pages())
+        widest = std::max(widest, page->widthForAllItems());
+    return sheet_->widthFor(widest);
+}
+
 void LeftPane::paneColours()
 {
-    for (PanePage* page : {static_cast<PanePage*>(instruments_), static_cast<PanePage*>(keys_),
-                           static_cast<PanePage*>(scales_), static_cast<PanePage*>(chords_)})
+    for (PanePage* page : pages())
         page->tree().recolour();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class ChordPage;
 class ControlSheet;
 class FretboardDoc;
@@ -29,6 +31,9 @@ public:
     void enableLists(int mode);
     // Takes up the colour table and the current records.
     void paneColours();
+    // The narrowest width that shows every name of the lists in full and
+    // the tabs in one row.
+    int widthForAllNames() const;
 
     ControlSheet& sheet() { return *sheet_; }
     InstrumentPage& instrumentPage() { return *instruments_; }
@@ -37,6 +42,8 @@ public:
     ChordPage& chordPage() { return *chords_; }
 
 private:
+    std::array<PanePage*, 4> pages() const;
+
     ControlSheet* sheet_;
     InstrumentPage* instruments_;
     KeyPage* keys_;

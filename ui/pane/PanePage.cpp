@@ -19,6 +19,12 @@ PanePage::PanePage(FretboardDoc& doc, bool offersKeyMenu, QWidget* parent)
     connect(tree_, &QWidget::customContextMenuRequested, this, &PanePage::showKeyMenu);
 }
 
+int PanePage::widthForAllItems() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + tree_->widthForAllItems() + margins.right();
+}
+
 void PanePage::showKeyMenu(const QPoint& at)
 {
     if (!offersKeyMenu_ || (doc_.mode() != ModeScales && doc_.mode() != ModeChords))

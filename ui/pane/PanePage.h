@@ -16,6 +16,8 @@ public:
     PanePage(FretboardDoc& doc, bool offersKeyMenu, QWidget* parent = nullptr);
 
     PaneTree& tree() { return *tree_; }
+    // The width at which the list shows every item in full.
+    int widthForAllItems() const;
     // Fills the list again from the data set.
     virtual void build() = 0;
 

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 PaneTree::PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget* parent)
     : QTreeWidget(parent), colours_(colours), isCurrent_(std::move(isCurrent))
 {
@@ -68,6 +70,21 @@ QTreeWidgetItem* PaneTree::findItem(const void* record) const
             return *it;
     }
     return nullptr;
+}
+
+int PaneTree::widthForAllItems() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<PaneTree*>(this)); *it; ++it) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+            ++depth;
+        const int item = itemDelegate()->sizeHint(option, indexFromItem(*it)).width();
+        widest = std::max(widest, depth * indentation() + item);
+    }
+    return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void PaneTree::setListEnabled(bool enabled)

@@ -23,6 +23,10 @@ public:
     // The item that carries this record, or none.
     QTreeWidgetItem* findItem(const void* record) const;
 
+    // The width at which every item shows in full, whatever is expanded,
+    // beside a vertical scroll bar.
+    int widthForAllItems() const;
+
     void setListEnabled(bool enabled);
     bool isListEnabled() const { return enabled_; }
 
