@@ -8,15 +8,18 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
-// Left-handed: the board's rows written back mirrored left to right.
+// Left-handed: the board's rows written back mirrored left to right. The
+// rows are logical; the image may hold several device pixels per row.
 void mirrorRows(QImage& image, int top, int bottom)
 {
-    for (int y = top; y < bottom; ++y) {
+    const double ratio = image.devicePixelRatio();
+    for (int y = qRound(top * ratio); y < qRound(bottom * ratio); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::reverse(row, row + image.width());
     }
@@ -62,19 +65,26 @@ void FretboardRenderer::loadWoodIfChanged()
     loadedWood_ = type;
 }
 
-ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
+ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, double devicePixelRatio)
 {
     ScreenFrame frame;
     frame.background = toQColor(doc_.app().colours.colour(ColourTable::FretboardBackground));
     if (!canDraw())
         return frame;
 
-    const int band = ScreenPlacement::BandHeight;
     frame.placement = ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount);
     const int w = frame.placement.width;
-    const int h = frame.placement.height;
-    frame.picture = QImage(w, h + band, QImage::Format_RGB32);
-    if (frame.picture.isNull())
+    const int h = frame.placement.height + ScreenPlacement::BandHeight;
+    // The picture saved and copied has the board's own pixels; the screen's
+    // may hold more of them to a pixel.
+    QImage captured(w, h, QImage::Format_RGB32);
+    if (devicePixelRatio != 1.0) {
+        frame.picture = QImage(qCeil(w * devicePixelRatio), qCeil(h * devicePixelRatio), QImage::Format_RGB32);
+        frame.picture.setDevicePixelRatio(devicePixelRatio);
+    } else {
+        frame.picture = captured;
+    }
+    if (frame.picture.isNull() || captured.isNull())
         return frame;
 
     if (!images_.fixedLoaded()) {
@@ -86,31 +96,42 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight)
     }
     loadWoodIfChanged();
 
+    frame.layout = paintPicture(frame.picture, frame.placement, frame.background, &frame.regions);
+    if (devicePixelRatio != 1.0)
+        paintPicture(captured, frame.placement, frame.background, nullptr);
+    else
+        captured = frame.picture;
+    frame.captured = CapturedImage(captured);
+    frame.painted = true;
+    return frame;
+}
+
+BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlacement& placement,
+                                            const QColor& background, NoteRegionList* regions)
+{
+    const int band = ScreenPlacement::BandHeight;
+    const int w = placement.width;
+    const int h = placement.height;
     // The board image lies below the band's rows of the picture.
-    QPainter painter(&frame.picture);
+    QPainter painter(&picture);
     PaintSurface surface{painter};
     painter.translate(0, band);
     painter.setFont(fonts_.small());
-    BoardGeometry g = drawBoard(surface, {0, 0, w, h}, doc_, images_, doc_.display());
-    frame.layout = g.layout;
+    BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_, doc_.display()).layout;
     if (doc_.display().leftHanded) {
         painter.end();
-        mirrorRows(frame.picture, band, band + h);
-        frame.layout.mirror(0, w);
-        painter.begin(&frame.picture);
+        mirrorRows(picture, band, band + h);
+        layout.mirror(0, w);
+        painter.begin(&picture);
         painter.translate(0, band);
     }
-    frame.layout.boardOrigin = frame.placement.boardOrigin;
-    drawNotes(surface, doc_, frame.layout, fonts_, &frame.regions);
+    layout.boardOrigin = placement.boardOrigin;
+    drawNotes(surface, doc_, layout, fonts_, regions);
 
     painter.resetTransform();
-    painter.fillRect(0, 0, w, band, frame.background);
+    painter.fillRect(0, 0, w, band, background);
     drawInfoBand(surface, {0, 0, w - 5, band}, doc_, fonts_);
-    painter.end();
-
-    frame.captured = CapturedImage(frame.picture);
-    frame.painted = true;
-    return frame;
+    return layout;
 }
 
 void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)

@@ -31,7 +31,10 @@ public:
     // wait cursor).
     void setBusyHandler(std::function<void(bool)> busy) { busy_ = std::move(busy); }
 
-    ScreenFrame paintScreen(int clientWidth, int clientHeight);
+    // The picture is painted at the screen's device pixel ratio, its
+    // geometry (regions, layout, placement) in logical pixels; the captured
+    // picture always has one pixel per logical pixel.
+    ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0);
 
     // The printed page on the painter's device: the board one inch narrower
     // than the device is wide, 1.5 inch below the top, in the plain style on
@@ -43,6 +46,11 @@ public:
 
 private:
     bool canDraw() const;
+    // The band and the board with its markers, into a picture of the
+    // placement's logical size; the markers' regions go to regions unless
+    // it is null.
+    BoardLayout paintPicture(QImage& picture, const ScreenPlacement& placement, const QColor& background,
+                             NoteRegionList* regions);
     void loadWoodIfChanged();
 
     FretboardDoc& doc_;

@@ -1,6 +1,9 @@
 #include "UiFixture.h"
 
+#include "ui/export/CustomSaveDlg.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QSettings>
 
 #include <cstdlib>
@@ -71,6 +74,17 @@ void UiFixture::setKeyAndChord(const char* key, const char* chord)
     doc.chooseKey(*app.keys.findKeyByName(key));
     doc.chooseChord(*app.chords.findByName(chord));
     paint();
+}
+
+void acceptNextSaveDialog(bool greyscale)
+{
+    QTimer::singleShot(0, [greyscale] {
+        auto* dialog = qobject_cast<CustomSaveDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->greyscaleBox().setChecked(greyscale);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 int runUiTest(int argc, char** argv, QObject& test)

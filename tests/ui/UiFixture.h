@@ -45,6 +45,10 @@ struct UiFixture {
     void setKeyAndChord(const char* key, const char* chord);
 };
 
+// Answers the next save dialog: OK with the proposed name, the greyscale
+// box set as given.
+void acceptNextSaveDialog(bool greyscale);
+
 // A Qt Test main whose settings live in a fresh folder.
 int runUiTest(int argc, char** argv, QObject& test);
 

@@ -1,35 +1,18 @@
 // The Save, Copy, Backup and Restore commands of the main window.
 #include "UiFixture.h"
 
-#include "fretboard/SaveFileName.h"
-#include "ui/export/CustomSaveDlg.h"
 #include "commands/CommandId.h"
+#include "fretboard/SaveFileName.h"
 #include "support/FileSizeLimit.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/PaneTree.h"
 #include "ui/pane/ScalePage.h"
 
-#include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
-
-// Answers the next save dialog: OK with the proposed name and options set.
-void acceptNextSaveDialog(bool greyscale)
-{
-    QTimer::singleShot(0, [greyscale] {
-        auto* dialog = qobject_cast<CustomSaveDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->greyscaleBox().setChecked(greyscale);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
 
 // The items of a list that stand for a record.
 int recordItems(const PaneTree& tree)

@@ -66,8 +66,10 @@ QPoint FretboardView::scrollPosition() const
 
 void FretboardView::renderFrame()
 {
-    ScreenFrame frame = renderer_->paintScreen(viewport()->width(), viewport()->height());
+    ScreenFrame frame =
+        renderer_->paintScreen(viewport()->width(), viewport()->height(), viewport()->devicePixelRatioF());
     frameClient_ = viewport()->size();
+    frameRatio_ = viewport()->devicePixelRatioF();
     dirty_ = false;
     boardShown_ = frame.painted;
     if (!frame.painted) {
@@ -98,7 +100,8 @@ void FretboardView::updateScrollBars()
 
 void FretboardView::paintEvent(QPaintEvent*)
 {
-    if (dirty_ || frameClient_ != viewport()->size())
+    // A window moved to a screen of another pixel density is painted anew.
+    if (dirty_ || frameClient_ != viewport()->size() || frameRatio_ != viewport()->devicePixelRatioF())
         renderFrame();
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), frame_.background);

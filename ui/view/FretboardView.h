@@ -17,11 +17,11 @@ class QMenu;
 
 // The fretboard view: the board of the current instrument, centred and
 // scrollable, with the information band above it. It paints through the
-// renderer into an off-screen frame (kept, with the captured picture, until
-// something changes) and handles the mouse: hover tips, click to play,
-// Ctrl-click and rubber-band selection, search-mode toggling, free play and
-// Auto Chord Voicing, and the context menu. Sounds go through the note
-// player, after the device question.
+// renderer into an off-screen frame at the screen's pixel density (kept,
+// with the captured picture, until something changes) and handles the
+// mouse: hover tips, click to play, Ctrl-click and rubber-band selection,
+// search-mode toggling, free play and Auto Chord Voicing, and the context
+// menu. Sounds go through the note player, after the device question.
 class FretboardView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -88,6 +88,7 @@ private:
 
     ScreenFrame frame_;        // the last paint, until something changes
     QSize frameClient_;        // the viewport size it was painted for
+    double frameRatio_ = 1.0;  // and its device pixel ratio
     const NoteRegion* hovered_ = nullptr;
     bool boardShown_ = false;  // false: the document has nothing to show
     bool dirty_ = true;
