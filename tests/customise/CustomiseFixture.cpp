@@ -6,7 +6,11 @@
 
 CustomiseFixture::CustomiseFixture()
 {
-    app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); });
+    // A test on data that did not start would pass or fail for the wrong
+    // reason: stop the whole test program instead.
+    if (!app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); }))
+        qFatal("the built-in data did not start in %s: %s", dir.path().c_str(),
+               prompt.messages.empty() ? "no message" : prompt.messages.back().second.c_str());
 }
 
 void CustomiseFixture::open(CustomiseKind kind)
@@ -19,7 +23,8 @@ void CustomiseFixture::open(CustomiseKind kind)
 void CustomiseFixture::restart(FretboardApp& fresh) const
 {
     ScriptedPrompt quiet;
-    fresh.start(Folders::fromBase(dir.path()), quiet);
+    if (!fresh.start(Folders::fromBase(dir.path()), quiet))
+        qFatal("the saved data did not start again in %s: %s", dir.path().c_str(), quiet.lastText.c_str());
 }
 
 void click(QAbstractButton* button)
