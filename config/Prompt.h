@@ -19,6 +19,7 @@ public:
 class ScriptedPrompt : public Prompt {
 public:
     explicit ScriptedPrompt(bool answer = true) : answer_(answer) {}
+    void setAnswer(bool answer) { answer_ = answer; }
     void message(const std::string& title, const std::string& text, Icon icon) override
     {
         lastTitle = title;

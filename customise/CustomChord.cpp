@@ -73,8 +73,9 @@ bool CustomChord::rewriteEntry(int row)
 bool CustomChord::removeEntry(int row)
 {
     ChordDef& chord = *recordAt(chords_.records(), row);
-    dialog_.host().releasing(chord);
+    dialog_.host().removing(chord);
     chords_.remove(chord);
+    dialog_.host().removed(CustomiseKind::Chords);
     return true;
 }
 

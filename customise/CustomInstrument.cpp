@@ -179,8 +179,9 @@ bool CustomInstrument::removeEntry(int row)
         !dialog_.prompt().askYesNo("Deleting Instrument",
                                    "Are you sure you want to delete '" + instrument.name + "' ?"))
         return false;
-    dialog_.host().releasing(instrument);
+    dialog_.host().removing(instrument);
     instruments_.remove(instrument);
+    dialog_.host().removed(CustomiseKind::Instruments);
     return true;
 }
 

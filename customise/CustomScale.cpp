@@ -56,8 +56,9 @@ bool CustomScale::rewriteEntry(int row)
 bool CustomScale::removeEntry(int row)
 {
     ScaleDef& scale = *recordAt(scales_.records(), row);
-    dialog_.host().releasing(scale);
+    dialog_.host().removing(scale);
     scales_.remove(scale);
+    dialog_.host().removed(CustomiseKind::Scales);
     return true;
 }
 

@@ -242,8 +242,9 @@ bool CustomTuning::rewriteEntry(int row)
 bool CustomTuning::removeEntry(int row)
 {
     TuningDef* tuning = recordAt(current_->tunings, row);
-    dialog_.host().releasing(*tuning);
+    dialog_.host().removing(*tuning);
     current_->tunings.erase(std::next(current_->tunings.begin(), row));
+    dialog_.host().removed(CustomiseKind::Instruments);
     return true;
 }
 

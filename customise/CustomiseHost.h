@@ -19,12 +19,14 @@ public:
     virtual void stopPlayer() = 0;
     virtual void redrawBoard() = 0;
 
-    // Told before an editor frees a record, so the document lets go of it
-    // at once: the board may repaint while the dialog is open.
-    virtual void releasing(const InstrumentDef& instrument) = 0;
-    virtual void releasing(const TuningDef& tuning) = 0;
-    virtual void releasing(const ScaleDef& scale) = 0;
-    virtual void releasing(const ChordDef& chord) = 0;
+    // An editor frees a record: told before with the record, and after it
+    // is gone, so that the document and the control pane let go of it at
+    // once (the board may repaint while the dialog is open).
+    virtual void removing(const InstrumentDef& instrument) = 0;
+    virtual void removing(const TuningDef& tuning) = 0;
+    virtual void removing(const ScaleDef& scale) = 0;
+    virtual void removing(const ChordDef& chord) = 0;
+    virtual void removed(CustomiseKind kind) = 0;
     // Told after an editor changed records of the kind in place.
     virtual void recordsChanged(CustomiseKind kind) = 0;
 

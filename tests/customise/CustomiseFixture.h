@@ -37,6 +37,7 @@ struct RecordingPrompt : Prompt {
 struct RecordingHost : CustomiseHost {
     std::vector<CustomiseRequest> requests;
     std::vector<const void*> released;
+    std::vector<CustomiseKind> removedKinds;
     std::vector<CustomiseKind> changed;
     std::vector<int> devices;
     std::vector<std::string> statuses;
@@ -46,10 +47,18 @@ struct RecordingHost : CustomiseHost {
     void customiseRequest(CustomiseRequest request) override { requests.push_back(request); }
     void stopPlayer() override { ++stops; }
     void redrawBoard() override { ++redraws; }
-    void releasing(const InstrumentDef& record) override { released.push_back(&record); }
-    void releasing(const TuningDef& record) override { released.push_back(&record); }
-    void releasing(const ScaleDef& record) override { released.push_back(&record); }
-    void releasing(const ChordDef& record) override { released.push_back(&record); }
+    void removing(const InstrumentDef& record) override { removing(&record); }
+    void removing(const TuningDef& record) override { removing(&record); }
+    void removing(const ScaleDef& record) override { removing(&record); }
+    void removing(const ChordDef& record) override { removing(&record); }
+    void removed(CustomiseKind kind) override { removedKinds.push_back(kind); }
+    // Each removal is told before (the record) and after (its kind).
+    void removing(const void* record)
+    {
+        if (removedKinds.size() != released.size())
+            released.push_back(nullptr);
+        released.push_back(record);
+    }
     void recordsChanged(CustomiseKind kind) override { changed.push_back(kind); }
     void selectDevice(int device) override { devices.push_back(device); }
     void showStatus(const std::string& text) override { statuses.push_back(text); }

@@ -223,6 +223,7 @@ void InstrumentEditorsTest::deletingAskedByThePreference()
         }
         QCOMPARE(f.app.instruments.size(), c.deleted ? count - 1 : count);
         QCOMPARE(f.host.released.size(), size_t(c.deleted ? 1 : 0));
+        QCOMPARE(f.host.removedKinds.size(), size_t(c.deleted ? 1 : 0));
         QCOMPARE(f.dialog.saveButton()->isEnabled(), c.deleted);
     }
 }
@@ -377,6 +378,7 @@ void InstrumentEditorsTest::deletingATuningReleasesIt()
     const int count = guitar.tuningCount;
     click(page.deleteButton());
     QCOMPARE(f.host.released, std::vector<const void*>{standard});
+    QCOMPARE(f.host.removedKinds, std::vector<CustomiseKind>{CustomiseKind::Instruments});
     QCOMPARE(guitar.tuningCount, count - 1);
     QCOMPARE(int(guitar.tunings.size()), count - 1);
     QCOMPARE(page.list().selectedRow(), 0);

@@ -215,6 +215,7 @@ void ToneEditorsTest::deletingAChordReleasesItFirst()
     page.list().chooseRow(count - 1);
     click(page.deleteButton());
     QCOMPARE(f.host.released, std::vector<const void*>{last});
+    QCOMPARE(f.host.removedKinds, std::vector<CustomiseKind>{CustomiseKind::Chords});
     QCOMPARE(f.app.chords.size(), count - 1);
     // The last row went: the row above is selected.
     QCOMPARE(page.list().selectedRow(), count - 2);

@@ -21,7 +21,7 @@ private slots:
     void displayCommandsWriteTheFileAtOnce_data();
     void displayCommandsWriteTheFileAtOnce();
     void simpleThenGraphicalRestoresTheGraphicalBoard();
-    void unbuiltCommandsStayDisabledInEveryMode();
+    void fileEditAndHelpCommandsAreEnabledInEveryMode();
     void toolsCommandsFollowToolbarVisibility();
 };
 
@@ -180,18 +180,16 @@ void CommandStateTest::simpleThenGraphicalRestoresTheGraphicalBoard()
     QVERIFY(f.checked(CmdWoodType1));
 }
 
-void CommandStateTest::unbuiltCommandsStayDisabledInEveryMode()
+void CommandStateTest::fileEditAndHelpCommandsAreEnabledInEveryMode()
 {
     UiFixture f;
-    const int unbuilt[] = {CmdCustomInstruments, CmdCustomScales, CmdCustomChords, CmdPreferences,
-                           CmdColours};
-    const int alwaysEnabled[] = {CmdFileSave, CmdFilePrintPreview, CmdFilePrintSetup, CmdEditCopy,
-                                 CmdBackup,   CmdRestore,          CmdHelpContents,   CmdWhatsNew,
-                                 CmdWebResources};
+    const int alwaysEnabled[] = {CmdFileSave,     CmdFilePrintPreview, CmdFilePrintSetup,
+                                 CmdEditCopy,     CmdCustomInstruments, CmdCustomScales,
+                                 CmdCustomChords, CmdPreferences,      CmdColours,
+                                 CmdBackup,       CmdRestore,          CmdHelpContents,
+                                 CmdWhatsNew,     CmdWebResources};
     for (int mode : {ModeScales, ModeScaleSearch, ModeChords, ModeChordSearch}) {
         f.doc.setMode(mode);
-        for (int command : unbuilt)
-            QVERIFY2(!f.enabled(command), qPrintable(QString::number(command)));
         for (int command : alwaysEnabled)
             QVERIFY2(f.enabled(command), qPrintable(QString::number(command)));
         QCOMPARE(f.enabled(CmdFilePrint), mode == ModeScales || mode == ModeChords);

@@ -113,7 +113,7 @@ private slots:
     void autoChordVoicingPicksTheCMajorShape();
     void playTuningCommandPlaysTheOpenStrings();
     void contextMenuPlaysWhatThePlayCommandsPlay();
-    void withoutADeviceNothingSoundsAndNothingIsAsked();
+    void withoutADeviceEachRequestAsksAndNoSendsNothing();
 };
 
 void ViewInteractionTest::ctrlClickTwiceSetsThenClearsAndKeepsTheFlag()
@@ -412,15 +412,14 @@ void ViewInteractionTest::contextMenuPlaysWhatThePlayCommandsPlay()
     QCOMPARE(played[1], (std::vector<int>{played[0][1], played[0][0]}));
 }
 
-void ViewInteractionTest::withoutADeviceNothingSoundsAndNothingIsAsked()
+void ViewInteractionTest::withoutADeviceEachRequestAsksAndNoSendsNothing()
 {
-    // The device question would offer the preferences, which this program
-    // cannot open yet: requests go ahead silently instead.
     UiFixture f;
     click(f, f.pointOf(0, 4));
     f.run(CmdPlayTuning);
     QTest::qWait(20);
-    QCOMPARE(f.prompt.questionCount, 0);
+    QCOMPARE(f.prompt.questionCount, 2);
+    QCOMPARE(f.prompt.lastTitle, std::string("Device Select"));
     QVERIFY(f.port.messages().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "sound/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/frame/CommandActions.h"
+#include "ui/frame/CustomiseLink.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainMenu.h"
 #include "ui/frame/StatusLineBar.h"
@@ -24,7 +25,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
-MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
+MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, Prompt& prompt)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
@@ -37,7 +38,8 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt)
       view_(new FretboardView(doc, player, prompt, *this)),
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
-          HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder))))
+          HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
+      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, prompt))
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));

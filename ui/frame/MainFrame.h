@@ -9,11 +9,13 @@
 #include <memory>
 
 class CommandActions;
+class CustomiseLink;
 class ExportCommands;
 class HelpViewer;
 class FretboardDoc;
 class FretboardView;
 class LeftPane;
+class MidiOutput;
 class NotePlayer;
 class Prompt;
 class QAction;
@@ -33,7 +35,7 @@ class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, pri
 public:
     static constexpr int InitialPaneWidth = 235;
 
-    MainFrame(FretboardDoc& doc, NotePlayer& player, Prompt& prompt);
+    MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, Prompt& prompt);
     ~MainFrame() override;
 
     // The view's first update: clears the marks, restores the placement
@@ -59,6 +61,7 @@ public:
     NotePlayer& player() { return player_; }
     Prompt& prompt() { return prompt_; }
     HelpViewer& help() { return *help_; }
+    CustomiseLink& customise() { return *customise_; }
     LeftPane& pane() { return *pane_; }
     FretboardView& view() { return *view_; }
     StatusLineBar& statusLine() { return *statusLine_; }
@@ -93,5 +96,6 @@ private:
     FretboardView* view_;
     std::unique_ptr<ExportCommands> export_;
     std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<CustomiseLink> customise_;
     int busyDepth_ = 0;
 };

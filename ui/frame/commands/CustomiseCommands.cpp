@@ -1,42 +1,54 @@
 #include "commands/CommandId.h"
+#include "ui/frame/CustomiseLink.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
 
 namespace {
 
-// The editors and the colour dialog: in the menus and on their toolbar, but
-// without a handler yet, so disabled.
+template <CustomiseKind Kind>
+void customise(CommandTarget& target)
+{
+    frameOf(target).customise().open(Kind);
+}
+
+// The editors and the colour dialog.
 constexpr CommandRow Rows[] = {
     {.id = CmdCustomInstruments,
      .text = "&Instruments...",
      .prompt = "Custom Instrument Tuning Definition",
      .icon = "customise-instruments",
      .menu = {MenuEdit, 2},
-     .toolbar = {ToolbarCustomise, 0}},
+     .toolbar = {ToolbarCustomise, 0},
+     .run = customise<CustomiseKind::Instruments>},
     {.id = CmdCustomScales,
      .text = "&Scales...",
      .prompt = "Customise Scale Definition",
      .toolTip = "Customise Scales Definition",
      .icon = "customise-scales",
      .menu = {MenuEdit, 3},
-     .toolbar = {ToolbarCustomise, 1}},
+     .toolbar = {ToolbarCustomise, 1},
+     .run = customise<CustomiseKind::Scales>},
     {.id = CmdCustomChords,
      .text = "&Chords...",
      .prompt = "Custom Chord Definition",
      .icon = "customise-chords",
      .menu = {MenuEdit, 4},
-     .toolbar = {ToolbarCustomise, 2}},
+     .toolbar = {ToolbarCustomise, 2},
+     .run = customise<CustomiseKind::Chords>},
     {.id = CmdPreferences,
      .text = "&Preferences...",
      .prompt = "Set application preferences",
      .icon = "customise-preferences",
      .menu = {MenuEdit, 6},
-     .toolbar = {ToolbarCustomise, 4}},
+     .toolbar = {ToolbarCustomise, 4},
+     .run = customise<CustomiseKind::Preferences>},
     {.id = CmdColours,
      .text = "Colou&rs...",
      .prompt = "Assign display element colours",
      .icon = "customise-colours",
      .menu = {MenuEdit, 7},
-     .toolbar = {ToolbarCustomise, 5}},
+     .toolbar = {ToolbarCustomise, 5},
+     .run = [](CommandTarget& t) { frameOf(t).customise().openColours(); }},
 };
 
 } // namespace

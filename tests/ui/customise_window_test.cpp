@@ -1,0 +1,282 @@
+// The customise commands in the window: the edited data is what the window
+// shows after "&OK", a record an editor frees is never drawn or played, the
+// device question leads to Preferences, and a device chosen there plays.
+#include "UiFixture.h"
+
+#include "commands/CommandId.h"
+#include "customise/CustomChord.h"
+#include "customise/CustomColor.h"
+#include "customise/CustomInstrument.h"
+#include "customise/CustomPreferences.h"
+#include "customise/CustomScale.h"
+#include "customise/CustomTuning.h"
+#include "customise/CustomiseDialog.h"
+#include "customise/EditorList.h"
+#include "ui/frame/ToolbarSet.h"
+#include "ui/pane/ChordPage.h"
+#include "ui/pane/InstrumentPage.h"
+#include "ui/pane/LeftPane.h"
+#include "ui/pane/ScalePage.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+// Runs the command; `inside` acts on the dialog it opens, which must be
+// closed by it.
+template <typename Dialog>
+void runWith(UiFixture& f, int command, std::function<void(Dialog&)> inside)
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        opened = dialog != nullptr;
+        if (dialog)
+            inside(*dialog);
+    });
+    f.run(command);
+    QVERIFY(opened);
+}
+
+// The texts of the items of a control pane list, all levels.
+QStringList paneTexts(PanePage& page)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(&page.tree()); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+std::vector<int> notesOn(const RecordingPort& port)
+{
+    std::vector<int> notes;
+    for (const TimedMessage& m : port.messages()) {
+        if (m.message.kind() == 0x90)
+            notes.push_back(m.message.data1);
+    }
+    return notes;
+}
+
+std::vector<int> playTuning(UiFixture& f)
+{
+    f.port.clear();
+    f.run(CmdPlayTuning);
+    const int strings = f.doc.currentInstrument()->stringCount;
+    QTest::qWaitFor([&] { return int(notesOn(f.port).size()) >= strings; }, 10000);
+    f.player.stopPlayer();
+    return notesOn(f.port);
+}
+
+std::vector<int> tuningNotes(const TuningDef& tuning, int strings)
+{
+    std::vector<int> notes;
+    for (int s = strings - 1; s >= 0; --s)
+        notes.push_back(tuning.stringNote[s]);
+    return notes;
+}
+
+} // namespace
+
+class CustomiseWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editedChordIsShownAfterOk();
+    void escapeLeavesThePaneAsItWas();
+    void deletedCurrentChordIsNeverDrawn();
+    void deletedScaleLeavesNoFreedRecordInThePane();
+    void deletedCurrentTuningGivesWayToTheNext();
+    void deletedCurrentInstrumentIsNeverPlayed();
+    void changedInstrumentIsTakenAnew();
+    void deviceQuestionOpensPreferences();
+    void deviceChosenInPreferencesPlaysTheTuning();
+    void toolbarPreferenceRebuildsTheToolbars();
+    void colourCancelPutsTheColoursBack();
+};
+
+void CustomiseWindowTest::editedChordIsShownAfterOk()
+{
+    UiFixture f;
+    runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
+        CustomChord& page = *dialog.chordPage();
+        page.list().chooseRow(0);
+        page.nameEdit().setText("Edited Major");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(paneTexts(f.frame->pane().chordPage()).join("|").contains("Edited Major ("));
+    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+    QCOMPARE(f.prompt.lastTitle, std::string("Save Confirmation"));
+}
+
+void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
+{
+    UiFixture f;
+    const QStringList before = paneTexts(f.frame->pane().chordPage());
+    runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
+        CustomChord& page = *dialog.chordPage();
+        page.list().chooseRow(0);
+        page.nameEdit().setText("Not Shown");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(paneTexts(f.frame->pane().chordPage()), before);
+    QCOMPARE(f.app.chords.first()->name, std::string("Not Shown"));
+}
+
+void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
+{
+    UiFixture f;
+    f.doc.setMode(ModeChords);
+    const ChordDef& second = *f.app.chords.next(*f.app.chords.first());
+    const QString item = QString::fromStdString(second.name + " (" + second.symbol + ")");
+    f.doc.chooseChord(second);
+    runWith<CustomiseDialog>(f, CmdCustomChords, [&](CustomiseDialog& dialog) {
+        CustomChord& page = *dialog.chordPage();
+        page.list().chooseRow(1);
+        QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        // Let go of at once, while the dialog is open and the board may paint.
+        QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+        f.paint();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    f.paint();
+    QVERIFY(!paneTexts(f.frame->pane().chordPage()).contains(item));
+}
+
+void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
+{
+    UiFixture f;
+    const ScaleDef* current = f.doc.currentScale();
+    const std::string last = f.app.scales.records().back().name;
+    runWith<CustomiseDialog>(f, CmdCustomScales, [&](CustomiseDialog& dialog) {
+        CustomScale& page = *dialog.scalePage();
+        page.list().chooseRow(page.list().rowCount() - 1);
+        QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    // Not the current one: it stays, and the pane no longer lists the other.
+    QCOMPARE(f.doc.currentScale(), current);
+    QVERIFY(!paneTexts(f.frame->pane().scalePage()).contains(QString::fromStdString(last)));
+}
+
+void CustomiseWindowTest::deletedCurrentTuningGivesWayToTheNext()
+{
+    UiFixture f;
+    f.chooseDevice();
+    const InstrumentDef& guitar = *f.app.instruments.first();
+    QCOMPARE(f.doc.currentTuning(), &guitar.tunings.front());
+    const TuningDef& next = *std::next(guitar.tunings.begin());
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
+        dialog.sheet().setCurrentIndex(1);
+        QTest::mouseClick(dialog.tuningPage()->deleteButton(), Qt::LeftButton);
+        QCOMPARE(f.doc.currentTuning(), &next);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(playTuning(f), tuningNotes(next, guitar.stringCount));
+}
+
+void CustomiseWindowTest::deletedCurrentInstrumentIsNeverPlayed()
+{
+    UiFixture f;
+    f.chooseDevice();
+    f.app.preferences.values.warnOnInstrumentDelete = 0;
+    const InstrumentDef& bass = *f.app.instruments.next(*f.app.instruments.first());
+    f.doc.chooseInstrument(bass);
+    const std::string name = bass.name;
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
+        CustomInstrument& page = *dialog.instrumentPage();
+        page.list().chooseRow(1);
+        QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    const InstrumentDef& guitar = *f.app.instruments.first();
+    QCOMPARE(playTuning(f), tuningNotes(guitar.tunings.front(), guitar.stringCount));
+    QVERIFY(!paneTexts(f.frame->pane().instrumentPage()).join("|").contains(QString::fromStdString(name)));
+}
+
+void CustomiseWindowTest::changedInstrumentIsTakenAnew()
+{
+    UiFixture f;
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
+        CustomInstrument& page = *dialog.instrumentPage();
+        page.nameEdit().setText("Renamed Guitar");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        // The title follows at once.
+        QVERIFY(f.frame->windowTitle().startsWith("Renamed Guitar"));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(paneTexts(f.frame->pane().instrumentPage()).join("|").contains("Renamed Guitar"));
+}
+
+void CustomiseWindowTest::deviceQuestionOpensPreferences()
+{
+    UiFixture f;
+    f.prompt.setAnswer(true);
+    bool preferencesShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CustomiseDialog*>(QApplication::activeModalWidget());
+        preferencesShown = dialog && dialog->kind() == CustomiseKind::Preferences;
+        if (dialog)
+            dialog->reject();
+    });
+    f.run(CmdPlayTuning);
+    QVERIFY(preferencesShown);
+    QCOMPARE(f.prompt.lastTitle, std::string("Device Select"));
+    QTest::qWait(20);
+    QVERIFY(f.port.messages().empty());
+}
+
+void CustomiseWindowTest::deviceChosenInPreferencesPlaysTheTuning()
+{
+    UiFixture f;
+    runWith<CustomiseDialog>(f, CmdPreferences, [](CustomiseDialog& dialog) {
+        QComboBox& devices = dialog.preferencesPage()->deviceList();
+        QCOMPARE(devices.itemText(1), QString("Recorder"));
+        devices.setCurrentIndex(1);
+        emit devices.activated(1);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QCOMPARE(f.midi.selectedDevice(), 1);
+    QCOMPARE(f.app.preferences.values.midiDevice, 1);
+    const InstrumentDef& guitar = *f.app.instruments.first();
+    QCOMPARE(playTuning(f), tuningNotes(guitar.tunings.front(), guitar.stringCount));
+    QCOMPARE(f.prompt.questionCount, 1); // only the save question
+}
+
+void CustomiseWindowTest::toolbarPreferenceRebuildsTheToolbars()
+{
+    UiFixture f;
+    const QSize large = f.frame->toolbars().toolbar(ToolbarCustomise)->iconSize();
+    runWith<CustomiseDialog>(f, CmdPreferences, [](CustomiseDialog& dialog) {
+        QTest::mouseClick(dialog.preferencesPage()->option(&PreferenceRecord::largeToolbarButtons),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(f.frame->toolbars().toolbar(ToolbarCustomise)->iconSize().width() < large.width());
+}
+
+void CustomiseWindowTest::colourCancelPutsTheColoursBack()
+{
+    UiFixture f;
+    const ColourTable::Values before = f.app.colours.values();
+    runWith<CustomColor>(f, CmdColours, [&](CustomColor& dialog) {
+        dialog.entryList().setCurrentItem(dialog.entryList().topLevelItem(0));
+        dialog.picker().setCurrentColor(QColor(1, 2, 3));
+        QTest::mouseClick(dialog.setColourButton(), Qt::LeftButton);
+        QCOMPARE(f.app.colours.colour(0), makeColour(1, 2, 3));
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    });
+    QVERIFY(f.app.colours.values() == before);
+}
+
+KORAMUND_UI_TEST_MAIN(CustomiseWindowTest)
+#include "customise_window_test.moc"

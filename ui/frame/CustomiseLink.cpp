@@ -1,0 +1,161 @@
+#include "ui/frame/CustomiseLink.h"
+
+#include "customise/CustomColor.h"
+#include "customise/CustomiseDialog.h"
+#include "fretboard/FretboardDoc.h"
+#include "sound/MidiOutput.h"
+#include "sound/NotePlayer.h"
+#include "ui/frame/FrameNotify.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/frame/StatusLineBar.h"
+#include "ui/pane/LeftPane.h"
+
+static_assert(int(CustomiseRequest::PaneColours) == NotifyPaneColours);
+static_assert(int(CustomiseRequest::RebuildToolbars) == NotifyRebuildToolbars);
+
+namespace {
+
+unsigned listOf(CustomiseKind kind)
+{
+    switch (kind) {
+    case CustomiseKind::Instruments: return DocumentChange::InstrumentList;
+    case CustomiseKind::Scales: return DocumentChange::ScaleList;
+    case CustomiseKind::Chords: return DocumentChange::ChordList;
+    case CustomiseKind::Preferences: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player,
+                             MidiOutput& midi, Prompt& prompt)
+    : frame_(frame),
+      doc_(doc),
+      player_(player),
+      midi_(midi),
+      dialog_(std::make_unique<CustomiseDialog>(
+          CustomiseData{doc.app().instruments, doc.app().scales, doc.app().chords,
+                        doc.app().preferences, midi},
+          *this, prompt, &frame)),
+      colours_(std::make_unique<CustomColor>(doc.app().colours, *this, &frame))
+{
+}
+
+CustomiseLink::~CustomiseLink() = default;
+
+void CustomiseLink::open(CustomiseKind kind)
+{
+    dialog_->run(kind);
+}
+
+void CustomiseLink::openColours()
+{
+    colours_->run();
+    frame_.update();
+}
+
+void CustomiseLink::customiseRequest(CustomiseRequest request)
+{
+    using R = CustomiseRequest;
+    switch (request) {
+    case R::InstrumentList: doc_.replaceData(DocumentChange::InstrumentList); break;
+    case R::ScaleList: doc_.replaceData(DocumentChange::ScaleList); break;
+    case R::ChordList: doc_.replaceData(DocumentChange::ChordList); break;
+    case R::Respell:
+        if (doc_.mode() == ModeScales)
+            doc_.respellScale();
+        break;
+    case R::ClearMarks: doc_.clearGrid(); break;
+    case R::UpdateTitle: doc_.updateTitle(); break;
+    case R::PaneColours:
+    case R::RebuildToolbars: frame_.frameNotify(int(request)); break;
+    }
+}
+
+void CustomiseLink::stopPlayer()
+{
+    player_.stopPlayer();
+}
+
+void CustomiseLink::redrawBoard()
+{
+    frame_.redraw();
+}
+
+void CustomiseLink::removing(const InstrumentDef& instrument)
+{
+    removingCurrent_ = &instrument == doc_.currentInstrument();
+}
+
+void CustomiseLink::removing(const TuningDef& tuning)
+{
+    removingCurrent_ = false;
+    removedTuningOwner_ = &tuning == doc_.currentTuning() ? tuning.owner : nullptr;
+}
+
+void CustomiseLink::removing(const ScaleDef& scale)
+{
+    removingCurrent_ = &scale == doc_.currentScale();
+}
+
+void CustomiseLink::removing(const ChordDef& chord)
+{
+    removingCurrent_ = &chord == doc_.currentChord();
+}
+
+void CustomiseLink::removed(CustomiseKind kind)
+{
+    // A current record that is gone gives way to the first of its list (a
+    // tuning to its instrument's first tuning); the list the control pane
+    // shows is built again either way, so it holds no freed record.
+    if (removingCurrent_) {
+        doc_.replaceData(listOf(kind));
+    } else {
+        if (removedTuningOwner_)
+            doc_.chooseInstrument(*removedTuningOwner_);
+        LeftPane& pane = frame_.pane();
+        switch (kind) {
+        case CustomiseKind::Instruments: pane.buildInstrumentList(); break;
+        case CustomiseKind::Scales: pane.buildScaleList(); break;
+        case CustomiseKind::Chords: pane.buildChordList(); break;
+        case CustomiseKind::Preferences: break;
+        }
+    }
+    removingCurrent_ = false;
+    removedTuningOwner_ = nullptr;
+}
+
+void CustomiseLink::recordsChanged(CustomiseKind kind)
+{
+    // The current record is taken anew, with every consequence: a new
+    // string count, spelling or chord labels are what the board then shows.
+    switch (kind) {
+    case CustomiseKind::Instruments:
+        if (const TuningDef* tuning = doc_.currentTuning())
+            doc_.chooseTuning(*tuning);
+        else if (const InstrumentDef* instrument = doc_.currentInstrument())
+            doc_.chooseInstrument(*instrument);
+        break;
+    case CustomiseKind::Scales:
+        if (const ScaleDef* scale = doc_.currentScale())
+            doc_.chooseScale(*scale);
+        break;
+    case CustomiseKind::Chords:
+        if (const ChordDef* chord = doc_.currentChord())
+            doc_.chooseChord(*chord);
+        break;
+    case CustomiseKind::Preferences: break;
+    }
+}
+
+void CustomiseLink::selectDevice(int device)
+{
+    player_.stopPlayer();
+    midi_.selectDevice(device);
+}
+
+void CustomiseLink::showStatus(const std::string& text)
+{
+    frame_.statusLine().setText(QString::fromStdString(text));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "customise/CustomiseHost.h"
+
+#include <memory>
+
+class CustomColor;
+class CustomiseDialog;
+class FretboardDoc;
+class MainFrame;
+class MidiOutput;
+class NotePlayer;
+class Prompt;
+
+// The main window's side of the customise dialog and the colour dialog:
+// opens them, turns their refresh requests into the document's intents and
+// the frame's own refreshes, and makes the document and the control pane let
+// go of a record an editor frees before anything can show it again.
+class CustomiseLink : public CustomiseHost {
+public:
+    CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player, MidiOutput& midi,
+                  Prompt& prompt);
+    ~CustomiseLink() override;
+
+    // Runs the customise dialog of that kind; returns when it closes.
+    void open(CustomiseKind kind);
+    // The "Colou&rs..." command.
+    void openColours();
+
+    CustomiseDialog& dialog() { return *dialog_; }
+    CustomColor& colourDialog() { return *colours_; }
+
+private:
+    void customiseRequest(CustomiseRequest request) override;
+    void stopPlayer() override;
+    void redrawBoard() override;
+    void removing(const InstrumentDef& instrument) override;
+    void removing(const TuningDef& tuning) override;
+    void removing(const ScaleDef& scale) override;
+    void removing(const ChordDef& chord) override;
+    void removed(CustomiseKind kind) override;
+    void recordsChanged(CustomiseKind kind) override;
+    void selectDevice(int device) override;
+    void showStatus(const std::string& text) override;
+
+    MainFrame& frame_;
+    FretboardDoc& doc_;
+    NotePlayer& player_;
+    MidiOutput& midi_;
+    std::unique_ptr<CustomiseDialog> dialog_;
+    std::unique_ptr<CustomColor> colours_;
+    // What the record being removed was to the document.
+    bool removingCurrent_ = false;
+    const InstrumentDef* removedTuningOwner_ = nullptr;
+};
