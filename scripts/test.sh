@@ -22,8 +22,10 @@ else
   export BUILD_DIR="${SANITIZE_BUILD_DIR:-$here/build-sanitize}"
   KORAMUND_WERROR=ON KORAMUND_SANITIZE=ON "$here/scripts/build.sh"
   # Leaks are not checked: Qt, fontconfig and FluidSynth keep caches for the
-  # life of the process that the leak checker would report.
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+  # life of the process that the leak checker would report. Strict string
+  # checks stay off: with them libxkbcommon's own strndup on the X keymap
+  # aborts the window program before our code runs.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   cd "$BUILD_DIR"
   ctest --output-on-failure -j"$(nproc)"
