@@ -1,13 +1,27 @@
 #include "cli/AutoNamingOption.h"
 
-bool applyAutoNaming(FretboardApp& app, const std::optional<std::string>& value)
+#include "cli/CliOutput.h"
+
+CliOption AutoNamingOption::option()
 {
+    return {"--auto-naming", "on|off", "Auto Note Naming for this run (default the stored preference, off at first)"};
+}
+
+bool AutoNamingOption::read(const ParsedArguments& args)
+{
+    std::optional<std::string> value = args.value("--auto-naming");
     if (!value)
         return true;
     if (*value != "on" && *value != "off") {
         cliError("--auto-naming takes on or off, not " + *value);
         return false;
     }
-    app.preferences.values.autoNoteNaming = *value == "on" ? 1 : 0;
+    on_ = *value == "on";
     return true;
+}
+
+void AutoNamingOption::apply(FretboardApp& app) const
+{
+    if (on_)
+        app.preferences.values.autoNoteNaming = *on_ ? 1 : 0;
 }

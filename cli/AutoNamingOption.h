@@ -1,8 +1,20 @@
 #pragma once
 
-#include "cli/CliContext.h"
+#include "cli/CliArguments.h"
+#include "config/FretboardApp.h"
 
-// --auto-naming on|off for this run only: the stored preference is changed
-// in memory, never written. False after printing the message for any other
-// value.
-bool applyAutoNaming(FretboardApp& app, const std::optional<std::string>& value);
+#include <optional>
+#include <string>
+
+// --auto-naming on|off: Auto Note Naming for this run only; the stored
+// preference is changed in memory, never written.
+class AutoNamingOption {
+public:
+    static CliOption option();
+    // False after printing the message for a value other than on or off.
+    bool read(const ParsedArguments& args);
+    void apply(FretboardApp& app) const;
+
+private:
+    std::optional<bool> on_;
+};

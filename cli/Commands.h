@@ -1,22 +1,45 @@
 #pragma once
 
+#include "cli/CliArguments.h"
 #include "cli/CliContext.h"
 
-// One koramund-cli command: reads its arguments, runs on the started
-// context and answers the exit status.
-using CliCommand = int (*)(CliContext& context, CliArguments& args);
+#include <memory>
+#include <string>
+#include <vector>
 
-struct CliCommandEntry {
-    const char* name;
-    CliCommand run;
-    const char* usage;
+// One koramund-cli command. Its arguments are checked before anything is
+// started or written; then it runs on the started program.
+class CliCommand {
+public:
+    virtual ~CliCommand() = default;
+    // CliOk to go on; otherwise the exit status, its one-line message
+    // printed. Reads no data set: names are looked up by run.
+    virtual int check(const ParsedArguments& args) = 0;
+    // Answers the exit status.
+    virtual int run(CliContext& context) = 0;
 };
 
-int runKeys(CliContext& context, CliArguments& args);
-int runScales(CliContext& context, CliArguments& args);
-int runChords(CliContext& context, CliArguments& args);
-int runInstruments(CliContext& context, CliArguments& args);
-int runSpell(CliContext& context, CliArguments& args);
-int runSearch(CliContext& context, CliArguments& args);
-int runPlay(CliContext& context, CliArguments& args);
-int runRender(CliContext& context, CliArguments& args);
+struct CliCommandEntry {
+    std::string name;
+    std::string synopsis; // what follows the name in the usage line
+    std::string summary;  // one sentence
+    std::vector<CliOption> options;
+    std::size_t maxOperands = 0;
+    std::unique_ptr<CliCommand> (*make)() = nullptr;
+    std::string details; // further help text (render's display fields), may be empty
+};
+
+template <typename Command>
+std::unique_ptr<CliCommand> makeCommand()
+{
+    return std::make_unique<Command>();
+}
+
+CliCommandEntry keysCommand();
+CliCommandEntry scalesCommand();
+CliCommandEntry chordsCommand();
+CliCommandEntry instrumentsCommand();
+CliCommandEntry spellCommand();
+CliCommandEntry searchCommand();
+CliCommandEntry playCommand();
+CliCommandEntry renderCommand();

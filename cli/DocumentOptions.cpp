@@ -1,7 +1,7 @@
 #include "cli/DocumentOptions.h"
 
-#include <charconv>
-#include <sstream>
+#include "cli/CliOutput.h"
+#include "cli/ListedNames.h"
 
 namespace {
 
@@ -18,28 +18,15 @@ std::optional<int> modeNamed(const std::string& name)
     return std::nullopt;
 }
 
-// "S:C,S:C,...": string index and column 0..12 of each cell to mark.
-bool markCells(FretboardDoc& doc, const std::string& list)
+void reportBadCell(const std::string& item)
 {
-    for (const std::string& item : splitList(list)) {
-        const std::size_t colon = item.find(':');
-        std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
-        std::optional<int> column =
-            colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
-        if (!string || !column || *string < 0 || *string >= doc.currentInstrument()->stringCount
-            || *column < 0 || *column > FretboardDoc::OpenColumn) {
-            cliError("bad cell: " + item + " (give STRING:COLUMN, column 0..12)");
-            return false;
-        }
-        doc.markCell(*string, *column);
-    }
-    return true;
+    cliError("bad cell: " + item + " (give STRING:COLUMN, column 0..12)");
 }
 
 bool selectNotes(FretboardDoc& doc, const std::string& list)
 {
     for (const std::string& name : splitList(list)) {
-        const KeyDef* key = doc.app().keys.findKeyByName(name);
+        const KeyDef* key = findKey(doc.app().keys, name);
         if (!key) {
             cliError("unknown note: " + name);
             return false;
@@ -49,16 +36,16 @@ bool selectNotes(FretboardDoc& doc, const std::string& list)
     return true;
 }
 
-// Looks a record up by the name an option gives and makes it current;
+// Looks a record up by the text an option gives and makes it current;
 // prints what was not found.
 template <typename Find, typename Choose>
-bool chooseNamed(const std::optional<std::string>& name, const char* what, Find find, Choose choose)
+bool chooseNamed(const std::optional<std::string>& text, const char* what, Find find, Choose choose)
 {
-    if (!name)
+    if (!text)
         return true;
-    const auto* record = find(*name);
+    const auto* record = find(*text);
     if (!record) {
-        cliError(std::string("unknown ") + what + ": " + *name);
+        cliError(std::string("unknown ") + what + ": " + *text);
         return false;
     }
     choose(*record);
@@ -67,26 +54,67 @@ bool chooseNamed(const std::optional<std::string>& name, const char* what, Find 
 
 } // namespace
 
-DocumentOptions DocumentOptions::take(CliArguments& args)
+std::vector<CliOption> DocumentOptions::options() const
 {
-    DocumentOptions options;
-    options.instrument = args.take("--instrument");
-    options.tuning = args.take("--tuning");
-    options.mode = args.take("--mode");
-    options.key = args.take("--key");
-    options.scale = args.take("--scale");
-    options.chord = args.take("--chord");
-    options.select = args.take("--select");
-    options.cells = args.take("--cells");
-    return options;
+    std::vector<CliOption> list = {
+        {"--mode", "MODE",
+         searchModes_ ? "scales, chords, scale-search or chord-search (default scales)"
+                      : "scales or chords (default scales)"},
+        {"--instrument", "NAME", "the instrument, as \"Guitar\" or \"Guitar (6 String)\" (default the first)"},
+        {"--tuning", "NAME",
+         "a tuning of the instrument, as \"Standard\" or \"Standard (E-A-D-G-B-E)\" (default its first)"},
+        {"--key", "NAME", "the key, by any of its names (default the first)"},
+        {"--scale", "NAME", "the scale of the Scales mode (default the first)"},
+        {"--chord", "NAME", "the chord of the Chords mode, as \"Major\", \"Major (M)\" or \"M\" (default the first)"},
+        {"--cells", "S:C,...", "grid cells to mark: string index from 0, column 0..11 for frets 1..12, 12 the open string"},
+    };
+    if (searchModes_)
+        list.push_back({"--select", "NOTE,...", "notes selected in a search mode"});
+    return list;
 }
 
-bool applyDocumentOptions(CliContext& context, const DocumentOptions& options, bool searchModesAllowed)
+bool DocumentOptions::read(const ParsedArguments& args)
+{
+    instrument_ = args.value("--instrument");
+    tuning_ = args.value("--tuning");
+    key_ = args.value("--key");
+    scale_ = args.value("--scale");
+    chord_ = args.value("--chord");
+    select_ = args.value("--select");
+    mode_ = ModeScales;
+    if (std::optional<std::string> mode = args.value("--mode")) {
+        std::optional<int> named = modeNamed(*mode);
+        if (!named || (isSearchMode(*named) && !searchModes_)) {
+            cliError(std::string("--mode takes ")
+                     + (searchModes_ ? "scales, chords, scale-search or chord-search" : "scales or chords")
+                     + ", not " + *mode);
+            return false;
+        }
+        mode_ = *named;
+    }
+    cells_.clear();
+    if (std::optional<std::string> cells = args.value("--cells")) {
+        for (const std::string& item : splitList(*cells)) {
+            const std::size_t colon = item.find(':');
+            std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
+            std::optional<int> column =
+                colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
+            if (!string || !column || *string < 0 || *column < 0 || *column > FretboardDoc::OpenColumn) {
+                reportBadCell(item);
+                return false;
+            }
+            cells_.push_back({item, *string, *column});
+        }
+    }
+    return true;
+}
+
+bool DocumentOptions::apply(CliContext& context) const
 {
     FretboardApp& app = context.app;
     FretboardDoc& doc = context.doc;
     if (!chooseNamed(
-            options.instrument, "instrument", [&](const std::string& n) { return app.instruments.findByName(n); },
+            instrument_, "instrument", [&](const std::string& n) { return findInstrument(app.instruments, n); },
             [&](const InstrumentDef& instrument) { doc.chooseInstrument(instrument); }))
         return false;
     const InstrumentDef* instrument = doc.currentInstrument();
@@ -95,53 +123,30 @@ bool applyDocumentOptions(CliContext& context, const DocumentOptions& options, b
         return false;
     }
     if (!chooseNamed(
-            options.tuning, "tuning", [&](const std::string& n) { return instrument->findTuning(n); },
+            tuning_, "tuning", [&](const std::string& n) { return findTuning(*instrument, n); },
             [&](const TuningDef& tuning) { doc.chooseTuning(tuning); })
         || !chooseNamed(
-            options.key, "key", [&](const std::string& n) { return app.keys.findKeyByName(n); },
+            key_, "key", [&](const std::string& n) { return findKey(app.keys, n); },
             [&](const KeyDef& key) { doc.chooseKey(key); })
         || !chooseNamed(
-            options.scale, "scale", [&](const std::string& n) { return app.scales.findByName(n); },
+            scale_, "scale", [&](const std::string& n) { return findScale(app.scales, n); },
             [&](const ScaleDef& scale) { doc.chooseScale(scale); })
         || !chooseNamed(
-            options.chord, "chord", [&](const std::string& n) { return app.chords.findByName(n); },
+            chord_, "chord", [&](const std::string& n) { return findChord(app.chords, n); },
             [&](const ChordDef& chord) { doc.chooseChord(chord); }))
         return false;
 
-    int mode = ModeScales;
-    if (options.mode) {
-        std::optional<int> named = modeNamed(*options.mode);
-        if (!named || (isSearchMode(*named) && !searchModesAllowed)) {
-            cliError(std::string("--mode takes ")
-                     + (searchModesAllowed ? "scales, chords, scale-search or chord-search" : "scales or chords")
-                     + ", not " + *options.mode);
-            return false;
-        }
-        mode = *named;
-    }
     // Entering the mode clears the marks and respells the scale, as the Mode
     // commands do; the marks asked for come after.
-    doc.setMode(mode);
-    if (options.select && !selectNotes(doc, *options.select))
+    doc.setMode(mode_);
+    if (select_ && !selectNotes(doc, *select_))
         return false;
-    return !options.cells || markCells(doc, *options.cells);
-}
-
-std::optional<int> numberIn(std::string_view text)
-{
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> splitList(const std::string& list)
-{
-    std::vector<std::string> items;
-    std::stringstream in(list);
-    std::string item;
-    while (std::getline(in, item, ','))
-        items.push_back(item);
-    return items;
+    for (const Cell& cell : cells_) {
+        if (cell.string >= instrument->stringCount) {
+            reportBadCell(cell.item);
+            return false;
+        }
+        doc.markCell(cell.string, cell.column);
+    }
+    return true;
 }

@@ -1,27 +1,41 @@
 #pragma once
 
+#include "cli/CliArguments.h"
 #include "cli/CliContext.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The options that set the document up as the window would have it:
-// --instrument, --tuning, --mode, --key, --scale, --chord, --select, --cells.
-struct DocumentOptions {
-    std::optional<std::string> instrument, tuning, mode, key, scale, chord, select, cells;
+// --instrument, --tuning, --mode, --key, --scale, --chord, --cells and,
+// where the search modes are allowed, --select.
+class DocumentOptions {
+public:
+    explicit DocumentOptions(bool searchModesAllowed) : searchModes_(searchModesAllowed) {}
 
-    static DocumentOptions take(CliArguments& args);
+    // The options as a command's --help lists them.
+    std::vector<CliOption> options() const;
+    // Takes the options given and checks what can be checked before the
+    // data is read: the mode and the form of each cell. False after
+    // printing the message.
+    bool read(const ParsedArguments& args);
+
+    // Starts from the first entries, applies what the options name, enters
+    // the mode (Scales when none is named) and then marks the selected notes
+    // and grid cells. False after printing a one-line message naming what
+    // was not found.
+    bool apply(CliContext& context) const;
+
+private:
+    struct Cell {
+        std::string item; // as given, for the message
+        int string;
+        int column;
+    };
+
+    bool searchModes_;
+    std::optional<std::string> instrument_, tuning_, key_, scale_, chord_, select_;
+    int mode_ = 0;
+    std::vector<Cell> cells_;
 };
-
-// Starts from the first entries, applies what the options name, enters the
-// mode (Scales when none is named; search modes only when allowed) and then
-// marks the selected notes and grid cells. False after printing a one-line
-// message naming what was not found.
-bool applyDocumentOptions(CliContext& context, const DocumentOptions& options, bool searchModesAllowed);
-
-// A whole decimal number, or none.
-std::optional<int> numberIn(std::string_view text);
-// The items of a comma-separated list.
-std::vector<std::string> splitList(const std::string& list);

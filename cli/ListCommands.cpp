@@ -1,67 +1,111 @@
 #include "cli/AutoNamingOption.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
+#include "cli/ListedNames.h"
 
 #include "music/Spelling.h"
 
-#include <cstdio>
+namespace {
 
-int runKeys(CliContext& context, CliArguments& args)
+// A listing without options.
+template <void (*print)(CliContext&)>
+class PlainListing : public CliCommand {
+public:
+    int check(const ParsedArguments&) override { return CliOk; }
+    int run(CliContext& context) override
+    {
+        print(context);
+        return CliOk;
+    }
+};
+
+void printKeys(CliContext& context)
 {
-    if (!args.finish())
-        return CliUsage;
     for (const KeyDef& key : context.app.keys.records())
-        std::printf("%s\n", key.displayName.c_str());
-    return CliOk;
+        printLine(key.displayName);
 }
 
-int runScales(CliContext& context, CliArguments& args)
+void printScales(CliContext& context)
 {
-    if (!args.finish())
-        return CliUsage;
     for (const ScaleDef& scale : context.app.scales.records())
-        std::printf("%s\n", scale.name.c_str());
-    return CliOk;
+        printLine(scale.name);
+}
+
+void printInstruments(CliContext& context)
+{
+    for (const InstrumentDef& instrument : context.app.instruments.records()) {
+        printLine(instrumentListing(instrument));
+        for (const TuningDef& tuning : instrument.tunings)
+            printLine("  " + tuningListing(instrument, tuning));
+    }
 }
 
 // With a key, each chord is followed by its notes in that key, spelled as
 // the markers and the information band spell them.
-int runChords(CliContext& context, CliArguments& args)
+class ChordsListing : public CliCommand {
+public:
+    int check(const ParsedArguments& args) override
+    {
+        keyName_ = args.value("--key");
+        return autoNaming_.read(args) ? CliOk : CliUsage;
+    }
+
+    int run(CliContext& context) override
+    {
+        autoNaming_.apply(context.app);
+        const KeyDef* key = nullptr;
+        if (keyName_) {
+            key = findKey(context.app.keys, *keyName_);
+            if (!key) {
+                cliError("unknown key: " + *keyName_);
+                return CliUsage;
+            }
+        }
+        const bool naming = context.app.preferences.values.autoNoteNaming != 0;
+        for (const ChordDef& chord : context.app.chords.records()) {
+            std::string line = chordListing(chord);
+            if (key) {
+                line += ":";
+                for (const std::string& name :
+                     spellChord(context.app.keys, *key, chord.steps.data(), chord.stepCount, naming).names)
+                    line += " " + name;
+            }
+            printLine(line);
+        }
+        return CliOk;
+    }
+
+private:
+    std::optional<std::string> keyName_;
+    AutoNamingOption autoNaming_;
+};
+
+} // namespace
+
+CliCommandEntry keysCommand()
 {
-    std::optional<std::string> keyName = args.take("--key");
-    std::optional<std::string> autoNaming = args.take("--auto-naming");
-    if (!args.finish() || !applyAutoNaming(context.app, autoNaming))
-        return CliUsage;
-    const KeyDef* key = nullptr;
-    if (keyName) {
-        key = context.app.keys.findKeyByName(*keyName);
-        if (!key) {
-            cliError("unknown key: " + *keyName);
-            return CliUsage;
-        }
-    }
-    const bool naming = context.app.preferences.values.autoNoteNaming != 0;
-    for (const ChordDef& chord : context.app.chords.records()) {
-        std::string notes;
-        if (key) {
-            for (const std::string& name :
-                 spellChord(context.app.keys, *key, chord.steps.data(), chord.stepCount, naming).names)
-                notes += " " + name;
-            notes = ":" + notes;
-        }
-        std::printf("%s (%s)%s\n", chord.name.c_str(), chord.symbol.c_str(), notes.c_str());
-    }
-    return CliOk;
+    return {"keys", "", "Lists the twelve keys with all their names.", {}, 0, makeCommand<PlainListing<printKeys>>, ""};
 }
 
-int runInstruments(CliContext& context, CliArguments& args)
+CliCommandEntry scalesCommand()
 {
-    if (!args.finish())
-        return CliUsage;
-    for (const InstrumentDef& instrument : context.app.instruments.records()) {
-        std::printf("%s (%d String)\n", instrument.name.c_str(), instrument.stringCount);
-        for (const TuningDef& tuning : instrument.tunings)
-            std::printf("  %s (%s)\n", tuning.name.c_str(),
-                        InstrumentDef::stringNamesText(tuning, instrument.stringCount).c_str());
-    }
-    return CliOk;
+    return {"scales", "", "Lists the scales.", {}, 0, makeCommand<PlainListing<printScales>>, ""};
+}
+
+CliCommandEntry instrumentsCommand()
+{
+    return {"instruments", "", "Lists the instruments, each followed by its tunings.", {}, 0,
+            makeCommand<PlainListing<printInstruments>>, ""};
+}
+
+CliCommandEntry chordsCommand()
+{
+    return {"chords",
+            "[--key NAME] [--auto-naming on|off]",
+            "Lists the chords with their symbols; with a key, each with its notes in that key.",
+            {{"--key", "NAME", "the key whose chord notes are listed (default none: no notes)"},
+             AutoNamingOption::option()},
+            0,
+            makeCommand<ChordsListing>,
+            ""};
 }

@@ -1,3 +1,4 @@
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr int WavTailMs = 1500;      // lets the last notes fade in the WAV file
 constexpr auto LiveTail = std::chrono::seconds(1); // the device plays out its buffer
 
-
 std::optional<PlayRequest> requestNamed(const std::string& name)
 {
     if (name == "tuning")
@@ -34,11 +34,16 @@ std::optional<PlayRequest> requestNamed(const std::string& name)
     return std::nullopt;
 }
 
+void reportUnwritable(const std::string& path, int error)
+{
+    cliError("cannot write " + path + ": " + systemErrorText(error));
+}
+
 bool writeOut(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     int error = replaceFile(path, bytes);
     if (error != 0)
-        cliError("cannot write " + path + ": " + systemErrorText(error));
+        reportUnwritable(path, error);
     return error == 0;
 }
 
@@ -50,80 +55,111 @@ bool writeMidiLog(const std::string& path, const std::vector<LoggedMessage>& log
     return writeOut(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
+class Play : public CliCommand {
+public:
+    int check(const ParsedArguments& args) override
+    {
+        if (args.operands().empty()) {
+            cliError("play needs tuning, ascending, descending or pluck");
+            return CliUsage;
+        }
+        std::optional<PlayRequest> request = requestNamed(args.operands().front());
+        if (!request) {
+            cliError("unknown play request: " + args.operands().front());
+            return CliUsage;
+        }
+        request_ = *request;
+        if (!document_.read(args))
+            return CliUsage;
+        midiLog_ = args.value("--midi-log");
+        wav_ = args.value("--wav");
+        // Playing takes seconds: an output that cannot be written is found first.
+        for (const std::optional<std::string>& path : {midiLog_, wav_}) {
+            if (int error = path ? checkReplaceable(*path) : 0) {
+                reportUnwritable(*path, error);
+                return CliFailed;
+            }
+        }
+        if (wav_) {
+            soundFont_ = findSoundFont();
+            if (!soundFont_) {
+                cliError("no General MIDI SoundFont for --wav (install fluid-soundfont-gm or set "
+                         "KORAMUND_SOUNDFONT)");
+                return CliFailed;
+            }
+        }
+        return CliOk;
+    }
+
+    int run(CliContext& context) override
+    {
+        if (!document_.apply(context))
+            return CliUsage;
+
+        // A log or a WAV file records what is sent; otherwise the notes go
+        // to the stored device, or to the first one (the built-in
+        // synthesizer) when none is stored. Either way it plays as if the
+        // user had chosen a device.
+        bool recording = midiLog_ || wav_;
+        RecordingPort recorder;
+        SystemPorts system;
+        MidiPort& port = recording ? static_cast<MidiPort&>(recorder) : system;
+        MidiOutput midi(port);
+        std::atomic<bool> openFailed = false;
+        midi.setOpenErrorHandler([&openFailed](const std::string& text) {
+            openFailed = true;
+            cliError(text);
+        });
+        int stored = context.app.preferences.values.midiDevice;
+        midi.selectDevice(!recording && stored > 0 ? stored : 1);
+        if (midi.deviceCount() == 0) {
+            cliError("no MIDI output device");
+            return CliFailed;
+        }
+
+        NotePlayer player(midi, context.doc);
+        auto start = std::chrono::steady_clock::now();
+        playRequest(player, request_);
+        player.waitUntilIdle(std::chrono::hours(1));
+        if (!recording && !openFailed)
+            std::this_thread::sleep_for(LiveTail);
+
+        std::vector<LoggedMessage> log = logSince(recorder.messages(), start);
+        if (midiLog_ && !writeMidiLog(*midiLog_, log))
+            return CliFailed;
+        if (wav_) {
+            std::optional<std::vector<std::int16_t>> samples = renderOffline(*soundFont_, log, WavTailMs);
+            if (!samples) {
+                cliError("cannot load the SoundFont " + *soundFont_);
+                return CliFailed;
+            }
+            if (!writeOut(*wav_, wavFileBytes(*samples, FluidEngine::SampleRate, 2)))
+                return CliFailed;
+        }
+        return openFailed ? CliFailed : CliOk;
+    }
+
+private:
+    PlayRequest request_ = PlayRequest::Tuning;
+    DocumentOptions document_{false};
+    std::optional<std::string> midiLog_, wav_, soundFont_;
+};
+
 } // namespace
 
-int runPlay(CliContext& context, CliArguments& args)
+CliCommandEntry playCommand()
 {
-    DocumentOptions document = DocumentOptions::take(args);
-    std::optional<std::string> midiLog = args.take("--midi-log");
-    std::optional<std::string> wav = args.take("--wav");
-    std::optional<std::string> requestName = args.takeWord();
-    if (!args.finish())
-        return CliUsage;
-    if (!requestName) {
-        cliError("play needs tuning, ascending, descending or pluck");
-        return CliUsage;
-    }
-    std::optional<PlayRequest> request = requestNamed(*requestName);
-    if (!request) {
-        cliError("unknown play request: " + *requestName);
-        return CliUsage;
-    }
-    if (document.select) {
-        cliError("unknown option: --select");
-        return CliUsage;
-    }
-    if (!applyDocumentOptions(context, document, false))
-        return CliUsage;
-
-    std::optional<std::string> soundFont;
-    if (wav) {
-        soundFont = findSoundFont();
-        if (!soundFont) {
-            cliError("no General MIDI SoundFont for --wav (install fluid-soundfont-gm or set "
-                     "KORAMUND_SOUNDFONT)");
-            return CliFailed;
-        }
-    }
-
-    // A log or a WAV file records what is sent; otherwise the notes go to
-    // the stored device, or to the first one (the built-in synthesizer) when
-    // none is stored. Either way it plays as if the user had chosen a device.
-    bool recording = midiLog || wav;
-    RecordingPort recorder;
-    SystemPorts system;
-    MidiPort& port = recording ? static_cast<MidiPort&>(recorder) : system;
-    MidiOutput midi(port);
-    std::atomic<bool> openFailed = false;
-    midi.setOpenErrorHandler([&openFailed](const std::string& text) {
-        openFailed = true;
-        cliError(text);
-    });
-    int stored = context.app.preferences.values.midiDevice;
-    midi.selectDevice(!recording && stored > 0 ? stored : 1);
-    if (midi.deviceCount() == 0) {
-        cliError("no MIDI output device");
-        return CliFailed;
-    }
-
-    NotePlayer player(midi, context.doc);
-    auto start = std::chrono::steady_clock::now();
-    playRequest(player, *request);
-    player.waitUntilIdle(std::chrono::hours(1));
-    if (!recording && !openFailed)
-        std::this_thread::sleep_for(LiveTail);
-
-    std::vector<LoggedMessage> log = logSince(recorder.messages(), start);
-    if (midiLog && !writeMidiLog(*midiLog, log))
-        return CliFailed;
-    if (wav) {
-        std::optional<std::vector<std::int16_t>> samples = renderOffline(*soundFont, log, WavTailMs);
-        if (!samples) {
-            cliError("cannot load the SoundFont " + *soundFont);
-            return CliFailed;
-        }
-        if (!writeOut(*wav, wavFileBytes(*samples, FluidEngine::SampleRate, 2)))
-            return CliFailed;
-    }
-    return openFailed ? CliFailed : CliOk;
+    std::vector<CliOption> options = DocumentOptions(false).options();
+    options.push_back({"--midi-log", "FILE",
+                       "records the messages instead of sounding them, one \"MS STATUS DATA1 DATA2\" line each"});
+    options.push_back({"--wav", "FILE", "renders the notes through the built-in synthesizer into a WAV file"});
+    return {"play",
+            "tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] "
+            "[--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]",
+            "Plays the tuning, the marked scale notes up or down, or the marked chord, as the Play commands "
+            "do; without a file, on the stored MIDI device (else the built-in synthesizer).",
+            options,
+            1,
+            makeCommand<Play>,
+            ""};
 }

@@ -1,9 +1,12 @@
 #include "cli/AutoNamingOption.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
 
+#include "config/FileIo.h"
 #include "render/FretboardRenderer.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,24 +15,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 constexpr int MaxClientSide = 16000;
+constexpr int DefaultWidth = 1000;
+constexpr int DefaultHeight = 600;
 constexpr int JpegQuality = 85;
 constexpr int PdfDpi = 300;
 
-struct RenderOptions {
-    std::optional<std::string> output, pdf, width, height;
-    DocumentOptions document;
-    std::vector<std::string> display;
-    std::optional<std::string> autoNaming;
-};
-
-// The renderer's messages (JPEG warnings, unwritable files) on stderr.
+// The renderer's messages (warnings about damaged board images), one line
+// each on stderr.
 class StderrPrompt : public Prompt {
 public:
     void message(const std::string& title, const std::string& text, Icon) override
@@ -37,7 +34,8 @@ public:
         std::string shown = title == "JPEG Error" ? title + ": " + text : text;
         while (!shown.empty() && shown.back() == '\n')
             shown.pop_back();
-        std::fprintf(stderr, "%s\n", shown.c_str());
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        cliError(shown);
     }
     bool askYesNo(const std::string&, const std::string&) override { return false; }
 };
@@ -56,39 +54,31 @@ bool clientSide(const std::optional<std::string>& text, const char* option, int&
     return true;
 }
 
-// "FIELD=VALUE" for this run only: the display file is not written.
-bool overrideDisplay(DisplayRecord& display, const std::string& item)
+struct DisplayOverride {
+    std::int32_t DisplayRecord::*field;
+    int value;
+};
+
+// "FIELD=VALUE"; none after printing the message.
+std::optional<DisplayOverride> displayOverride(const std::string& item)
 {
     const std::size_t equals = item.find('=');
     if (equals == std::string::npos) {
         cliError("--display takes FIELD=VALUE, not " + item);
-        return false;
+        return std::nullopt;
     }
     const std::string name = item.substr(0, equals);
     std::int32_t DisplayRecord::*field = DisplaySettings::fieldByName(name);
     if (!field) {
         cliError("unknown display field: " + name);
-        return false;
+        return std::nullopt;
     }
     std::optional<int> value = numberIn(std::string_view(item).substr(equals + 1));
     if (!value) {
         cliError("display field " + name + " takes a whole number, not " + item.substr(equals + 1));
-        return false;
+        return std::nullopt;
     }
-    display.*field = *value;
-    return true;
-}
-
-// The display overrides, then the document as the window would show it.
-bool setUpDocument(CliContext& context, const RenderOptions& options)
-{
-    if (!applyAutoNaming(context.app, options.autoNaming))
-        return false;
-    for (const std::string& item : options.display) {
-        if (!overrideDisplay(context.app.display.values, item))
-            return false;
-    }
-    return applyDocumentOptions(context, options.document, true);
+    return DisplayOverride{field, *value};
 }
 
 std::string lowerExtension(const std::string& path)
@@ -120,76 +110,164 @@ std::unique_ptr<QGuiApplication> makeGuiApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The file is written whole or not at all: the encoders write into memory,
+// the bytes go to disk through a temporary file.
+bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    if (int error = replaceFile(path, bytes)) {
+        cliError("cannot write " + path + ": " + systemErrorText(error));
+        return false;
+    }
+    return true;
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
+}
+
 bool writePicture(const CapturedImage& captured, const std::string& path, Prompt& prompt)
 {
     if (lowerExtension(path) == "png") {
-        if (captured.toImage().save(QString::fromStdString(path), "PNG"))
-            return true;
-        cliError("cannot write " + path);
-        return false;
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !captured.toImage().save(&buffer, "PNG")) {
+            cliError("cannot encode the picture as PNG");
+            return false;
+        }
+        return writeFile(path, bytesOf(png));
     }
     const PixelBuffer rgb = captured.toLibraryLayout();
-    JpegFile jpeg(prompt);
-    return jpeg.writeJpegFile(path, rgb.bytes.data(), rgb.width, rgb.height, JpegQuality);
+    std::optional<std::vector<std::uint8_t>> jpeg =
+        JpegFile(prompt).encodeJpeg(rgb.bytes.data(), rgb.width, rgb.height, JpegQuality);
+    if (!jpeg) {
+        cliError("cannot encode the picture as JPEG");
+        return false;
+    }
+    return writeFile(path, *jpeg);
 }
 
 bool writePage(FretboardRenderer& renderer, const std::string& path, int clientWidth)
 {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(PdfDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setCreator("Koramund");
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        cliError("cannot write " + path);
-        return false;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfDpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setCreator("Koramund");
+        QPainter painter;
+        bool painted = painter.begin(&writer);
+        if (painted) {
+            renderer.paintPaper(painter, clientWidth);
+            painted = painter.end();
+        }
+        if (!painted) {
+            cliError("cannot make the PDF page");
+            return false;
+        }
     }
-    renderer.paintPaper(painter, clientWidth);
-    return painter.end();
+    return writeFile(path, bytesOf(pdf));
+}
+
+class Render : public CliCommand {
+public:
+    int check(const ParsedArguments& args) override
+    {
+        output_ = args.value("-o");
+        pdf_ = args.value("--pdf");
+        if (output_.has_value() == pdf_.has_value()) {
+            cliError("render needs either -o FILE or --pdf FILE");
+            return CliUsage;
+        }
+        if (output_) {
+            const std::string extension = lowerExtension(*output_);
+            if (extension != "jpg" && extension != "jpeg" && extension != "png") {
+                cliError("-o FILE must end in .jpg, .jpeg or .png: " + *output_);
+                return CliUsage;
+            }
+        }
+        if (!clientSide(args.value("--width"), "--width", width_)
+            || !clientSide(args.value("--height"), "--height", height_))
+            return CliUsage;
+        for (const std::string& item : args.values("--display")) {
+            std::optional<DisplayOverride> change = displayOverride(item);
+            if (!change)
+                return CliUsage;
+            display_.push_back(*change);
+        }
+        return autoNaming_.read(args) && document_.read(args) ? CliOk : CliUsage;
+    }
+
+    int run(CliContext& context) override
+    {
+        autoNaming_.apply(context.app);
+        for (const DisplayOverride& change : display_)
+            context.app.display.values.*change.field = change.value;
+        if (!document_.apply(context))
+            return CliUsage;
+        context.app.colours.loadColourTable(context.app.preferences.values.loadColoursAtStartup != 0);
+
+        std::unique_ptr<QGuiApplication> gui = makeGuiApplication();
+        StderrPrompt prompt;
+        FretboardRenderer renderer(context.doc, prompt, QGuiApplication::font());
+        if (pdf_)
+            return writePage(renderer, *pdf_, width_) ? CliOk : CliFailed;
+
+        ScreenFrame frame = renderer.paintScreen(width_, height_);
+        if (!frame.painted) {
+            cliError("nothing to draw: the instrument, tuning, key, scale or chord is missing");
+            return CliFailed;
+        }
+        return writePicture(frame.captured, *output_, prompt) ? CliOk : CliFailed;
+    }
+
+private:
+    std::optional<std::string> output_, pdf_;
+    int width_ = DefaultWidth;
+    int height_ = DefaultHeight;
+    std::vector<DisplayOverride> display_;
+    AutoNamingOption autoNaming_;
+    DocumentOptions document_{true};
+};
+
+std::string displayFieldHelp()
+{
+    std::string text = "display fields (--display FIELD=VALUE; a field not given keeps display.dat's value, "
+                       "which starts at the default):\n";
+    const DisplayRecord defaults;
+    for (const DisplayField& entry : DisplayFields) {
+        std::string name(entry.name);
+        name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
+        text += "  " + name + std::string(entry.values) + " (default " + std::to_string(defaults.*entry.field)
+            + ")\n";
+    }
+    return text;
 }
 
 } // namespace
 
-int runRender(CliContext& context, CliArguments& args)
+CliCommandEntry renderCommand()
 {
-    RenderOptions options;
-    options.output = args.take("-o");
-    options.pdf = args.take("--pdf");
-    options.width = args.take("--width");
-    options.height = args.take("--height");
-    options.document = DocumentOptions::take(args);
-    options.display = args.takeAll("--display");
-    options.autoNaming = args.take("--auto-naming");
-    if (!args.finish())
-        return CliUsage;
-    if (options.output.has_value() == options.pdf.has_value()) {
-        cliError("render needs either -o FILE or --pdf FILE");
-        return CliUsage;
-    }
-    if (options.output) {
-        const std::string extension = lowerExtension(*options.output);
-        if (extension != "jpg" && extension != "jpeg" && extension != "png") {
-            cliError("-o FILE must end in .jpg, .jpeg or .png: " + *options.output);
-            return CliUsage;
-        }
-    }
-    int width = 1000, height = 600;
-    if (!clientSide(options.width, "--width", width) || !clientSide(options.height, "--height", height))
-        return CliUsage;
-    if (!setUpDocument(context, options))
-        return CliUsage;
-    context.app.colours.loadColourTable(context.app.preferences.values.loadColoursAtStartup != 0);
-
-    std::unique_ptr<QGuiApplication> gui = makeGuiApplication();
-    StderrPrompt prompt;
-    FretboardRenderer renderer(context.doc, prompt, QGuiApplication::font());
-    if (options.pdf)
-        return writePage(renderer, *options.pdf, width) ? CliOk : CliFailed;
-
-    ScreenFrame frame = renderer.paintScreen(width, height);
-    if (!frame.painted) {
-        cliError("nothing to draw: the instrument, tuning, key, scale or chord is missing");
-        return CliFailed;
-    }
-    return writePicture(frame.captured, *options.output, prompt) ? CliOk : CliFailed;
+    std::vector<CliOption> options = {
+        {"-o", "FILE", "the picture of the board as the window shows it: FILE ends in .jpg, .jpeg or .png"},
+        {"--pdf", "FILE", "the printed A4 page instead"},
+        {"--width", "W", "the view's width in pixels, 1 to 16000 (default 1000)"},
+        {"--height", "H", "the view's height in pixels, 1 to 16000 (default 600)"},
+        {"--display", "FIELD=VALUE", "a display option for this run only, see below; display.dat is not written",
+         true},
+        AutoNamingOption::option(),
+    };
+    std::vector<CliOption> document = DocumentOptions(true).options();
+    options.insert(options.end(), document.begin(), document.end());
+    return {"render",
+            "-o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] "
+            "[--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] "
+            "[--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
+            "Draws the fretboard as the window shows it into a JPEG or PNG file, or prints its page into a PDF.",
+            options,
+            0,
+            makeCommand<Render>,
+            displayFieldHelp()};
 }

@@ -1,80 +1,89 @@
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
+#include "cli/ListedNames.h"
 
 #include "search/SearchSession.h"
 #include "search/SearchThreshold.h"
 
-#include <cstdio>
-
 namespace {
 
-// The names of a comma-separated list; an empty text names nothing.
-std::vector<std::string> splitNames(const std::string& text)
-{
-    std::vector<std::string> names;
-    if (text.empty())
-        return names;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t comma = text.find(',', start);
-        names.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return names;
-        start = comma + 1;
+constexpr unsigned long long DefaultWeight = 75;
+
+class Search : public CliCommand {
+public:
+    int check(const ParsedArguments& args) override
+    {
+        const bool scales = args.flag("--scales");
+        if (scales == args.flag("--chords")) {
+            cliError("search needs either --scales or --chords");
+            return CliUsage;
+        }
+        kind_ = scales ? SearchKind::Scales : SearchKind::Chords;
+        std::optional<std::string> notes = args.value("--notes");
+        if (!notes) {
+            cliError("search needs --notes NOTE,NOTE,...");
+            return CliUsage;
+        }
+        notes_ = splitList(*notes);
+        if (std::optional<std::string> text = args.value("--weight")) {
+            std::optional<unsigned long long> value = parseWeight(*text);
+            if (!value) {
+                cliError("--weight takes a whole number, not " + *text);
+                return CliUsage;
+            }
+            weight_ = *value;
+        }
+        return CliOk;
     }
-}
+
+    int run(CliContext& context) override
+    {
+        // As in the window: the search mode starts with nothing selected,
+        // then the notes are marked.
+        context.doc.setMode(kind_ == SearchKind::Scales ? ModeScaleSearch : ModeChordSearch);
+        for (const std::string& name : notes_) {
+            const KeyDef* key = findKey(context.app.keys, name);
+            if (!key) {
+                cliError("unknown note: " + name);
+                return CliUsage;
+            }
+            context.doc.selectNote(key->pitch);
+        }
+
+        SearchSession session;
+        session.start(makeSearchRequest(context.app, kind_, weight_));
+        session.wait();
+        SearchUpdate update = session.collect();
+        const SearchResultList& results = session.results();
+        for (int i = 0; i < results.size(); ++i) {
+            std::string line;
+            for (int column = 0; column < results.columnCount(); ++column)
+                line += (column ? "\t" : "") + results.text(i, column);
+            printLine(line);
+        }
+        printLine(update.status.value_or(""));
+        return CliOk;
+    }
+
+private:
+    SearchKind kind_ = SearchKind::Scales;
+    std::vector<std::string> notes_;
+    unsigned long long weight_ = DefaultWeight;
+};
 
 } // namespace
 
-int runSearch(CliContext& context, CliArguments& args)
+CliCommandEntry searchCommand()
 {
-    bool scales = args.takeFlag("--scales");
-    bool chords = args.takeFlag("--chords");
-    std::optional<std::string> notes = args.take("--notes");
-    std::optional<std::string> weightText = args.take("--weight");
-    if (!args.finish())
-        return CliUsage;
-    if (scales == chords) {
-        cliError("search needs either --scales or --chords");
-        return CliUsage;
-    }
-    if (!notes) {
-        cliError("search needs --notes NOTE,NOTE,...");
-        return CliUsage;
-    }
-    unsigned long long weight = 75;
-    if (weightText) {
-        std::optional<unsigned long long> value = parseWeight(*weightText);
-        if (!value) {
-            cliError("--weight takes a whole number, not " + *weightText);
-            return CliUsage;
-        }
-        weight = *value;
-    }
-
-    // As in the window: the search mode starts with nothing selected, then
-    // the notes are marked.
-    context.doc.setMode(scales ? ModeScaleSearch : ModeChordSearch);
-    for (const std::string& name : splitNames(*notes)) {
-        const KeyDef* key = context.app.keys.findKeyByName(name);
-        if (!key) {
-            cliError("unknown note: " + name);
-            return CliUsage;
-        }
-        context.doc.selectNote(key->pitch);
-    }
-
-    SearchSession session;
-    session.start(makeSearchRequest(context.app, scales ? SearchKind::Scales : SearchKind::Chords,
-                                    weight));
-    session.wait();
-    SearchUpdate update = session.collect();
-    const SearchResultList& results = session.results();
-    for (int i = 0; i < results.size(); ++i) {
-        std::string line;
-        for (int column = 0; column < results.columnCount(); ++column)
-            line += (column ? "\t" : "") + results.text(i, column);
-        std::printf("%s\n", line.c_str());
-    }
-    std::printf("%s\n", update.status.value_or("").c_str());
-    return CliOk;
+    return {"search",
+            "--scales|--chords --notes NOTE,NOTE,... [--weight N]",
+            "Scores every key against every scale or chord for the notes and lists the matches by weight, "
+            "as the search window does.",
+            {{"--scales", nullptr, "search the scales"},
+             {"--chords", nullptr, "search the chords"},
+             {"--notes", "NOTE,...", "the selected notes, by any of their names (needed)"},
+             {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"}},
+            0,
+            makeCommand<Search>,
+            ""};
 }

@@ -1,52 +1,100 @@
 // koramund-cli: the program's core from the command line.
+#include "cli/CliOutput.h"
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-const CliCommandEntry Commands[] = {
-    {"keys", runKeys, "keys"},
-    {"scales", runScales, "scales"},
-    {"chords", runChords, "chords [--key NAME [--auto-naming on|off]]"},
-    {"instruments", runInstruments, "instruments"},
-    {"spell", runSpell, "spell --key NAME --scale NAME [--auto-naming on|off]"},
-    {"search", runSearch, "search --scales|--chords --notes NOTE,NOTE,... [--weight N]"},
-    {"play", runPlay, "play tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] [--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]"},
-    {"render", runRender, "render -o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] [--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] [--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]"},
-};
-
-void printUsage(std::FILE* out)
+const std::vector<CliCommandEntry>& commands()
 {
-    std::fprintf(out, "usage: koramund-cli [--base-dir DIR] COMMAND [OPTIONS]\ncommands:\n");
-    for (const CliCommandEntry& command : Commands)
-        std::fprintf(out, "  %s\n", command.usage);
+    static const std::vector<CliCommandEntry> all = {
+        keysCommand(),  scalesCommand(), chordsCommand(), instrumentsCommand(),
+        spellCommand(), searchCommand(), playCommand(),   renderCommand(),
+    };
+    return all;
+}
+
+int usageError(const std::string& text)
+{
+    cliError(text);
+    return CliUsage;
+}
+
+// Takes --base-dir DIR from anywhere in the arguments. False with the
+// message when it lacks its folder or comes twice.
+bool takeBaseDir(std::vector<std::string>& args, std::optional<std::string>& baseDir, std::string& error)
+{
+    static const std::string BaseDir = "--base-dir";
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it != BaseDir) {
+            ++it;
+            continue;
+        }
+        if (std::next(it) == args.end() || std::next(it)->empty()) {
+            error = "missing value for " + BaseDir;
+            return false;
+        }
+        if (baseDir) {
+            error = BaseDir + " given twice";
+            return false;
+        }
+        baseDir = *std::next(it);
+        it = args.erase(it, it + 2);
+    }
+    return true;
+}
+
+// Everything is checked before the start-up writes anything: a mistake
+// on the command line leaves every folder as it was.
+int runCommand(const CliCommandEntry& command, std::span<const std::string> words,
+               const std::optional<std::string>& baseDir)
+{
+    std::string error;
+    std::optional<ParsedArguments> args = parseArguments(command.options, words, command.maxOperands, error);
+    if (!args)
+        return usageError(error);
+    if (args->flag("--help")) {
+        std::fputs(commandHelp(command).c_str(), stdout);
+        return CliOk;
+    }
+    std::unique_ptr<CliCommand> run = command.make();
+    if (int status = run->check(*args))
+        return status;
+    CliContext context;
+    if (!context.start(baseDir))
+        return CliFailed;
+    return run->run(context);
+}
+
+int runArguments(std::vector<std::string> args)
+{
+    std::optional<std::string> baseDir;
+    std::string error;
+    if (!takeBaseDir(args, baseDir, error))
+        return usageError(error);
+    if (args.empty()) {
+        std::fputs(generalUsage(commands()).c_str(), stderr);
+        return CliUsage;
+    }
+    if (args.front() == "--help") {
+        std::fputs(generalUsage(commands()).c_str(), stdout);
+        return CliOk;
+    }
+    auto command = std::find_if(commands().begin(), commands().end(),
+                                [&](const CliCommandEntry& entry) { return entry.name == args.front(); });
+    if (command == commands().end())
+        return usageError((args.front().rfind('-', 0) == 0 ? "unknown option: " : "unknown command: ")
+                          + args.front());
+    return runCommand(*command, std::span(args).subspan(1), baseDir);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CliArguments args(std::vector<std::string>(argv + 1, argv + argc));
-    if (args.takeFlag("--help")) {
-        printUsage(stdout);
-        return CliOk;
-    }
-    std::optional<std::string> baseDir = args.take("--base-dir");
-    std::optional<std::string> name = args.takeWord();
-    if (!name) {
-        printUsage(stderr);
-        return CliUsage;
-    }
-    for (const CliCommandEntry& command : Commands) {
-        if (*name != command.name)
-            continue;
-        CliContext context;
-        if (!context.start(baseDir))
-            return CliFailed;
-        return command.run(context, args);
-    }
-    cliError("unknown command: " + *name);
-    return CliUsage;
+    guardStandardStreams();
+    return finishOutput(runArguments(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -1,34 +1,25 @@
 #include "config/DisplaySettings.h"
 
-#include <array>
-#include <utility>
-
-namespace {
-
-using Field = std::int32_t DisplayRecord::*;
-
-constexpr std::array<std::pair<std::string_view, Field>, 12> Fields = {{
-    {"reserved", &DisplayRecord::reserved},
-    {"displayStyle", &DisplayRecord::displayStyle},
-    {"inlays", &DisplayRecord::inlays},
-    {"wood", &DisplayRecord::wood},
-    {"fretNumbers", &DisplayRecord::fretNumbers},
-    {"graphicalFrets", &DisplayRecord::graphicalFrets},
-    {"graphicalStrings", &DisplayRecord::graphicalStrings},
-    {"graphicalFlag", &DisplayRecord::graphicalFlag},
-    {"monochromeNotes", &DisplayRecord::monochromeNotes},
-    {"notesOverFrets", &DisplayRecord::notesOverFrets},
-    {"noteLabels", &DisplayRecord::noteLabels},
-    {"leftHanded", &DisplayRecord::leftHanded},
+const std::array<DisplayField, 12> DisplayFields = {{
+    {"reserved", &DisplayRecord::reserved, "any; saved back as read"},
+    {"displayStyle", &DisplayRecord::displayStyle, "1 Simple, 2 Graphical"},
+    {"inlays", &DisplayRecord::inlays, "1 off, 2 type 1, 3 type 2, 4 type 3"},
+    {"wood", &DisplayRecord::wood, "0 off, 1..3 wood image 1..3"},
+    {"fretNumbers", &DisplayRecord::fretNumbers, "1 on, 0 off"},
+    {"graphicalFrets", &DisplayRecord::graphicalFrets, "1 graphical, 0 simple"},
+    {"graphicalStrings", &DisplayRecord::graphicalStrings, "1 graphical, 0 simple"},
+    {"graphicalFlag", &DisplayRecord::graphicalFlag, "1 after Graphical, 0 after Simple"},
+    {"monochromeNotes", &DisplayRecord::monochromeNotes, "1 monochrome, 0 colour"},
+    {"notesOverFrets", &DisplayRecord::notesOverFrets, "1 over the frets, 0 behind the frets"},
+    {"noteLabels", &DisplayRecord::noteLabels, "1 note names, 2 degree names"},
+    {"leftHanded", &DisplayRecord::leftHanded, "1 left-handed, 0 right-handed"},
 }};
 
-} // namespace
-
-Field DisplaySettings::fieldByName(std::string_view name)
+std::int32_t DisplayRecord::*DisplaySettings::fieldByName(std::string_view name)
 {
-    for (const auto& [fieldName, field] : Fields) {
-        if (fieldName == name)
-            return field;
+    for (const DisplayField& entry : DisplayFields) {
+        if (entry.name == name)
+            return entry.field;
     }
     return nullptr;
 }
@@ -58,8 +49,8 @@ void DisplaySettings::applySimpleStyle()
 bool DisplaySettings::readRecords(ArchiveReader& archive)
 {
     DisplayRecord read;
-    for (const auto& entry : Fields)
-        read.*entry.second = archive.readI32();
+    for (const DisplayField& entry : DisplayFields)
+        read.*entry.field = archive.readI32();
     if (archive.failed())
         return false;
     values = read;
@@ -68,8 +59,8 @@ bool DisplaySettings::readRecords(ArchiveReader& archive)
 
 bool DisplaySettings::writeRecords(ArchiveWriter& archive)
 {
-    for (const auto& entry : Fields)
-        archive.writeI32(values.*entry.second);
+    for (const DisplayField& entry : DisplayFields)
+        archive.writeI32(values.*entry.field);
     return true;
 }
 

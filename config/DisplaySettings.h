@@ -2,6 +2,7 @@
 
 #include "config/DataFile.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,16 @@ struct DisplayRecord {
     std::int32_t leftHanded = 0;
 };
 static_assert(sizeof(DisplayRecord) == 48);
+
+// One field of display.dat: its name, its place and the values it takes.
+struct DisplayField {
+    std::string_view name;
+    std::int32_t DisplayRecord::*field;
+    std::string_view values;
+};
+
+// The fields in file order.
+extern const std::array<DisplayField, 12> DisplayFields;
 
 enum DisplayStyle { StyleSimple = 1, StyleGraphical = 2 };
 enum NoteLabels { LabelNoteNames = 1, LabelDegreeNames = 2 };

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
-  librtmidi-dev libasound2-dev
+  librtmidi-dev libasound2-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
   fonts-dejavu-core fontconfig

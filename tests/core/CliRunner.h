@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
-// Runs koramund-cli (its path comes from KORAMUND_CLI) with shell-quoted
-// arguments and keeps what it printed.
+// Runs koramund-cli with shell-quoted arguments and keeps what it printed.
 struct CliResult {
     int status = -1;
     std::string out;
@@ -21,14 +22,26 @@ inline std::string shellQuote(const std::string& s)
     return quoted + "'";
 }
 
-inline CliResult runCli(const std::string& baseDir, std::initializer_list<std::string> args)
+// How a run is set up beyond its arguments.
+struct CliRun {
+    std::string baseDir{};        // passed as --base-dir unless empty
+    std::string program{};        // $KORAMUND_CLI unless given
+    std::string prefix{};         // words before the program ("timeout 10", "env -i")
+    std::string stdoutRedirect{}; // ">/dev/full", ">&-"; stdout is kept when empty
+};
+
+inline CliResult runCliWith(const CliRun& run, const std::vector<std::string>& args)
 {
     const char* cli = std::getenv("KORAMUND_CLI");
-    std::string errFile = baseDir + "cli-stderr.txt";
-    std::string command = shellQuote(cli ? cli : "koramund-cli") + " --base-dir " + shellQuote(baseDir);
+    char errFile[] = "/tmp/koramund-cli-stderr-XXXXXX";
+    ::close(mkstemp(errFile));
+    std::string command = run.prefix + " "
+        + shellQuote(!run.program.empty() ? run.program : cli ? cli : "koramund-cli");
+    if (!run.baseDir.empty())
+        command += " --base-dir " + shellQuote(run.baseDir);
     for (const std::string& a : args)
         command += " " + shellQuote(a);
-    command += " 2>" + shellQuote(errFile);
+    command += " " + run.stdoutRedirect + " 2>" + shellQuote(errFile);
     CliResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -39,11 +52,16 @@ inline CliResult runCli(const std::string& baseDir, std::initializer_list<std::s
         result.out.append(buffer, n);
     int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (FILE* f = std::fopen(errFile.c_str(), "r")) {
+    if (FILE* f = std::fopen(errFile, "r")) {
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
             result.err.append(buffer, n);
         std::fclose(f);
     }
-    std::remove(errFile.c_str());
+    std::remove(errFile);
     return result;
+}
+
+inline CliResult runCli(const std::string& baseDir, const std::vector<std::string>& args)
+{
+    return runCliWith({baseDir}, args);
 }

@@ -101,5 +101,5 @@ TEST(Cli, StartupFailureExitsWithStatus1)
     writeFileBytes(dir.path() + "Config", "");
     CliResult r = runCli(dir.path(), {"keys"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Configuration file error in " + dir.path() + "Config/scales.dat\n");
+    EXPECT_EQ(r.err, "koramund-cli: Configuration file error in " + dir.path() + "Config/scales.dat\n");
 }

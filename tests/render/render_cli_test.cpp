@@ -1,6 +1,7 @@
 #include "GuiTestApp.h"
 #include "core/CliRunner.h"
 #include "render/JpegFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfPages.h"
 #include "support/TempDir.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -17,32 +19,14 @@ namespace {
 struct RenderCli : ::testing::Test {
     TempDir dir;
     void SetUp() override { ensureGuiApp(); }
-    CliResult render(std::initializer_list<std::string> args)
+    CliResult render(const std::vector<std::string>& args)
     {
         std::vector<std::string> all{"render"};
-        all.insert(all.end(), args);
+        all.insert(all.end(), args.begin(), args.end());
         return run(all);
     }
     // koramund-cli with an empty environment: no display, no home folder.
-    CliResult run(const std::vector<std::string>& args)
-    {
-        const char* cli = std::getenv("KORAMUND_CLI");
-        std::string command = "env -i " + shellQuote(cli ? cli : "koramund-cli") + " --base-dir " + shellQuote(dir.path());
-        for (const std::string& a : args)
-            command += " " + shellQuote(a);
-        const std::string errFile = dir.path() + "stderr.txt";
-        command += " 2>" + shellQuote(errFile);
-        CliResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFileBytes(errFile);
-        return result;
-    }
+    CliResult run(const std::vector<std::string>& args) { return runCliWith({dir.path(), "", "env -i"}, args); }
     std::string out(const char* name) const { return dir.path() + name; }
 };
 
@@ -288,16 +272,56 @@ TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
     EXPECT_FALSE(std::ifstream(out("x.png")).good());
 }
 
-TEST_F(RenderCli, UnwritableOutputFails)
+TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
 {
-    CliResult jpeg = render({"-o", out("missing/board.jpg")});
-    EXPECT_EQ(jpeg.status, 1);
-    EXPECT_EQ(jpeg.err, "JpegFile :\nCan't open " + out("missing/board.jpg") + "\n");
-    CliResult png = render({"-o", out("missing/board.png")});
-    EXPECT_EQ(png.status, 1);
-    EXPECT_NE(png.err.find("cannot write"), std::string::npos);
-    CliResult pdf = render({"--pdf", out("missing/page.pdf")});
-    EXPECT_EQ(pdf.status, 1);
+    // Made once at full size, then written again where no file may grow
+    // beyond a few hundred bytes, as on a full disk.
+    ASSERT_EQ(render({"-o", out("board.png")}).status, 0);
+    ASSERT_EQ(render({"-o", out("board.jpg")}).status, 0);
+    ASSERT_EQ(render({"--pdf", out("page.pdf")}).status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"-o", out("board.png"), "--mode", "chords"}, out("board.png"), "File too large"},
+        {{"-o", out("board.jpg"), "--mode", "chords"}, out("board.jpg"), "File too large"},
+        {{"--pdf", out("page.pdf"), "--mode", "chords"}, out("page.pdf"), "File too large"},
+        {{"-o", out("missing/board.jpg")}, out("missing/board.jpg"), "No such file or directory"},
+        {{"-o", out("missing/board.png")}, out("missing/board.png"), "No such file or directory"},
+        {{"--pdf", out("missing/page.pdf")}, out("missing/page.pdf"), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = readFileBytes(c.path);
+        CliResult r;
+        {
+            FileSizeLimit full(400);
+            r = render(c.args);
+        }
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.err, "koramund-cli: cannot write " + c.path + ": " + c.reason + "\n");
+        EXPECT_TRUE(readFileBytes(c.path) == before) << c.path << " changed";
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Config", "Images", "Saved", "board.jpg", "board.png", "page.pdf"}));
+}
+
+TEST_F(RenderCli, FileNamesKeepTheirBytes)
+{
+    const std::string picture = out("\xff\xfe.png");
+    const std::string page = out("\xe9t\xe9.pdf");
+    ASSERT_EQ(render({"-o", picture}).status, 0);
+    ASSERT_EQ(render({"--pdf", page}).status, 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_NE(std::find(names.begin(), names.end(), "\xff\xfe.png"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "\xe9t\xe9.pdf"), names.end());
+    EXPECT_EQ(readFileBytes(page).substr(0, 5), "%PDF-");
 }
 
 TEST_F(RenderCli, AutoNamingSpellsTheChordForThisRunOnly)

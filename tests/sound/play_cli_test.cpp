@@ -1,7 +1,9 @@
 #include "SoundFontEnv.h"
 #include "WavSamples.h"
 #include "core/CliRunner.h"
+#include "core/DataFixtures.h"
 #include "core/DefaultData.h"
+#include "support/FileSizeLimit.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -202,5 +204,87 @@ TEST(PlayCli, WavWithoutASoundFontFails)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("SoundFont"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(base.file("t.wav")));
+}
+
+TEST(PlayCli, OutputsThatCannotBeWrittenFailBeforeAnythingStarts)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() + "folder.wav");
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"play", "tuning", "--midi-log", dir.path() + "no/such/x.log"}, dir.path() + "no/such/x.log",
+         "No such file or directory"},
+        {{"play", "tuning", "--wav", dir.path() + "folder.wav"}, dir.path() + "folder.wav", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(dir.path() + "base/", c.args);
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.err, "koramund-cli: cannot write " + c.path + ": " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.path() + "base")) << "started before the check";
+    }
+}
+
+TEST(PlayCli, AFailedWriteKeepsTheOldLogAndWaveFile)
+{
+    QuickBase base;
+    SoundFontSetting setting(TestSoundFont);
+    const std::string log = base.file("t.log");
+    const std::string wav = base.file("t.wav");
+    ASSERT_EQ(runCli(base.dir.path(), {"play", "tuning", "--midi-log", log}).status, 0);
+    ASSERT_EQ(runCli(base.dir.path(), {"play", "tuning", "--wav", wav}).status, 0);
+    const std::string oldLog = readFileBytes(log);
+    const std::string oldWav = readFileBytes(wav);
+    for (const std::string& path : {log, wav}) {
+        CliResult r;
+        {
+            // Less than the log holds: as on a full disk.
+            FileSizeLimit full(150);
+            r = runCli(base.dir.path(), {"play", "tuning", path == log ? "--midi-log" : "--wav", path});
+        }
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.err, "koramund-cli: cannot write " + path + ": File too large\n");
+    }
+    EXPECT_TRUE(readFileBytes(log) == oldLog);
+    EXPECT_TRUE(readFileBytes(wav) == oldWav);
+    for (const auto& entry : std::filesystem::directory_iterator(base.dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".XXXXXX"), std::string::npos);
+}
+
+TEST(PlayCli, PreferencesAtTheirExtremesPlayWithinTheAllowedRange)
+{
+    QuickBase base;
+    FileImage image;
+    image.header(0).word(1).word(0);
+    for (int i = 0; i < 5; ++i)
+        image.word(0x80000000u); // INT_MIN for each timing and the velocity
+    for (std::uint32_t v : {1u, 1u, 1u, 1u, 0u, 0u})
+        image.word(v);
+    writeFileBytes(base.dir.path() + "Config/preferences.dat", image.bytes());
+    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--midi-log", base.file("t.log")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<LogLine> lines = readLog(base.file("t.log"));
+    const std::vector<LogLine> ons = noteOnLines(lines);
+    ASSERT_EQ(ons.size(), 6u);
+    for (std::size_t i = 0; i < ons.size(); ++i) {
+        EXPECT_EQ(ons[i].data2, 1) << "the lowest velocity";
+        EXPECT_GE(ons[i].ms, 5 * int(i)) << "5 ms, the shortest tuning delay";
+    }
+    // 5 strings x 5 ms, then the 50 ms note: well inside a second.
+    EXPECT_LT(lines.back().ms, 1000);
+}
+
+TEST(PlayCli, ADamagedSoundFontIsOneLineWithoutTheLibrarysOwnMessages)
+{
+    QuickBase base;
+    writeFileBytes(base.file("bad.sf2"), "RIFF, but no SoundFont");
+    SoundFontSetting setting(base.file("bad.sf2"));
+    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--wav", base.file("t.wav")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "koramund-cli: cannot load the SoundFont " + base.file("bad.sf2") + "\n");
     EXPECT_FALSE(std::filesystem::exists(base.file("t.wav")));
 }
