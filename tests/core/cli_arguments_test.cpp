@@ -74,7 +74,8 @@ struct QuickPlayBase {
             prefs.values.*parameter.field = parameter.minimum;
         prefs.save();
     }
-    // The messages of a play request, without their times.
+    // The Program Change and Note On messages of a play request, without
+    // their times (a Note Off may come before or after the next Note On).
     std::vector<std::string> played(std::vector<std::string> args) const
     {
         const std::string log = dir.path() + "played.log";
@@ -82,8 +83,12 @@ struct QuickPlayBase {
         CliResult r = runCli(dir.path(), args);
         EXPECT_EQ(r.status, 0) << joined(args) << r.err;
         std::vector<std::string> messages;
-        for (const std::string& line : lines(readFileBytes(log)))
-            messages.push_back(line.substr(line.find(' ')));
+        for (const std::string& line : lines(readFileBytes(log))) {
+            const std::string message = line.substr(line.find(' ') + 1);
+            if (message[0] == 'C' || message[0] == '9')
+                messages.push_back(message);
+        }
+        EXPECT_FALSE(messages.empty()) << joined(args);
         return messages;
     }
 };
