@@ -11,7 +11,10 @@ bool InstrumentsFile::readRecords(ArchiveReader& archive)
         std::uint32_t strings = archive.readU32();
         std::uint32_t tunings = archive.readU32();
         instrument.stringPairs = archive.readI32();
-        if (archive.failed() || strings > 12)
+        // Values the board, the band text and the player compute with: out
+        // of their range, the record is damaged.
+        if (archive.failed() || strings < 1 || strings > 12
+            || (instrument.stringPairs != 0 && instrument.stringPairs != 1))
             return false;
         instrument.stringCount = static_cast<int>(strings);
         instrument.tuningCount = static_cast<int>(tunings);
@@ -23,7 +26,8 @@ bool InstrumentsFile::readRecords(ArchiveReader& archive)
             for (std::uint32_t s = 0; s < strings; ++s) {
                 tuning.stringPitch[s] = archive.readI32();
                 tuning.stringNote[s] = archive.readI32();
-                if (tuning.stringPitch[s] < 0 || tuning.stringPitch[s] > 11)
+                if (tuning.stringPitch[s] < 0 || tuning.stringPitch[s] > 11 || tuning.stringNote[s] < 0
+                    || tuning.stringNote[s] > 127)
                     return false;
             }
             if (archive.failed())

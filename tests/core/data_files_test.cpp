@@ -137,6 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                     FileImage().header(1).word(13).bytes() + std::string(13 * 4, '\1') + "\1x"},
         DamagedCase{"stringCountAbove12", "instruments.dat",
                     FileImage().header(1).text("Harp").word(46).word(13).word(0).word(0).bytes()},
+        DamagedCase{"noStrings", "instruments.dat",
+                    FileImage().header(1).text("Drum").word(46).word(0).word(0).word(0).bytes()},
+        DamagedCase{"stringPairsTwo", "instruments.dat",
+                    FileImage().header(1).text("Twelve").word(25).word(1).word(0).word(2).bytes()},
+        DamagedCase{"stringPairsNegative", "instruments.dat",
+                    FileImage().header(1).text("Twelve").word(25).word(1).word(0).word(0xFFFFFFFFu).bytes()},
+        DamagedCase{"midiNoteAbove127", "instruments.dat",
+                    FileImage().header(1).text("Mono").word(25).word(1).word(1).word(0).text("T").word(7).word(128)
+                        .bytes()},
+        DamagedCase{"midiNoteNegative", "instruments.dat",
+                    FileImage().header(1).text("Mono").word(25).word(1).word(1).word(0).text("T").word(7)
+                        .word(0xFFFFFFFFu).bytes()},
+        DamagedCase{"midiNoteLargest", "instruments.dat",
+                    FileImage().header(1).text("Mono").word(25).word(1).word(1).word(0).text("T").word(7)
+                        .word(0x7FFFFFFFu).bytes()},
         DamagedCase{"keyWithFourNames", "keys.dat",
                     FileImage().header(12).word(4).text("A").text("Gx").text("Bbb").text("Q").word(0).bytes()},
         DamagedCase{"keyWithNoName", "keys.dat", FileImage().header(12).word(0).word(0).bytes()},
@@ -278,6 +293,27 @@ TEST(DataFile, AUsersFileIsReadAsItIsWhateverTheDefaults)
     EXPECT_EQ(pentatonic.steps[4], 2);
     EXPECT_NE(s.app.scales.findByName("Aeolin (Mode)"), nullptr);
     EXPECT_EQ(readFileBytes(s.config("scales.dat")), old);
+}
+
+TEST(DataFile, InstrumentValuesAtTheEndsOfTheirRangesAreRead)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    FileImage image;
+    image.header(2).text("Mono").word(25).word(1).word(1).word(1).text("Low").word(3).word(0);
+    image.text("Twelve").word(25).word(12).word(1).word(0).text("High");
+    for (int string = 0; string < 12; ++string)
+        image.word(2).word(127);
+    writeFileBytes(s.config("instruments.dat"), image.bytes());
+    s.start();
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.app.instruments.size(), 2);
+    const InstrumentDef& mono = *s.app.instruments.first();
+    EXPECT_EQ(mono.stringCount, 1);
+    EXPECT_EQ(mono.stringPairs, 1);
+    EXPECT_EQ(mono.tunings.front().stringNote[0], 0);
+    EXPECT_EQ(s.app.instruments.records().back().tunings.front().stringNote[11], 127);
+    EXPECT_EQ(readFileBytes(s.config("instruments.dat")), image.bytes());
 }
 
 TEST(DataFile, SpecialFilesInPlaceOfDataFilesCountAsDamaged)
