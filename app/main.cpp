@@ -10,9 +10,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Quillmarsh");
     QApplication::setApplicationName("Koramund");
 
-    std::vector<std::string> args;
-    for (const QString& arg : QApplication::arguments().mid(1))
-        args.push_back(arg.toStdString());
+    // Qt has taken its own options out of argv; the rest keep their bytes,
+    // since a folder's name need not be valid in any encoding.
+    std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<ProgramOptions> options = parseProgramOptions(args, error);
     if (!options) {

@@ -83,6 +83,7 @@ void acceptNextSaveDialog(bool greyscale)
         if (!dialog)
             return;
         dialog->greyscaleBox().setChecked(greyscale);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }

@@ -46,7 +46,7 @@ struct UiFixture {
 };
 
 // Answers the next save dialog: OK with the proposed name, the greyscale
-// box set as given.
+// box set as given (and yes to replacing a file of that name).
 void acceptNextSaveDialog(bool greyscale);
 
 // A Qt Test main whose settings live in a fresh folder.

@@ -9,6 +9,7 @@
 #include "ui/pane/ScalePage.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -39,6 +40,26 @@ private slots:
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QImage saved(path);
         QCOMPARE(saved.size(), QSize(captured.width(), captured.height()));
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheOldPictureAndSaysSo()
+    {
+        UiFixture f;
+        acceptNextSaveDialog(false);
+        f.run(CmdFileSave);
+        const std::string path = f.app.folders.savedFolder + proposedSaveName(f.doc);
+        const std::string before = readFileBytes(path);
+        QVERIFY(!before.empty());
+        // A greyscale picture differs from the one on disk; the disk has no
+        // room for it.
+        acceptNextSaveDialog(true);
+        {
+            FileSizeLimit full(1000);
+            f.run(CmdFileSave);
+        }
+        QCOMPARE(f.prompt.lastText, "JpegFile :\nCan't open " + path + "\n");
+        QVERIFY2(readFileBytes(path) == before, "the old picture was changed");
+        QCOMPARE(QDir(QString::fromStdString(f.app.folders.savedFolder)).entryList(QDir::Files).size(), 1);
     }
 
     void copyPutsTheCapturedPixelsOnTheClipboard()

@@ -27,7 +27,9 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 shot="$work/screen.png"
-"$program" --base-dir "$work/base" >"$work/program.log" 2>&1 &
+# A folder name that is not UTF-8 is used byte for byte.
+base="$work/base-"$'\xe9'
+"$program" --base-dir "$base" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
 
@@ -52,7 +54,7 @@ for _ in $(seq 1 60); do
   if [ "$background" -gt 20000 ] && [ "$caption" -gt 100 ] && [ "$a_note" -gt 300 ] \
      && [ "$c_sharp_note" -gt 300 ]; then
     echo "board and band drawn: background $background, caption $caption, A $a_note, C# $c_sharp_note pixels"
-    [ -f "$work/base/Config/display.dat" ] || { echo "no display.dat written in the base folder"; exit 1; }
+    [ -f "$base/Config/display.dat" ] || { echo "no display.dat written in the base folder"; ls "$work"; exit 1; }
     exit 0
   fi
 done

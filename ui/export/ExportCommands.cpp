@@ -7,6 +7,7 @@
 #include "ui/view/FretboardView.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 ExportCommands::ExportCommands(FretboardDoc& doc, FretboardView& view, Prompt& prompt, QWidget& window)
@@ -16,12 +17,13 @@ ExportCommands::ExportCommands(FretboardDoc& doc, FretboardView& view, Prompt& p
 
 void ExportCommands::save()
 {
-    CustomSaveDlg dialog(QString::fromStdString(doc_.app().folders.savedFolder),
+    CustomSaveDlg dialog(QFile::decodeName(QByteArray::fromStdString(doc_.app().folders.savedFolder)),
                          QString::fromStdString(proposedSaveName(doc_)), &window_);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
         return;
     JpegFile jpeg(prompt_);
-    saveFretboard(view_.capturedImage(), dialog.chosenPath().toStdString(), dialog.saveOptions(), jpeg);
+    saveFretboard(view_.capturedImage(), QFile::encodeName(dialog.chosenPath()).toStdString(), dialog.saveOptions(),
+                  jpeg);
 }
 
 void ExportCommands::copy()
