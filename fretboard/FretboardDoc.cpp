@@ -174,11 +174,16 @@ void FretboardDoc::setMode(int newMode)
     DocumentChange change;
     selectionFlag_ = false;
     takeMode(newMode, change);
+    // Free play has no command in the search modes to turn it off again.
+    if (isSearchMode(newMode) && freePlay_) {
+        freePlay_ = false;
+        change.parts |= DocumentChange::FreePlay;
+    }
     // The spelling follows a key chosen while another mode was active.
     respellInScalesMode(change);
-    describe(change);
     clearKeySelection(change);
     clearMarks(change);
+    describe(change);
     listener_->stopPlayer();
     tell(change);
 }
@@ -266,28 +271,48 @@ void FretboardDoc::toggleNoteSelected(PitchClass pitch)
 {
     if (KeyDef* key = app_.keys.findKey(pitch))
         key->selected = !key->selected;
-    tell(DocumentChange::SearchSelection);
+    tellSelection();
 }
 
 void FretboardDoc::selectNote(PitchClass pitch)
 {
     if (KeyDef* key = app_.keys.findKey(pitch))
         key->selected = true;
-    tell(DocumentChange::SearchSelection);
+    tellSelection();
 }
 
 void FretboardDoc::clearSelection()
 {
-    DocumentChange change;
-    clearKeySelection(change);
-    tell(change);
+    for (KeyDef& key : app_.keys.records())
+        key.selected = false;
+    tellSelection();
 }
 
 void FretboardDoc::invertSelection()
 {
     for (KeyDef& key : app_.keys.records())
         key.selected = !key.selected;
-    tell(DocumentChange::SearchSelection);
+    tellSelection();
+}
+
+void FretboardDoc::tellSelection()
+{
+    DocumentChange change;
+    change.parts |= DocumentChange::SearchSelection;
+    // The search modes' description lists the selected notes.
+    if (isSearchMode(mode_))
+        describe(change);
+    tell(change);
+}
+
+std::string FretboardDoc::selectedNotesText() const
+{
+    std::string text;
+    for (const KeyDef& key : app_.keys.records()) {
+        if (key.selected)
+            text += (text.empty() ? "" : "-") + key.firstName();
+    }
+    return text;
 }
 
 void FretboardDoc::deselectAll()
@@ -364,6 +389,13 @@ std::string FretboardDoc::statusText() const
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
                       instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
                       key_->firstName().c_str(), chord_->symbol.c_str(), chord_->name.c_str());
+    }
+    if (isSearchMode(mode_)) {
+        const std::string notes = selectedNotesText();
+        const std::string selected = notes.empty() ? "no notes selected" : "'" + notes + "'";
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   %s: %s", instrument_->name.c_str(),
+                      instrument_->stringCount, tuning_->name.c_str(),
+                      mode_ == ModeScaleSearch ? "Scale Search" : "Chord Search", selected.c_str());
     }
     return {};
 }

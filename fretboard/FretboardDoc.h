@@ -59,9 +59,10 @@ public:
     void chooseScale(const ScaleDef& scale);
     void chooseChord(const ChordDef& chord);
 
-    // Clears the selection flag, sets the caption, spells the scale when
-    // entering Scales mode, writes the title, clears the search selection
-    // and the grid and stops the player.
+    // Clears the selection flag, sets the caption, turns free play off when
+    // entering a search mode, spells the scale when entering Scales mode,
+    // clears the search selection and the grid, writes the title and stops
+    // the player.
     void setMode(int newMode);
 
     // A listed search result: Chords mode with that key and chord, or Scales
@@ -84,7 +85,8 @@ public:
     void setMarks(const SelectionGrid& grid, bool selectionFlag);
     void clearGrid();
 
-    // The search selection.
+    // The search selection; in the search modes each writes the
+    // description again, which names the selected notes.
     void toggleNoteSelected(PitchClass pitch);
     void selectNote(PitchClass pitch);
     void clearSelection();
@@ -127,6 +129,9 @@ public:
     static std::string subtractNotesText(PitchClass root, const ChordDef& chord,
                                          const PitchMask& selected);
     PitchMask selectedPitches() const;
+    // The selected keys' first names in list order, joined by "-"; empty
+    // when none is selected.
+    std::string selectedNotesText() const;
     bool isNoteSelected(PitchClass pitch) const;
 
     const DisplayRecord& display() const { return app_.display.values; }
@@ -147,6 +152,7 @@ private:
     void clearMarks(DocumentChange& change);
     void clearKeySelection(DocumentChange& change);
     void describe(DocumentChange& change) const;
+    void tellSelection();
     std::string statusText() const;
     void tell(const DocumentChange& change);
     void tell(unsigned parts);

@@ -111,13 +111,40 @@ TEST(Document, ChordsModeStatusAndDegrees)
     EXPECT_EQ(d.listener.stops, 1);
 }
 
-TEST(Document, SearchModesLeaveTheStatusText)
+TEST(Document, SearchModesDescribeTheModeAndTheSelectedNotes)
+{
+    const std::string guitar = "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   ";
+    Document d;
+    d.doc.setMode(ModeChordSearch);
+    EXPECT_EQ(d.doc.modeCaption(), "- Chord Search -");
+    EXPECT_EQ(d.listener.status, guitar + "Chord Search: no notes selected");
+    d.select({"E", "A", "C#"});
+    EXPECT_EQ(d.listener.status, guitar + "Chord Search: 'A-C#-E'");
+    d.doc.toggleNoteSelected(d.key("A").pitch);
+    EXPECT_EQ(d.listener.status, guitar + "Chord Search: 'C#-E'");
+    d.doc.setMode(ModeScaleSearch);
+    EXPECT_EQ(d.listener.status, guitar + "Scale Search: no notes selected");
+    d.doc.invertSelection();
+    EXPECT_EQ(d.listener.status, guitar + "Scale Search: 'A-A#-B-C-C#-D-D#-E-F-F#-G-G#'");
+    d.doc.clearSelection();
+    EXPECT_EQ(d.listener.status, guitar + "Scale Search: no notes selected");
+}
+
+TEST(Document, ASearchModeTurnsFreePlayOff)
 {
     Document d;
-    std::string before = d.listener.status;
-    d.doc.setMode(ModeChordSearch);
-    EXPECT_EQ(d.listener.status, before);
-    EXPECT_EQ(d.doc.modeCaption(), "- Chord Search -");
+    d.doc.setFreePlay(true);
+    d.doc.setMode(ModeChords);
+    EXPECT_TRUE(d.doc.freePlay()) << "Chords mode plays freely too";
+    for (int mode : {ModeScaleSearch, ModeChordSearch}) {
+        d.doc.setMode(ModeScales);
+        d.doc.setFreePlay(true);
+        d.listener.forget();
+        d.doc.setMode(mode);
+        EXPECT_FALSE(d.doc.freePlay()) << mode;
+        ASSERT_EQ(d.listener.changes.size(), 1u);
+        EXPECT_TRUE(d.listener.changes[0].has(DocumentChange::FreePlay)) << mode;
+    }
 }
 
 TEST(Document, ScalesModeRespellsForAKeyChosenElsewhere)

@@ -15,6 +15,7 @@ private slots:
     void playCommandsFollowSelectionAndFreePlay_data();
     void playCommandsFollowSelectionAndFreePlay();
     void modeCommandsCheckTheirMode();
+    void aSearchModeEndsFreePlay();
     void performSearchNeedsTwoSelectedNotes_data();
     void performSearchNeedsTwoSelectedNotes();
     void noteLabelsOnlyInChordsKeepTheirCheck();
@@ -63,6 +64,22 @@ void CommandStateTest::playCommandsFollowSelectionAndFreePlay()
     QCOMPARE(f.checked(CmdFreePlay), freePlay);
     QVERIFY(f.enabled(CmdPlayStop));
     QCOMPARE(f.enabled(CmdDeselectAll), selected);
+}
+
+void CommandStateTest::aSearchModeEndsFreePlay()
+{
+    for (int search : {CmdModeScaleSearch, CmdModeChordSearch}) {
+        UiFixture f;
+        f.run(CmdFreePlay);
+        QVERIFY(f.checked(CmdFreePlay));
+        f.run(search);
+        // Its command is disabled here, so it would stay on and checked.
+        QVERIFY(!f.checked(CmdFreePlay));
+        QVERIFY(f.enabled(CmdPlayTuning));
+        f.run(CmdModeScales);
+        QVERIFY(!f.checked(CmdFreePlay));
+        QVERIFY(f.enabled(CmdPlayTuning));
+    }
 }
 
 void CommandStateTest::modeCommandsCheckTheirMode()

@@ -60,6 +60,7 @@ private slots:
     void titleAndDescriptionAfterStartUp();
     void statusLineKeepsTheDescriptionUnderPrompts();
     void longDescriptionIsCutAndKeepsTheWindowSize();
+    void searchModesDescribeThemselves();
     void menuPromptShowsWhileTheItemIsPointedAt();
     void everyCommandHasItsActionPromptAndShortcut();
     void menusInTheirOrder();
@@ -122,6 +123,20 @@ void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
     QCoreApplication::processEvents();
     QCOMPARE(label->shownText(), label->text());
     QVERIFY(label->toolTip().isEmpty());
+}
+
+void MainFrameTest::searchModesDescribeThemselves()
+{
+    UiFixture f;
+    f.run(CmdModeChords);
+    f.run(CmdModeScaleSearch);
+    const QString guitar = "Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   ";
+    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Scale Search: no notes selected");
+    f.doc.toggleNoteSelected(3);
+    f.doc.toggleNoteSelected(0);
+    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Scale Search: 'A-C'");
+    f.run(CmdModeChordSearch);
+    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Chord Search: no notes selected");
 }
 
 void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()
