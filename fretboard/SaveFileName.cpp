@@ -13,17 +13,37 @@ std::string safeFileNamePart(const std::string& text)
     return safe;
 }
 
-std::string proposedSaveName(const FretboardDoc& doc)
+namespace {
+
+// What the board shows after the instrument and tuning: the spelled key and
+// the scale, the chord on its root as the band names it, or the search
+// mode with its selected notes.
+std::string shownPart(const FretboardDoc& doc)
 {
-    std::string instrument = doc.currentInstrument() ? doc.currentInstrument()->name : "";
-    std::string tuning = doc.currentTuning() ? doc.currentTuning()->name : "";
+    if (isSearchMode(doc.mode())) {
+        const std::string notes = doc.selectedNotesText();
+        return std::string(doc.mode() == ModeScaleSearch ? "Scale Search" : "Chord Search")
+            + (notes.empty() ? "" : "-" + notes);
+    }
+    if (doc.mode() == ModeChords && doc.currentChord() && doc.currentKey()) {
+        const ChordDef& chord = *doc.currentChord();
+        return doc.chordNoteNames()[doc.currentKey()->pitch] + "-" + chord.name + " (" + chord.symbol + ")";
+    }
     std::string key;
     if (doc.currentScale() && doc.currentScale()->stepCount > 0)
         key = doc.spelledName(0);
     if (key.empty() && doc.currentKey())
         key = doc.currentKey()->firstName();
-    std::string scale = doc.currentScale() ? doc.currentScale()->name : "";
-    std::string name = safeFileNamePart(instrument + "-" + tuning + "-" + key + "-" + scale) + ".jpg";
+    return key + "-" + (doc.currentScale() ? doc.currentScale()->name : "");
+}
+
+} // namespace
+
+std::string proposedSaveName(const FretboardDoc& doc)
+{
+    std::string instrument = doc.currentInstrument() ? doc.currentInstrument()->name : "";
+    std::string tuning = doc.currentTuning() ? doc.currentTuning()->name : "";
+    std::string name = safeFileNamePart(instrument + "-" + tuning + "-" + shownPart(doc)) + ".jpg";
     if (name[0] == '.' || name[0] == '-')
         name[0] = '_';
     return name;

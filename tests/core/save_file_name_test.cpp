@@ -23,13 +23,33 @@ TEST(SaveFileName, NamesInstrumentTuningSpelledKeyAndScale)
     Document d;
     EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Major.jpg");
 
-    // The key as the spelling names it, and the scale even in Chords mode.
+    // The key as the spelling names it.
     d.app.preferences.values.autoNoteNaming = 1;
     d.doc.chooseKey(d.key("A#"));
     d.doc.respellScale();
-    d.doc.setMode(ModeChords);
-    d.doc.chooseChord(d.chord("Minor 7th"));
     EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-Bb-Major.jpg");
+}
+
+TEST(SaveFileName, InChordsModeNamesTheChordOnItsRootNotAnEarlierScale)
+{
+    Document d;
+    d.doc.chooseKey(d.key("A"));
+    d.doc.setMode(ModeChords);
+    d.doc.chooseKey(d.key("C"));
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Major (M).jpg");
+    d.doc.chooseChord(d.chord("Minor 7th"));
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Minor 7th (m7).jpg");
+}
+
+TEST(SaveFileName, InTheSearchModesNamesTheModeAndTheSelectedNotes)
+{
+    Document d;
+    d.doc.setMode(ModeChordSearch);
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-Chord Search.jpg");
+    d.doc.setMode(ModeScaleSearch);
+    for (PitchClass p : {7, 0, 3}) // E, A, C
+        d.doc.toggleNoteSelected(p);
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-Scale Search-A-C-E.jpg");
 }
 
 TEST(SaveFileName, UnsafeCharactersAreReplacedInTheProposalOnly)
