@@ -109,6 +109,7 @@ private slots:
     void hideUnselectedAndInvertInChordSearch();
     void freePlaySoundsNotesOnlyOutsideTheSearchModes();
     void contextMenuEntriesByMode();
+    void performSearchHasTheMenusRuleEverywhere();
     void tipAppearsAfterTheDelayAboveThePointer();
     void autoChordVoicingPicksTheCMajorShape();
     void playTuningCommandPlaysTheOpenStrings();
@@ -303,23 +304,32 @@ void ViewInteractionTest::contextMenuEntriesByMode()
 
     f.run(CmdModeScaleSearch);
     f.doc.toggleNoteSelected(3);
-    menu = f.view().contextMenuFor();
-    QCOMPARE(entries(*menu), (QStringList{"&Perform Search", "|", "&Deselect All", "&Invert Selection",
-                                          "&Hide Unselected"}));
-
-    f.run(CmdModeChordSearch);
-    f.doc.toggleNoteSelected(3);
     f.doc.toggleNoteSelected(7);
     f.doc.setHideUnselected(true);
     menu = f.view().contextMenuFor();
-    QCOMPARE(entries(*menu).front(), QString("&Perform Search (off)"));
+    QCOMPARE(entries(*menu), (QStringList{"&Perform Search", "|", "&Deselect All", "&Invert Selection",
+                                          "&Hide Unselected"}));
     QVERIFY(menu->actions().back()->isChecked());
-    f.doc.toggleNoteSelected(10);
-    QCOMPARE(entries(*f.view().contextMenuFor()).front(), QString("&Perform Search"));
 
     f.run(CmdModeScales);
     f.run(CmdFreePlay);
     QVERIFY(!f.view().contextMenuFor());
+}
+
+void ViewInteractionTest::performSearchHasTheMenusRuleEverywhere()
+{
+    UiFixture f;
+    for (int mode : {CmdModeScaleSearch, CmdModeChordSearch}) {
+        f.run(mode);
+        // Two selected notes, whatever the search.
+        for (int selected = 0; selected <= 3; ++selected) {
+            if (selected > 0)
+                f.doc.toggleNoteSelected(PitchClass(2 * selected));
+            const bool expected = selected >= 2;
+            QCOMPARE(f.enabled(CmdPerformSearch), expected);
+            QCOMPARE(f.view().contextMenuFor()->actions().front()->isEnabled(), expected);
+        }
+    }
 }
 
 void ViewInteractionTest::tipAppearsAfterTheDelayAboveThePointer()

@@ -1,5 +1,6 @@
 #include "ui/view/FretboardView.h"
 
+#include "commands/CommandRules.h"
 #include "fretboard/BoardClick.h"
 #include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
@@ -279,8 +280,8 @@ std::unique_ptr<QMenu> FretboardView::contextMenuFor()
         menu->addSeparator();
         add("&Deselect All", true, deselectAll);
     } else {
-        const int needed = mode == ModeScaleSearch ? 1 : 3;
-        add("&Perform Search", doc_.countMarked() >= needed, [this] { performSearch(); });
+        // The menu's and the toolbar's rule, so that all three agree.
+        add("&Perform Search", performSearchState(CommandContext{doc_}).enabled, [this] { performSearch(); });
         menu->addSeparator();
         add("&Deselect All", true, deselectAll);
         add("&Invert Selection", true, [this] { doc_.invertSelection(); });
