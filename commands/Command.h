@@ -56,6 +56,23 @@ struct MenuPlace {
     const char* subMenu = nullptr;
 };
 
+// The either/or choices: the commands of one group exclude each other and
+// show radio marks.
+enum ChoiceGroup {
+    NoChoice,
+    DisplayStyleChoice,
+    FretNumbersChoice,
+    FretsChoice,
+    StringsChoice,
+    InlaysChoice,
+    WoodChoice,
+    NotesChoice,
+    LabelsChoice,
+    PositionsChoice,
+    OrientationChoice,
+    ModeChoice,
+};
+
 // Where a command's button sits on a toolbar, counted as in a menu.
 struct ToolbarPlace {
     ToolbarKind toolbar = ToolbarNone;
@@ -84,6 +101,7 @@ struct CommandRow {
     const char* toolTip = nullptr;  // nullptr: the prompt
     const char* icon = nullptr;     // base name of the toolbar icon; nullptr: none
     bool checkable = false;
+    ChoiceGroup choice = NoChoice;
     MenuPlace menu{};
     ToolbarPlace toolbar{};
     StateRule state = nullptr;                // nullptr: enabled, never checked

@@ -13,6 +13,7 @@
 #include "ui/pane/ScalePage.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -64,6 +65,7 @@ private slots:
     void menuPromptShowsWhileTheItemIsPointedAt();
     void everyCommandHasItsActionPromptAndShortcut();
     void menusInTheirOrder();
+    void eitherOrChoicesAreRadioGroups();
     void toolbarsStartAtTheTopInArrangedOrder();
     void arrangeRightPutsAllInOneColumnModeFirst();
     void arrangeKeepsAHiddenToolbarHidden();
@@ -278,6 +280,44 @@ void MainFrameTest::menusInTheirOrder()
         }
         QCOMPARE(items, expected[m]);
     }
+}
+
+void MainFrameTest::eitherOrChoicesAreRadioGroups()
+{
+    UiFixture f;
+    QMenu* display = f.frame->menuBar()->actions().at(2)->menu();
+    QMenu* mode = f.frame->menuBar()->actions().at(3)->menu();
+    // The items of each either/or choice, as the menus show them.
+    QList<QList<QAction*>> choices{{display->actions().at(0), display->actions().at(1)}};
+    for (QAction* item : display->actions()) {
+        if (item->menu())
+            choices << item->menu()->actions();
+    }
+    QList<QAction*> modes;
+    for (QAction* item : mode->actions()) {
+        if (item->isCheckable())
+            modes << item;
+    }
+    QCOMPARE(modes.size(), 4);
+    choices << modes;
+    QCOMPARE(choices.size(), 11);
+    for (const QList<QAction*>& choice : choices) {
+        QActionGroup* group = choice.front()->actionGroup();
+        QVERIFY2(group && group->isExclusive(), qPrintable(choice.front()->text()));
+        QCOMPARE(group->actions(), choice);
+    }
+
+    // Choosing one marks it alone, a second choice of it changes nothing.
+    for (QAction* item : {display->actions().at(1), display->actions().at(0), display->actions().at(0)}) {
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(!display->actions().at(item == display->actions().at(0) ? 1 : 0)->isChecked());
+    }
+    modes.at(2)->trigger();
+    QCOMPARE(f.doc.mode(), int(ModeScaleSearch));
+    QCOMPARE(modes.at(2)->actionGroup()->checkedAction(), modes.at(2));
+    // The Play and Tools menus' checks stay independent.
+    QVERIFY(!f.frame->action(CmdFreePlay)->actionGroup());
 }
 
 void MainFrameTest::toolbarsStartAtTheTopInArrangedOrder()

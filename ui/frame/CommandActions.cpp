@@ -3,6 +3,7 @@
 #include "commands/Command.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 
 // The icons are compiled into this static library and nothing else refers
@@ -17,6 +18,7 @@ CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const
     : rows_(rows.begin(), rows.end())
 {
     registerIcons();
+    std::map<ChoiceGroup, QActionGroup*> choices;
     for (const CommandRow* row : rows) {
         auto* action = new QAction(QString::fromLatin1(row->text), owner);
         if (row->shortcut)
@@ -30,6 +32,12 @@ CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const
         if (row->icon)
             action->setIcon(QIcon(QString(":/icons/%1.svg").arg(row->icon)));
         action->setData(row->id);
+        if (row->choice != NoChoice) {
+            QActionGroup*& group = choices[row->choice];
+            if (!group)
+                group = new QActionGroup(owner);
+            group->addAction(action);
+        }
         // The check mark follows the state rules only, never the click.
         QObject::connect(action, &QAction::triggered, owner, [run, action, id = row->id] {
             action->setChecked(!action->isChecked());

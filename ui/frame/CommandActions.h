@@ -11,8 +11,9 @@ struct CommandRow;
 class QAction;
 
 // One QAction per command row: its text, accelerator, prompt (status tip and
-// tool tip), check mark and icon. A triggered action runs the handler with
-// its command number.
+// tool tip), check mark and icon; the rows of one either/or choice share an
+// exclusive action group, so menus show them with radio marks. A triggered
+// action runs the handler with its command number.
 class CommandActions {
 public:
     CommandActions(QObject* owner, std::span<const CommandRow* const> rows,
