@@ -76,6 +76,12 @@ void FretboardDoc::takeScale(const ScaleDef* scale, DocumentChange& change)
     change.parts |= DocumentChange::Scale | DocumentChange::Spelling;
 }
 
+void FretboardDoc::takeChord(const ChordDef* chord, DocumentChange& change)
+{
+    chord_ = chord;
+    change.parts |= DocumentChange::Chord;
+}
+
 void FretboardDoc::takeInstrument(const InstrumentDef* instrument, DocumentChange& change)
 {
     // Its own first tuning: one of another instrument would not fit its strings.
@@ -117,15 +123,24 @@ void FretboardDoc::clearKeySelection(DocumentChange& change)
     change.parts |= DocumentChange::SearchSelection;
 }
 
+void FretboardDoc::settle(DocumentChange& change, bool respelling)
+{
+    // The order the control pane's notifications had: spell, clear the
+    // marks, write the title.
+    if (respelling)
+        respellInScalesMode(change);
+    clearMarks(change);
+    describe(change);
+    tell(change);
+}
+
 void FretboardDoc::chooseInstrument(const InstrumentDef& instrument)
 {
     // The player reads the instrument it sounds.
     listener_->stopPlayer();
     DocumentChange change;
     takeInstrument(&instrument, change);
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    settle(change, false);
 }
 
 void FretboardDoc::chooseTuning(const TuningDef& tuning)
@@ -134,39 +149,28 @@ void FretboardDoc::chooseTuning(const TuningDef& tuning)
     tuning_ = &tuning;
     instrument_ = tuning.owner;
     change.parts |= DocumentChange::Instrument | DocumentChange::Tuning;
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    settle(change, false);
 }
 
 void FretboardDoc::chooseKey(const KeyDef& key)
 {
     DocumentChange change;
     takeKey(&key, change);
-    respellInScalesMode(change);
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    settle(change, true);
 }
 
 void FretboardDoc::chooseScale(const ScaleDef& scale)
 {
     DocumentChange change;
     takeScale(&scale, change);
-    respellInScalesMode(change);
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    settle(change, true);
 }
 
 void FretboardDoc::chooseChord(const ChordDef& chord)
 {
     DocumentChange change;
-    chord_ = &chord;
-    change.parts |= DocumentChange::Chord;
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    takeChord(&chord, change);
+    settle(change, false);
 }
 
 void FretboardDoc::setMode(int newMode)
@@ -192,8 +196,7 @@ void FretboardDoc::showChordResult(const KeyDef& key, const ChordDef& chord)
 {
     DocumentChange change;
     takeKey(&key, change);
-    chord_ = &chord;
-    change.parts |= DocumentChange::Chord;
+    takeChord(&chord, change);
     takeMode(ModeChords, change);
     // The description line follows every change of the current selection;
     // without this it would still describe the last scale.
@@ -221,14 +224,9 @@ void FretboardDoc::replaceData(unsigned lists)
         takeScale(app_.scales.first(), change);
     if (lists & DocumentChange::InstrumentList)
         takeInstrument(app_.instruments.first(), change);
-    if (lists & DocumentChange::ChordList) {
-        chord_ = app_.chords.first();
-        change.parts |= DocumentChange::Chord;
-    }
-    respellInScalesMode(change);
-    clearMarks(change);
-    describe(change);
-    tell(change);
+    if (lists & DocumentChange::ChordList)
+        takeChord(app_.chords.first(), change);
+    settle(change, true);
 }
 
 void FretboardDoc::toggleCell(int string, int column)

@@ -146,6 +146,7 @@ private:
     void takeMode(int newMode, DocumentChange& change);
     void takeKey(const KeyDef* key, DocumentChange& change);
     void takeScale(const ScaleDef* scale, DocumentChange& change);
+    void takeChord(const ChordDef* chord, DocumentChange& change);
     void takeInstrument(const InstrumentDef* instrument, DocumentChange& change);
     void respell(DocumentChange& change);
     void respellInScalesMode(DocumentChange& change);
@@ -153,6 +154,9 @@ private:
     void clearKeySelection(DocumentChange& change);
     void describe(DocumentChange& change) const;
     void tellSelection();
+    // Where every choice ends: the spelling (after a key or a scale), the
+    // marks cleared, the title written, then the listener told.
+    void settle(DocumentChange& change, bool respelling);
     std::string statusText() const;
     void tell(const DocumentChange& change);
     void tell(unsigned parts);

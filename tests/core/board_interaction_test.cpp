@@ -2,6 +2,7 @@
 // on a marker does in each mode, when a rubber band may start and what it
 // marks, and when hovering sounds a note.
 #include "DefaultData.h"
+#include "MarkedCells.h"
 #include "fretboard/BoardClick.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/NoteRegionList.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Cells = std::vector<std::pair<int, int>>;
 
 // The default guitar in a mode, with markers of radius 10 laid out on a
 // grid: string s at y = 100 + 40 s, column c at x = 100 + 50 c.
@@ -48,15 +47,7 @@ struct Board : DefaultData {
         return normalised({p.x - 3, p.y - 6, q.x + 3, q.y + 6});
     }
 
-    Cells marked() const
-    {
-        Cells cells;
-        for (int s = 0; s < FretboardDoc::GridRows; ++s)
-            for (int c = 0; c < FretboardDoc::GridColumns; ++c)
-                if (doc.isMarked(s, c))
-                    cells.emplace_back(s, c);
-        return cells;
-    }
+    Cells marked() const { return markedCells(doc); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // window, a string without a note, strings moving on only while a chord
 // note is missing.
 #include "DefaultData.h"
+#include "MarkedCells.h"
 #include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/NoteRegionList.h"
@@ -26,8 +27,6 @@ int columnOf(int fret)
     return fret == 0 ? FretboardDoc::OpenColumn : fret - 1;
 }
 
-using Cells = std::vector<std::pair<int, int>>;
-
 // The default guitar, key C, chord Major, Auto Chord Voicing on.
 struct VoicingFixture : DefaultData {
     FretboardDoc doc{app};
@@ -51,15 +50,7 @@ struct VoicingFixture : DefaultData {
         return regions.append(r);
     }
 
-    Cells marked() const
-    {
-        Cells cells;
-        for (int s = 0; s < FretboardDoc::GridRows; ++s)
-            for (int c = 0; c < FretboardDoc::GridColumns; ++c)
-                if (doc.isMarked(s, c))
-                    cells.emplace_back(s, c);
-        return cells;
-    }
+    Cells marked() const { return markedCells(doc); }
 };
 
 } // namespace
