@@ -70,7 +70,8 @@ std::vector<int> playTuning(UiFixture& f)
     f.port.clear();
     f.run(CmdPlayTuning);
     const int strings = f.doc.currentInstrument()->stringCount;
-    QTest::qWaitFor([&] { return int(notesOn(f.port).size()) >= strings; }, 10000);
+    // The callers compare the notes played, so a tuning that never sounds fails there.
+    static_cast<void>(QTest::qWaitFor([&] { return int(notesOn(f.port).size()) >= strings; }, 10000));
     f.player.stopPlayer();
     return notesOn(f.port);
 }
