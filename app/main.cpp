@@ -1,8 +1,10 @@
+#include "sound/SoundFont.h"
 #include "ui/Program.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -20,7 +22,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    Program program;
+    std::optional<std::string> namedSoundFont;
+    if (const char* named = std::getenv(SoundFontVariable))
+        namedSoundFont = named;
+    Program program(namedSoundFont);
     if (!program.start(*options))
         return 1;
     return application.exec();

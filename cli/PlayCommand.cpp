@@ -3,17 +3,20 @@
 #include "cli/DocumentOptions.h"
 
 #include "config/FileIo.h"
+#include "fretboard/PlayRequest.h"
 #include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
 #include "sound/NotePlayer.h"
+#include "sound/OfflineClock.h"
 #include "sound/OfflineSynth.h"
-#include "sound/PlayRequests.h"
 #include "sound/RecordingPort.h"
 #include "sound/SoundFont.h"
+#include "sound/SteadyClock.h"
 #include "sound/SystemPorts.h"
 #include "sound/WavFile.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -80,8 +83,10 @@ public:
                 return CliFailed;
             }
         }
+        if (const char* named = std::getenv(SoundFontVariable))
+            namedSoundFont_ = named;
         if (wav_) {
-            soundFont_ = findSoundFont();
+            soundFont_ = findSoundFont(namedSoundFont_);
             if (!soundFont_) {
                 cliError("no General MIDI SoundFont for --wav (install fluid-soundfont-gm or set "
                          "KORAMUND_SOUNDFONT)");
@@ -96,13 +101,18 @@ public:
         if (!document_.apply(context))
             return CliUsage;
 
-        // A log or a WAV file records what is sent; otherwise the notes go
-        // to the stored device, or to the first one (the built-in
-        // synthesizer) when none is stored. Either way it plays as if the
-        // user had chosen a device.
+        // A log or a WAV file records what is sent, on a clock that moves on
+        // to each due time at once: the request plays out without waiting
+        // and every message is logged at exactly its due time. Otherwise the
+        // notes go in real time to the stored device, or to the first one
+        // (the built-in synthesizer) when none is stored. Either way it
+        // plays as if the user had chosen a device.
         bool recording = midiLog_ || wav_;
-        RecordingPort recorder;
-        SystemPorts system;
+        OfflineClock offlineClock;
+        SteadyClock steadyClock;
+        PlayerClock& clock = recording ? static_cast<PlayerClock&>(offlineClock) : steadyClock;
+        RecordingPort recorder(clock);
+        SystemPorts system(namedSoundFont_);
         MidiPort& port = recording ? static_cast<MidiPort&>(recorder) : system;
         MidiOutput midi(port);
         std::atomic<bool> openFailed = false;
@@ -117,9 +127,14 @@ public:
             return CliFailed;
         }
 
-        NotePlayer player(midi, context.doc);
-        auto start = std::chrono::steady_clock::now();
-        playRequest(player, request_);
+        // Opened before the request, so that the synthesizer's start does
+        // not hold up the first note; a device that cannot be opened is
+        // reported by the first note.
+        midi.openDevice();
+        NotePlayer player(midi, clock);
+        PlayerClock::TimePoint start = clock.now();
+        if (std::optional<RequestNotes> notes = requestNotes(context.doc, request_))
+            player.play(*notes, playSettings(context.doc));
         player.waitUntilIdle(std::chrono::hours(1));
         if (!recording && !openFailed)
             std::this_thread::sleep_for(LiveTail);
@@ -142,7 +157,7 @@ public:
 private:
     PlayRequest request_ = PlayRequest::Tuning;
     DocumentOptions document_{false};
-    std::optional<std::string> midiLog_, wav_, soundFont_;
+    std::optional<std::string> midiLog_, wav_, namedSoundFont_, soundFont_;
 };
 
 } // namespace

@@ -34,8 +34,6 @@ bool PreferenceSettings::readRecords(ArchiveReader& archive)
     for (const PreferenceParameter& parameter : PreferenceParameters)
         read.*parameter.field = parameter.clamp(read.*parameter.field);
     values = read;
-    if (selectDevice)
-        selectDevice(values.midiDevice);
     return true;
 }
 
@@ -49,7 +47,5 @@ bool PreferenceSettings::writeRecords(ArchiveWriter& archive)
 RestoreResult PreferenceSettings::restoreDefaults()
 {
     values = PreferenceRecord();
-    if (selectDevice)
-        selectDevice(values.midiDevice);
     return RestoreResult::DefaultsInMemory;
 }

@@ -1,9 +1,10 @@
 #include "sound/MidiLog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::vector<LoggedMessage> logSince(const std::vector<TimedMessage>& messages,
-                                    std::chrono::steady_clock::time_point start)
+                                    PlayerClock::TimePoint start)
 {
     std::vector<LoggedMessage> log;
     for (const TimedMessage& timed : messages) {

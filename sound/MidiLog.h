@@ -12,7 +12,7 @@ struct LoggedMessage {
 };
 
 std::vector<LoggedMessage> logSince(const std::vector<TimedMessage>& messages,
-                                    std::chrono::steady_clock::time_point start);
+                                    PlayerClock::TimePoint start);
 
 // "<ms> <status as 2 hex digits> <data1> <data2>", e.g. "500 94 45 127";
 // the data bytes of the message word in decimal, 0 where a message has none.

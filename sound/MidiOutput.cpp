@@ -1,7 +1,5 @@
 #include "sound/MidiOutput.h"
 
-#include "config/PreferenceSettings.h"
-
 MidiOutput::MidiOutput(MidiPort& port) : port_(port)
 {
     channelProgram_.fill(-1);
@@ -9,37 +7,64 @@ MidiOutput::MidiOutput(MidiPort& port) : port_(port)
 
 MidiOutput::~MidiOutput()
 {
-    stopPlayer();
-    std::lock_guard lock(lock_);
+    std::lock_guard device(deviceLock_);
     if (open_)
         port_.close();
-    open_ = false;
 }
 
 bool MidiOutput::enumerateDevices()
 {
-    std::lock_guard lock(lock_);
-    return listDevices();
+    std::lock_guard device(deviceLock_);
+    return listWithDeviceLock();
 }
 
-bool MidiOutput::listDevices()
+bool MidiOutput::listWithDeviceLock()
 {
-    deviceNames_ = port_.outputNames();
+    std::vector<std::string> names = port_.outputNames();
+    std::lock_guard lock(lock_);
+    deviceNames_ = std::move(names);
     devicesListed_ = !deviceNames_.empty();
     return devicesListed_;
 }
 
 bool MidiOutput::selectDevice(int choice)
 {
-    stopPlayer();
-    std::lock_guard lock(lock_);
-    if (open_)
+    std::lock_guard device(deviceLock_);
+    bool wasOpen;
+    {
+        std::lock_guard lock(lock_);
+        wasOpen = open_;
+        open_ = false;
+        channelProgram_.fill(-1);
+    }
+    if (wasOpen)
         port_.close();
-    open_ = false;
-    channelProgram_.fill(-1);
-    bool listed = listDevices();
+    bool listed = listWithDeviceLock();
+    std::lock_guard lock(lock_);
     selectedDevice_ = choice;
     return listed;
+}
+
+bool MidiOutput::openDevice()
+{
+    std::lock_guard device(deviceLock_);
+    return openWithDeviceLock();
+}
+
+bool MidiOutput::openWithDeviceLock()
+{
+    int choice;
+    {
+        std::lock_guard lock(lock_);
+        if (open_)
+            return true;
+        choice = selectedDevice_;
+    }
+    if (choice == 0 || !port_.open(choice - 1))
+        return false;
+    std::lock_guard lock(lock_);
+    open_ = true;
+    return true;
 }
 
 int MidiOutput::selectedDevice() const
@@ -86,31 +111,46 @@ void MidiOutput::sendNote(int note, int velocity, int channel, bool on)
 
 MidiOutput::Delivery MidiOutput::deliverNote(int note, int velocity, int channel, bool on)
 {
-    // Opening, the program check and the note form one step, so that no
-    // other caller's message comes between a Program Change and its note.
-    std::lock_guard lock(lock_);
-    if (selectedDevice_ == 0)
-        return Delivery::NoDevice;
-    if (!open_) {
-        if (!port_.open(selectedDevice_ - 1))
-            return Delivery::OpenFailed;
-        open_ = true;
+    const MidiMessage message = on ? MidiMessage::noteOn(channel, note, velocity)
+                                   : MidiMessage::noteOff(channel, note, velocity);
+    {
+        std::lock_guard lock(lock_);
+        if (selectedDevice_ == 0)
+            return Delivery::NoDevice;
+        if (open_) {
+            send(message, channel);
+            return Delivery::Sent;
+        }
     }
+    // The first note after a choice opens the device. The device lock keeps
+    // it open until the note is sent.
+    std::lock_guard device(deviceLock_);
+    if (!openWithDeviceLock())
+        return Delivery::OpenFailed;
+    std::lock_guard lock(lock_);
+    send(message, channel);
+    return Delivery::Sent;
+}
+
+void MidiOutput::send(const MidiMessage& message, int channel)
+{
+    // The program check and the note form one step under the MIDI lock, so
+    // that no other caller's message comes between a Program Change and its note.
     int& channelProgram = channelProgram_[static_cast<std::size_t>(channel & 0x0F)];
     if (channelProgram != currentProgram_) {
         port_.send(MidiMessage::programChange(channel, currentProgram_));
         channelProgram = currentProgram_;
     }
-    port_.send(on ? MidiMessage::noteOn(channel, note, velocity)
-                  : MidiMessage::noteOff(channel, note, velocity));
-    return Delivery::Sent;
+    port_.send(message);
 }
 
 void MidiOutput::resetDevice()
 {
     std::lock_guard lock(lock_);
-    if (open_)
-        port_.send(MidiMessage::systemReset());
+    if (!open_)
+        return;
+    port_.send(MidiMessage::systemReset());
+    channelProgram_.fill(-1);
 }
 
 void MidiOutput::setOpenErrorHandler(std::function<void(const std::string&)> handler)
@@ -128,26 +168,4 @@ void MidiOutput::reportOpenError()
     }
     if (handler)
         handler(OpenErrorText);
-}
-
-void MidiOutput::setPlayerStop(std::function<void()> stop)
-{
-    std::lock_guard lock(lock_);
-    playerStop_ = std::move(stop);
-}
-
-void MidiOutput::stopPlayer()
-{
-    std::function<void()> stop;
-    {
-        std::lock_guard lock(lock_);
-        stop = playerStop_;
-    }
-    if (stop)
-        stop();
-}
-
-void MidiOutput::attachPreferences(PreferenceSettings& preferences)
-{
-    preferences.selectDevice = [this](int choice) { selectDevice(choice); };
 }

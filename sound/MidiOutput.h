@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-class PreferenceSettings;
-
 // The program's one MIDI output: lists the devices of its port, remembers
-// the user's choice, opens that device on first use and sends Program
-// Change, Note On / Note Off and System Reset, with a Program Change only
-// when a channel's program differs from the current one.
+// the user's choice, opens that device on first use (or when asked to, ahead
+// of the first note) and sends Program Change, Note On / Note Off and System
+// Reset, with a Program Change only when a channel's program differs from
+// the current one.
 //
-// Every call may come from any thread. One lock (the MIDI lock) guards the
-// device, the listing and the per-channel programs; a caller that also holds
-// the note player's lock takes it first.
+// Every call may come from any thread. Two locks: the device lock is held
+// while the port lists, opens or closes its devices, which may take a
+// while (the built-in synthesizer loads its SoundFont); the MIDI lock guards
+// the choice, the open flag and the per-channel programs, and is held while
+// a message is sent, never while a device opens. A caller that holds the
+// note player's lock takes it first; the device lock comes before the MIDI lock.
 class MidiOutput {
 public:
     static constexpr const char* OpenErrorText = "Error opening MIDI device";
@@ -26,17 +28,22 @@ public:
 
     // The port must outlive this object.
     explicit MidiOutput(MidiPort& port);
-    // Stops the player, then closes the device.
+    // Closes the device. The note player must be stopped before.
     ~MidiOutput();
     MidiOutput(const MidiOutput&) = delete;
     MidiOutput& operator=(const MidiOutput&) = delete;
 
     // Lists the devices again; true when at least one was found.
     bool enumerateDevices();
-    // 0 = no device, k = device k-1 of the listing. Stops the player, closes
-    // the open device, forgets every channel's program and lists the devices
-    // again; the device is opened by the next note. Answers the listing's result.
+    // 0 = no device, k = device k-1 of the listing. Closes the open device,
+    // forgets every channel's program and lists the devices again; the
+    // device is opened by openDevice or the next note. Answers the listing's
+    // result. Stop the note player first: it may be sending to the old device.
     bool selectDevice(int choice);
+    // Opens the chosen device now, unless it is open already; false when
+    // none is chosen or it cannot be opened (nothing is reported: the next
+    // note tries again and reports).
+    bool openDevice();
     int selectedDevice() const;
     bool devicesListed() const;
     int deviceCount() const;
@@ -54,7 +61,10 @@ public:
     void sendNote(int note, int velocity, int channel, bool on);
     // The same without the report: the note player reports once per request.
     Delivery deliverNote(int note, int velocity, int channel, bool on);
-    // Sends System Reset to the open device; nothing when none is open.
+    // Sends System Reset to the open device (nothing when none is open) and
+    // forgets every channel's program: the reset has set each channel back
+    // to the device's first program, so the next note on a channel carries
+    // its Program Change again.
     void resetDevice();
 
     // Told OpenErrorText on the thread that failed to open the device (the
@@ -64,21 +74,16 @@ public:
     void setOpenErrorHandler(std::function<void(const std::string&)> handler);
     void reportOpenError();
 
-    // The note player registers how to stop it; a device change and the
-    // destruction stop it first.
-    void setPlayerStop(std::function<void()> stop);
-
-    // Makes reading or resetting the preference settings select the stored
-    // device. The settings must not outlive this object while attached.
-    void attachPreferences(PreferenceSettings& preferences);
-
     static constexpr int ChannelCount = 16;
 
 private:
-    void stopPlayer();
-    bool listDevices(); // with the lock held
+    // With the device lock held:
+    bool listWithDeviceLock();
+    bool openWithDeviceLock();
+    void send(const MidiMessage& message, int channel); // with the MIDI lock held
 
     MidiPort& port_;
+    std::mutex deviceLock_;
     mutable std::mutex lock_;
     bool open_ = false;
     bool devicesListed_ = false;
@@ -87,5 +92,4 @@ private:
     std::vector<std::string> deviceNames_;
     int selectedDevice_ = 0;
     std::function<void(const std::string&)> openErrorHandler_;
-    std::function<void()> playerStop_;
 };

@@ -1,71 +1,55 @@
 #include "sound/NotePlayer.h"
 
 #include "config/Prompt.h"
-#include "fretboard/FretboardDoc.h"
 
 #include <algorithm>
 #include <sys/prctl.h>
 
-NotePlayer::NotePlayer(MidiOutput& midi, const FretboardDoc& doc) : midi_(midi), doc_(doc)
+NotePlayer::NotePlayer(MidiOutput& midi, PlayerClock& clock) : midi_(midi), clock_(clock)
 {
     for (int v = 0; v < VoiceCount; ++v)
         voices_[static_cast<std::size_t>(v)].channel = voiceChannel(v);
-    midi_.setPlayerStop([this] { stopPlayer(); });
 }
 
 NotePlayer::~NotePlayer()
 {
-    midi_.setPlayerStop({});
     stopPlayer();
 }
 
-int NotePlayer::playPosition(int string, int column, bool play, bool pairs)
+void NotePlayer::playPosition(int string, int note, const PlaySettings& settings)
 {
     std::lock_guard request(requestMutex_);
-    if (midi_.selectedDevice() == 0)
-        return -1;
-    const InstrumentDef* instrument = doc_.currentInstrument();
-    const TuningDef* tuning = doc_.currentTuning();
-    if (!instrument || !tuning || string < 0 || string >= std::min(instrument->stringCount, VoiceCount)
-        || column < 0 || column > FretboardDoc::OpenColumn)
-        return -1;
-    int openNote = tuning->stringNote[static_cast<std::size_t>(string)];
-    if (openNote < 0)
-        return -1;
-    int note = openNote + (column + 1) % FretboardDoc::GridColumns;
-    if (!play)
-        return note;
-
+    if (midi_.selectedDevice() == 0 || string < 0 || string >= VoiceCount)
+        return;
     if (firstVoiceHoldsSequence())
         stop();
-    setProgram();
+    midi_.setCurrentProgram(settings.program);
     std::lock_guard lock(lock_);
-    startVoice(voices_[static_cast<std::size_t>(string)], note, 0, pairs);
+    startVoice(voices_[static_cast<std::size_t>(string)], note, 0, settings);
     wakePlayer();
-    return 0;
 }
 
-void NotePlayer::playNotes(const StagedNotes& staged, bool pairs, int delay)
+void NotePlayer::playNotes(const StagedNotes& staged, int delay, const PlaySettings& settings)
 {
     std::lock_guard request(requestMutex_);
     if (firstVoiceHoldsSequence())
         stop();
-    setProgram();
+    midi_.setCurrentProgram(settings.program);
     std::lock_guard lock(lock_);
     for (int i = 0; i < staged.count(); ++i) {
         int string = staged.strings[static_cast<std::size_t>(i)];
         if (string < 0 || string >= VoiceCount)
             continue;
         startVoice(voices_[static_cast<std::size_t>(string)], staged.notes[static_cast<std::size_t>(i)],
-                   i * delay, pairs);
+                   i * delay, settings);
     }
     wakePlayer();
 }
 
-void NotePlayer::playSequence(std::vector<int> notes, bool pairs, int duration)
+void NotePlayer::playSequence(std::vector<int> notes, int duration, const PlaySettings& settings)
 {
     std::lock_guard request(requestMutex_);
-    setProgram();
+    midi_.setCurrentProgram(settings.program);
     if (firstVoiceHoldsSequence())
         stop();
     std::lock_guard lock(lock_);
@@ -76,13 +60,21 @@ void NotePlayer::playSequence(std::vector<int> notes, bool pairs, int duration)
         voice.pendingOff = voice.note;
     voice.sequence = std::move(notes);
     voice.offset = 0;
-    voice.pairs = pairs ? 1 : 0;
+    voice.pairs = settings.pairs ? 1 : 0; // no effect on a sequence
     voice.duration = duration;
-    voice.velocity = doc_.app().preferences.values.velocity;
+    voice.velocity = settings.velocity;
     voice.index = 0;
     voice.step = true;
     voice.state = VoiceState::SequenceStart;
     wakePlayer();
+}
+
+void NotePlayer::play(const RequestNotes& notes, const PlaySettings& settings)
+{
+    if (notes.isSequence)
+        playSequence(notes.sequence, notes.spacing, settings);
+    else
+        playNotes(notes.staged, notes.spacing, settings);
 }
 
 void NotePlayer::stopPlayer()
@@ -98,11 +90,10 @@ void NotePlayer::stop()
         std::lock_guard lock(lock_);
         wasRunning = running_;
         running_ = false;
+        clock_.wake();
     }
-    if (wasRunning) {
-        wake_.notify_all();
+    if (wasRunning)
         worker_.join();
-    }
     {
         std::lock_guard lock(lock_);
         voices_[0].sequence.reset();
@@ -133,15 +124,8 @@ bool NotePlayer::firstVoiceHoldsSequence()
     return voices_[0].sequence.has_value();
 }
 
-void NotePlayer::setProgram()
+void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, const PlaySettings& settings)
 {
-    if (doc_.currentInstrument())
-        midi_.setCurrentProgram(doc_.currentInstrument()->midiProgram);
-}
-
-void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, bool pairs)
-{
-    const PreferenceRecord& preferences = doc_.app().preferences.values;
     // A voice still in Start has not yet silenced its pending note, and the
     // note it was given never sounded: keep the pending one, or it would
     // keep sounding.
@@ -149,9 +133,9 @@ void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, bool pairs
         voice.pendingOff = voice.note;
     voice.note = note;
     voice.offset = offset;
-    voice.pairs = pairs ? 1 : 0;
-    voice.duration = preferences.noteDuration;
-    voice.velocity = preferences.velocity;
+    voice.pairs = settings.pairs ? 1 : 0;
+    voice.duration = settings.noteDuration;
+    voice.velocity = settings.velocity;
     voice.step = false;
     voice.state = VoiceState::Start;
 }
@@ -159,13 +143,10 @@ void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, bool pairs
 void NotePlayer::wakePlayer()
 {
     errorReported_ = false;
-    if (running_) {
-        woken_ = true;
-        wake_.notify_one();
+    clock_.wake();
+    if (running_)
         return;
-    }
     running_ = true;
-    woken_ = false;
     worker_ = std::thread(&NotePlayer::run, this);
 }
 
@@ -176,17 +157,13 @@ void NotePlayer::run()
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::unique_lock lock(lock_);
     while (running_) {
-        woken_ = false;
-        Clock::time_point now = Clock::now();
-        bool active = false;
-        Clock::time_point nextDue = Clock::time_point::max();
+        TimePoint now = clock_.now();
+        TimePoint nextDue = PlayerClock::Never;
         // Every voice, not only the current instrument's strings: a voice
         // left sounding by an instrument with more strings still finishes.
         for (PlayerVoice* voice : inDueOrder()) {
-            if (!advance(*voice, now))
-                continue;
-            active = true;
-            nextDue = std::min(nextDue, voice->due());
+            if (advance(*voice, now))
+                nextDue = std::min(nextDue, voice->due());
         }
         if (reportPending_) {
             // Reported without the player lock, so the receiver can never
@@ -197,13 +174,9 @@ void NotePlayer::run()
             lock.lock();
             continue;
         }
-        auto wokenOrStopped = [this] { return woken_ || !running_; };
-        if (!active) {
+        if (nextDue == PlayerClock::Never)
             idle_.notify_all();
-            wake_.wait(lock, wokenOrStopped);
-        } else {
-            wake_.wait_until(lock, nextDue, wokenOrStopped);
-        }
+        clock_.waitUntil(lock, nextDue);
     }
     // No Note Off here: the stop's System Reset silences the device.
     for (PlayerVoice& voice : voices_) {
@@ -228,7 +201,7 @@ std::array<PlayerVoice*, NotePlayer::VoiceCount> NotePlayer::inDueOrder()
         case VoiceState::SequenceNoteOff:
             return voice->due();
         default:
-            return Clock::time_point::min();
+            return TimePoint::min();
         }
     };
     std::array<PlayerVoice*, VoiceCount> order;
@@ -239,7 +212,7 @@ std::array<PlayerVoice*, NotePlayer::VoiceCount> NotePlayer::inDueOrder()
     return order;
 }
 
-bool NotePlayer::advance(PlayerVoice& voice, Clock::time_point now)
+bool NotePlayer::advance(PlayerVoice& voice, TimePoint now)
 {
     bool due = now >= voice.due();
     switch (voice.state) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "sound/PlayerClock.h"
+
 #include <optional>
 #include <vector>
 
@@ -17,14 +18,12 @@ enum class VoiceState {
 // One of the note player's twelve voices, one per string. Only Idle, Start
 // and SequenceStart are set from outside the worker.
 struct PlayerVoice {
-    using Clock = std::chrono::steady_clock;
-
     int channel = 0;
     int velocity = 0;
     int note = 0;
     VoiceState state = VoiceState::Idle;
     int offset = 0; // ms after startTime at which the next event is due
-    Clock::time_point startTime{};
+    PlayerClock::TimePoint startTime{};
     int pairs = 0; // 1: strike the note twice (paired strings)
     int duration = 0;
     int pendingOff = -1; // note to silence before the voice starts, -1 none
@@ -32,7 +31,7 @@ struct PlayerVoice {
     int index = 0;
     std::optional<std::vector<int>> sequence; // owned while it plays
 
-    Clock::time_point due() const { return startTime + std::chrono::milliseconds(offset); }
+    PlayerClock::TimePoint due() const { return startTime + std::chrono::milliseconds(offset); }
 
     // The sequence step: sets note to the next note of the sequence and
     // answers true, or at its end releases the sequence and answers false.

@@ -19,7 +19,7 @@ bool RecordingPort::open(int index)
 void RecordingPort::send(const MidiMessage& message)
 {
     std::lock_guard lock(mutex_);
-    messages_.push_back({std::chrono::steady_clock::now(), message});
+    messages_.push_back({clock_.now(), message});
 }
 
 void RecordingPort::close()

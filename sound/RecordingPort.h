@@ -1,22 +1,27 @@
 #pragma once
 
 #include "sound/MidiPort.h"
+#include "sound/PlayerClock.h"
 
-#include <chrono>
 #include <mutex>
 
 // A message as a port received it, with the moment it arrived.
 struct TimedMessage {
-    std::chrono::steady_clock::time_point time;
+    PlayerClock::TimePoint time;
     MidiMessage message;
 };
 
-// Keeps every message it is sent with its time, for tests and for the
-// command line's MIDI log and WAV rendering. Its outputs are named by the
-// caller; opening can be made to fail. Safe to read while another thread sends.
+// Keeps every message it is sent with its time on the note player's clock,
+// for tests and for the command line's MIDI log and WAV rendering. Its
+// outputs are named by the caller; opening can be made to fail. Safe to read
+// while another thread sends.
 class RecordingPort : public MidiPort {
 public:
-    explicit RecordingPort(std::vector<std::string> names = {"Recorder"}) : names_(std::move(names)) {}
+    // The clock must outlive the port.
+    explicit RecordingPort(const PlayerClock& clock, std::vector<std::string> names = {"Recorder"})
+        : clock_(clock), names_(std::move(names))
+    {
+    }
 
     std::vector<std::string> outputNames() override;
     bool open(int index) override;
@@ -34,6 +39,7 @@ public:
     int openedIndex() const;
 
 private:
+    const PlayerClock& clock_;
     mutable std::mutex mutex_;
     std::vector<std::string> names_;
     std::vector<TimedMessage> messages_;

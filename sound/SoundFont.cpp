@@ -1,6 +1,5 @@
 #include "sound/SoundFont.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -22,11 +21,11 @@ bool isFile(const std::string& path)
 
 } // namespace
 
-std::optional<std::string> findSoundFont()
+std::optional<std::string> findSoundFont(const std::optional<std::string>& named)
 {
-    if (const char* named = std::getenv("KORAMUND_SOUNDFONT"); named && *named) {
-        if (isFile(named))
-            return std::string(named);
+    if (named && !named->empty()) {
+        if (isFile(*named))
+            return named;
         return std::nullopt;
     }
     for (const char* place : StandardPlaces) {

@@ -3,7 +3,8 @@
 #include "sound/SoundFont.h"
 #include "sound/SoundLibraryLogs.h"
 
-SynthPort::SynthPort()
+SynthPort::SynthPort(std::optional<std::string> namedSoundFont)
+    : namedSoundFont_(std::move(namedSoundFont))
 {
     silenceSoundLibraryLogs();
 }
@@ -15,7 +16,7 @@ SynthPort::~SynthPort()
 
 std::vector<std::string> SynthPort::outputNames()
 {
-    if (findSoundFont())
+    if (findSoundFont(namedSoundFont_))
         return {Name};
     return {};
 }
@@ -23,7 +24,7 @@ std::vector<std::string> SynthPort::outputNames()
 bool SynthPort::open(int index)
 {
     close();
-    std::optional<std::string> soundFont = findSoundFont();
+    std::optional<std::string> soundFont = findSoundFont(namedSoundFont_);
     if (index != 0 || !soundFont)
         return false;
     auto engine = std::make_unique<FluidEngine>();

@@ -4,16 +4,19 @@
 #include "sound/MidiPort.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 // The built-in General MIDI synthesizer: FluidSynth playing through its
 // default audio driver (PipeWire, PulseAudio or ALSA). Listed as one output
 // while a SoundFont can be found; the SoundFont is loaded when the device is
 // opened, and opening fails when the audio output cannot be started.
+// namedSoundFont is the SoundFont the user named, if any (see findSoundFont).
 class SynthPort : public MidiPort {
 public:
     static constexpr const char* Name = "Built-in Synthesizer";
 
-    SynthPort();
+    explicit SynthPort(std::optional<std::string> namedSoundFont);
     ~SynthPort() override;
 
     std::vector<std::string> outputNames() override;
@@ -22,6 +25,7 @@ public:
     void close() override;
 
 private:
+    std::optional<std::string> namedSoundFont_;
     std::unique_ptr<FluidEngine> engine_;
     FluidAudioDriver driver_;
 };

@@ -7,6 +7,12 @@
 // first (when a SoundFont is found), then the ALSA sequencer ports.
 class SystemPorts : public MidiPort {
 public:
+    // namedSoundFont: the SoundFont the user named, if any (see findSoundFont).
+    explicit SystemPorts(std::optional<std::string> namedSoundFont)
+        : synth_(std::move(namedSoundFont))
+    {
+    }
+
     std::vector<std::string> outputNames() override;
     bool open(int index) override;
     void send(const MidiMessage& message) override;

@@ -3,7 +3,7 @@
 #include "ui/frame/MainFrame.h"
 #include "ui/view/FretboardView.h"
 
-Program::Program() = default;
+Program::Program(std::optional<std::string> namedSoundFont) : ports_(std::move(namedSoundFont)) {}
 
 Program::~Program()
 {
@@ -30,10 +30,15 @@ bool Program::start(const ProgramOptions& options)
     frame_->initialUpdate();
     frame_->show();
     // Probing the MIDI ports can wait until the board is on the screen:
-    // then the stored device is chosen and the devices are listed.
-    QObject::connect(&frame_->view(), &FretboardView::firstPainted, frame_.get(), [this] {
-        midi_.attachPreferences(app_.preferences);
-        midi_.selectDevice(app_.preferences.values.midiDevice);
-    });
+    // then the devices are listed and the stored one is chosen.
+    QObject::connect(&frame_->view(), &FretboardView::firstPainted, frame_.get(),
+                     [this] { chooseStoredDevice(); });
+    QObject::connect(frame_.get(), &MainFrame::preferencesReplaced, frame_.get(),
+                     [this] { chooseStoredDevice(); });
     return true;
+}
+
+void Program::chooseStoredDevice()
+{
+    devices_.choose(app_.preferences.values.midiDevice);
 }

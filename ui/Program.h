@@ -4,21 +4,29 @@
 #include "fretboard/FretboardDoc.h"
 #include "sound/MidiOutput.h"
 #include "sound/NotePlayer.h"
+#include "sound/SteadyClock.h"
 #include "sound/SystemPorts.h"
+#include "ui/DeviceChoice.h"
 #include "ui/MessagePrompt.h"
 #include "ui/ProgramOptions.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class MainFrame;
 
 // The window program from start to end: the start-up in the base folder
 // (folders, images, data sets, MIDI devices), then the document, the main
 // frame with its control pane and view, and the first showing. Destroys
-// them in the reverse order.
+// them in the reverse order. It chooses the stored MIDI device once the
+// board is on the screen and again whenever a restore has read the
+// preferences.
 class Program {
 public:
-    Program();
+    // namedSoundFont: the SoundFont the user named for the built-in
+    // synthesizer, if any (see findSoundFont).
+    explicit Program(std::optional<std::string> namedSoundFont);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -30,13 +38,18 @@ public:
     FretboardApp& app() { return app_; }
     FretboardDoc& doc() { return doc_; }
     MainFrame& frame() { return *frame_; }
+    DeviceChoice& devices() { return devices_; }
 
 private:
+    void chooseStoredDevice();
+
     MessagePrompt prompt_;
+    SteadyClock clock_;
     SystemPorts ports_;
     MidiOutput midi_{ports_};
     FretboardApp app_;
     FretboardDoc doc_{app_};
-    NotePlayer player_{midi_, doc_};
+    NotePlayer player_{midi_, clock_};
+    DeviceChoice devices_{player_, midi_};
     std::unique_ptr<MainFrame> frame_;
 };

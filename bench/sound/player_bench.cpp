@@ -1,27 +1,40 @@
-// How punctually the note player sends, and how little processor time its
-// worker takes while it waits for the next event.
+// How punctually the note player sends on the real clock, how little
+// processor time its worker takes, and what the built-in synthesizer costs:
+// with its engine in the loop as the audio output drives it, and rendering
+// a tuning offline as `koramund-cli play --wav` does. Each figure comes with
+// a floor measured in the same run: a bare timed wait on the same clock for
+// lateness, the engine rendering silence for processor time.
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/PlayRequest.h"
+#include "sound/FluidEngine.h"
+#include "sound/MidiLog.h"
 #include "sound/NotePlayer.h"
-#include "sound/PlayRequests.h"
+#include "sound/OfflineClock.h"
+#include "sound/OfflineSynth.h"
 #include "sound/RecordingPort.h"
+#include "sound/SoundFont.h"
+#include "sound/SteadyClock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
 
 // The default data in a temporary folder, the document on the guitar's
-// standard tuning and the player on a recording port.
-class Rig {
+// standard tuning.
+class Data {
 public:
-    Rig()
+    Data()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "koramund-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -30,46 +43,109 @@ public:
         ScriptedPrompt prompt;
         app.start(Folders::fromBase(folder_), prompt);
         doc.replaceData();
-        midi.selectDevice(1);
     }
-    ~Rig() { std::filesystem::remove_all(folder_); }
+    ~Data() { std::filesystem::remove_all(folder_); }
 
     FretboardApp app;
     FretboardDoc doc{app};
-    RecordingPort port;
-    MidiOutput midi{port};
-    NotePlayer player{midi, doc};
 
 private:
     std::string folder_;
 };
 
+// The player on the real clock, sending to `port`.
+struct Player {
+    explicit Player(MidiPort& port) : midi(port) { midi.selectDevice(1); }
+    SteadyClock clock;
+    MidiOutput midi;
+    NotePlayer player{midi, clock};
+
+    void play(const FretboardDoc& doc, const RequestNotes& notes)
+    {
+        player.play(notes, playSettings(doc));
+        player.waitUntilIdle(std::chrono::seconds(60));
+    }
+};
+
+// A port that stamps each message on arrival, in front of another port.
+class StampingPort : public MidiPort {
+public:
+    explicit StampingPort(MidiPort* next = nullptr) : next_(next) {}
+    std::vector<std::string> outputNames() override { return {"Stamp"}; }
+    bool open(int) override { return true; }
+    void send(const MidiMessage& message) override
+    {
+        arrived_.push_back({Clock::now(), message});
+        if (next_)
+            next_->send(message);
+    }
+    void close() override {}
+    std::vector<TimedMessage> take() { return std::exchange(arrived_, {}); }
+
+private:
+    MidiPort* next_;
+    std::vector<TimedMessage> arrived_; // only the worker sends
+};
+
+// The built-in synthesizer's engine with its SoundFont, played by messages
+// and rendered by an audio thread that takes a block of 64 frames whenever
+// the block's time has come, as FluidSynth's audio drivers do.
+class EngineInTheLoop : public MidiPort {
+public:
+    explicit EngineInTheLoop(const std::string& soundFont)
+    {
+        if (!engine_.loadSoundFont(soundFont))
+            throw std::runtime_error("cannot load " + soundFont);
+        audio_ = std::thread([this] { render(); });
+    }
+    ~EngineInTheLoop() override
+    {
+        running_ = false;
+        audio_.join();
+    }
+    std::vector<std::string> outputNames() override { return {"Engine"}; }
+    bool open(int) override { return true; }
+    void send(const MidiMessage& message) override { engine_.play(message); }
+    void close() override {}
+
+private:
+    void render()
+    {
+        constexpr int Frames = 64;
+        const auto period = std::chrono::nanoseconds(1'000'000'000LL * Frames / FluidEngine::SampleRate);
+        float left[Frames], right[Frames];
+        for (auto next = Clock::now(); running_; next += period) {
+            fluid_synth_write_float(engine_.synth(), Frames, left, 0, 1, right, 0, 1);
+            benchmark::DoNotOptimize(left[0] + right[0]);
+            std::this_thread::sleep_until(next + period);
+        }
+    }
+
+    FluidEngine engine_;
+    std::atomic<bool> running_ = true;
+    std::thread audio_;
+};
+
 // When each message is due, in ms after the request, keyed by status and
 // first data byte so that messages due at the same moment can arrive in any
-// order.
+// order; from the request's notes as the player is described to time them.
 using Schedule = std::multimap<std::pair<int, int>, double>;
 
-Schedule tuningSchedule(const FretboardDoc& doc, int delay, int duration)
+Schedule scheduleOf(const RequestNotes& notes, const PlaySettings& settings)
 {
     Schedule due;
-    StagedNotes staged = tuningNotes(doc);
-    for (int i = 0; i < staged.count(); ++i) {
-        int channel = NotePlayer::voiceChannel(staged.strings[static_cast<std::size_t>(i)]);
-        int note = staged.notes[static_cast<std::size_t>(i)];
-        double on = i * delay;
-        due.insert({{0xC0 | channel, doc.currentInstrument()->midiProgram}, on});
+    auto add = [&](int channel, int note, double on, double duration) {
+        due.insert({{0xC0 | channel, settings.program}, on});
         due.insert({{0x90 | channel, note}, on});
         due.insert({{0x80 | channel, note}, on + duration});
-    }
-    return due;
-}
-
-Schedule scaleSchedule(const std::vector<int>& notes, int duration)
-{
-    Schedule due;
-    for (std::size_t k = 0; k < notes.size(); ++k) {
-        due.insert({{0x90, notes[k]}, static_cast<double>(k) * duration});
-        due.insert({{0x80, notes[k]}, static_cast<double>(k + 1) * duration});
+    };
+    if (notes.isSequence) {
+        for (std::size_t k = 0; k < notes.sequence.size(); ++k)
+            add(0, notes.sequence[k], static_cast<double>(k) * notes.spacing, notes.spacing);
+    } else {
+        for (int i = 0; i < notes.staged.count(); ++i)
+            add(NotePlayer::voiceChannel(notes.staged.strings[static_cast<std::size_t>(i)]),
+                notes.staged.notes[static_cast<std::size_t>(i)], i * notes.spacing, settings.noteDuration);
     }
     return due;
 }
@@ -81,14 +157,32 @@ void addLateness(const std::vector<TimedMessage>& sent, Clock::time_point reques
         auto it = due.find({m.message.status, m.message.data1});
         if (it == due.end())
             throw std::runtime_error("a message that was not scheduled");
-        double ms = std::chrono::duration<double, std::milli>(m.time - request).count();
-        lateness.push_back(ms - it->second);
+        lateness.push_back(Ms(m.time - request).count() - it->second);
         due.erase(it);
     }
-    // A channel's Program Change goes out only with its first note ever.
     for (const auto& [message, ms] : due) {
-        if ((message.first & 0xF0) != 0xC0)
+        if ((message.first & 0xF0) != 0xC0) // a channel's program goes out only when it differs
             throw std::runtime_error("a scheduled note was not sent");
+    }
+}
+
+// The floor: a thread waiting on a condition variable until each due time
+// of the schedule, as late as the system makes any timed wait.
+void addFloorLateness(const Schedule& due, std::vector<double>& lateness)
+{
+    std::vector<double> times;
+    for (const auto& [message, ms] : due)
+        times.push_back(ms);
+    std::sort(times.begin(), times.end());
+    std::mutex mutex;
+    std::condition_variable never;
+    std::unique_lock lock(mutex);
+    const Clock::time_point start = Clock::now();
+    for (double ms : times) {
+        const auto at = start + std::chrono::duration_cast<Clock::duration>(Ms(ms));
+        while (Clock::now() < at)
+            never.wait_until(lock, at);
+        lateness.push_back(Ms(Clock::now() - at).count());
     }
 }
 
@@ -99,6 +193,13 @@ double percentile(std::vector<double> values, double p)
     return values[at];
 }
 
+void report(benchmark::State& state, const char* name, const std::vector<double>& lateness)
+{
+    state.counters[std::string(name) + "_median_ms"] = percentile(lateness, 0.5);
+    state.counters[std::string(name) + "_p99_ms"] = percentile(lateness, 0.99);
+    state.counters[std::string(name) + "_max_ms"] = percentile(lateness, 1.0);
+}
+
 double processCpuSeconds()
 {
     timespec now{};
@@ -106,36 +207,49 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+std::string soundFont()
+{
+    std::optional<std::string> found = findSoundFont(std::nullopt);
+    if (!found)
+        throw std::runtime_error("no General MIDI SoundFont installed");
+    return *found;
+}
+
+RequestNotes scaleRun()
+{
+    RequestNotes notes;
+    notes.isSequence = true;
+    for (int k = 0; k < 24; ++k)
+        notes.sequence.push_back(40 + k);
+    notes.spacing = 100;
+    return notes;
+}
+
 // Lateness of every message of a Play Tuning and of a 24-note scale
-// against its due time, measured from the request.
+// against its due time, measured from the request, beside the floor.
 void BM_EventLateness(benchmark::State& state)
 {
-    constexpr int Delay = 200, Duration = 400, ScaleNote = 100;
-    Rig rig;
-    rig.app.preferences.values.tuningNoteDelay = Delay;
-    rig.app.preferences.values.noteDuration = Duration;
-    std::vector<int> scale(24);
-    for (int k = 0; k < 24; ++k)
-        scale[static_cast<std::size_t>(k)] = 40 + k;
+    Data data;
+    data.app.preferences.values.tuningNoteDelay = 200;
+    data.app.preferences.values.noteDuration = 400;
+    StampingPort port;
+    Player p(port);
+    const PlaySettings settings = playSettings(data.doc);
+    const RequestNotes requests[] = {*requestNotes(data.doc, PlayRequest::Tuning), scaleRun()};
 
-    std::vector<double> lateness;
+    std::vector<double> lateness, floor;
     for (auto _ : state) {
-        rig.port.clear();
-        Clock::time_point request = Clock::now();
-        playRequest(rig.player, PlayRequest::Tuning);
-        rig.player.waitUntilIdle(std::chrono::seconds(30));
-        addLateness(rig.port.messages(), request, tuningSchedule(rig.doc, Delay, Duration), lateness);
-
-        rig.port.clear();
-        request = Clock::now();
-        rig.player.playSequence(scale, false, ScaleNote);
-        rig.player.waitUntilIdle(std::chrono::seconds(30));
-        addLateness(rig.port.messages(), request, scaleSchedule(scale, ScaleNote), lateness);
+        for (const RequestNotes& notes : requests) {
+            Clock::time_point request = Clock::now();
+            p.play(data.doc, notes);
+            addLateness(port.take(), request, scheduleOf(notes, settings), lateness);
+            addFloorLateness(scheduleOf(notes, settings), floor);
+        }
     }
     state.counters["messages"] = static_cast<double>(lateness.size());
-    state.counters["late_median_ms"] = percentile(lateness, 0.5);
-    state.counters["late_p99_ms"] = percentile(lateness, 0.99);
-    state.counters["late_max_ms"] = percentile(lateness, 1.0);
+    report(state, "late", lateness);
+    report(state, "floor", floor);
+    state.counters["median_ratio"] = percentile(lateness, 0.5) / percentile(floor, 0.5);
 }
 BENCHMARK(BM_EventLateness)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -143,22 +257,96 @@ BENCHMARK(BM_EventLateness)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRe
 // only waits) while a 3-second tuning plays, as a share of the wall time.
 void BM_WorkerCpu(benchmark::State& state)
 {
-    Rig rig;
-    rig.app.preferences.values.tuningNoteDelay = 400; // 5 x 400 + 1000 ms
-    rig.app.preferences.values.noteDuration = 1000;
+    Data data;
+    data.app.preferences.values.tuningNoteDelay = 400; // 5 x 400 + 1000 ms
+    data.app.preferences.values.noteDuration = 1000;
+    StampingPort port;
+    Player p(port);
+    const RequestNotes tuning = *requestNotes(data.doc, PlayRequest::Tuning);
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         double cpuStart = processCpuSeconds();
         Clock::time_point start = Clock::now();
-        playRequest(rig.player, PlayRequest::Tuning);
-        rig.player.waitUntilIdle(std::chrono::seconds(30));
+        p.play(data.doc, tuning);
         wall += std::chrono::duration<double>(Clock::now() - start).count();
         cpu += processCpuSeconds() - cpuStart;
+        port.take();
     }
     state.counters["wall_s"] = wall / static_cast<double>(state.iterations());
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
 }
 BENCHMARK(BM_WorkerCpu)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A tuning played to the synthesizer's engine while its audio thread
+// renders: the player's lateness and the process's processor time, against
+// the floor of the same engine rendering silence for the same time.
+void BM_SynthesizerInTheLoop(benchmark::State& state)
+{
+    Data data;
+    data.app.preferences.values.tuningNoteDelay = 400;
+    data.app.preferences.values.noteDuration = 1000;
+    const RequestNotes tuning = *requestNotes(data.doc, PlayRequest::Tuning);
+    const PlaySettings settings = playSettings(data.doc);
+    std::vector<double> lateness;
+    double cpu = 0, floorCpu = 0, wall = 0;
+    for (auto _ : state) {
+        EngineInTheLoop engine(soundFont());
+        StampingPort port(&engine);
+        Player p(port);
+        double cpuStart = processCpuSeconds();
+        Clock::time_point start = Clock::now();
+        p.play(data.doc, tuning);
+        const auto played = Clock::now() - start;
+        cpu += processCpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(played).count();
+        addLateness(port.take(), start, scheduleOf(tuning, settings), lateness);
+
+        cpuStart = processCpuSeconds();
+        std::this_thread::sleep_for(played);
+        floorCpu += processCpuSeconds() - cpuStart;
+    }
+    report(state, "late", lateness);
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["floor_cpu_percent"] = 100.0 * floorCpu / wall;
+    state.counters["cpu_ratio"] = cpu / floorCpu;
+}
+BENCHMARK(BM_SynthesizerInTheLoop)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A tuning with the default preferences rendered offline with its fading
+// tail, as `koramund-cli play --wav` renders it: processor time against the
+// same length of silence through the same engine.
+void BM_OfflineRendering(benchmark::State& state)
+{
+    Data data;
+    OfflineClock clock;
+    RecordingPort port(clock);
+    MidiOutput midi(port);
+    midi.selectDevice(1);
+    NotePlayer player(midi, clock);
+    const PlayerClock::TimePoint start = clock.now();
+    player.play(*requestNotes(data.doc, PlayRequest::Tuning), playSettings(data.doc));
+    player.waitUntilIdle(std::chrono::seconds(60));
+    const std::vector<LoggedMessage> log = logSince(port.messages(), start);
+    constexpr int Tail = 1500;
+    const int lengthMs = log.back().ms + Tail;
+    const std::string font = soundFont();
+
+    double cpu = 0, floorCpu = 0;
+    for (auto _ : state) {
+        double cpuStart = processCpuSeconds();
+        benchmark::DoNotOptimize(renderOffline(font, log, Tail));
+        cpu += processCpuSeconds() - cpuStart;
+        cpuStart = processCpuSeconds();
+        benchmark::DoNotOptimize(renderOffline(font, {}, lengthMs));
+        floorCpu += processCpuSeconds() - cpuStart;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["audio_s"] = lengthMs / 1000.0;
+    state.counters["cpu_s"] = cpu / iterations;
+    state.counters["floor_cpu_s"] = floorCpu / iterations;
+    state.counters["cpu_ratio"] = cpu / floorCpu;
+}
+BENCHMARK(BM_OfflineRendering)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -34,7 +34,7 @@ int runProgram(int argc, char** argv, const std::string& baseDir)
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Quillmarsh");
     QApplication::setApplicationName("Koramund");
-    Program program;
+    Program program(std::nullopt);
     ProgramOptions options;
     options.baseDir = baseDir;
     if (!program.start(options))

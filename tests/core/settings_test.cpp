@@ -49,11 +49,9 @@ TEST(Settings, PreferencesBodyOrderDiffersFromFieldOrder)
     writeFileBytes(dir.path() + "Config/preferences.dat", image.bytes());
 
     PreferenceSettings prefs;
-    int selected = -1;
-    prefs.selectDevice = [&](int device) { selected = device; };
     prefs.setConfigFolder(dir.path() + "Config/");
     ASSERT_TRUE(prefs.load());
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(prefs.values.midiDevice, 2);
     EXPECT_EQ(prefs.values.loadColoursAtStartup, 0);
     EXPECT_EQ(prefs.values.velocity, 90);
     EXPECT_EQ(prefs.values.flatToolbarButtons, 0);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "ManualClock.h"
 #include "core/DefaultData.h"
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/PlayRequest.h"
 #include "sound/NotePlayer.h"
 #include "sound/RecordingPort.h"
+#include "sound/SteadyClock.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A note message as the tests compare it: on or off, channel, note,
@@ -17,18 +21,18 @@ struct NoteEvent {
     int channel;
     int note;
     int velocity;
-    double ms;
+    long long ms;
 };
 
 inline std::vector<NoteEvent> noteEvents(const std::vector<TimedMessage>& messages,
-                                         std::chrono::steady_clock::time_point since)
+                                         PlayerClock::TimePoint since)
 {
     std::vector<NoteEvent> events;
     for (const TimedMessage& m : messages) {
         int kind = m.message.kind();
         if (kind != 0x90 && kind != 0x80)
             continue;
-        double ms = std::chrono::duration<double, std::milli>(m.time - since).count();
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m.time - since).count();
         events.push_back({kind == 0x90, m.message.channel(), m.message.data1, m.message.data2, ms});
     }
     return events;
@@ -37,47 +41,34 @@ inline std::vector<NoteEvent> noteEvents(const std::vector<TimedMessage>& messag
 // For order alone: times from the first message.
 inline std::vector<NoteEvent> noteEvents(const std::vector<TimedMessage>& messages)
 {
-    return noteEvents(messages, messages.empty() ? std::chrono::steady_clock::time_point{}
-                                                 : messages.front().time);
+    return noteEvents(messages, messages.empty() ? PlayerClock::TimePoint{} : messages.front().time);
 }
 
-inline std::vector<NoteEvent> onlyOns(const std::vector<NoteEvent>& events)
+inline std::vector<NoteEvent> noteOns(const std::vector<TimedMessage>& messages)
 {
     std::vector<NoteEvent> ons;
-    for (const NoteEvent& e : events) {
+    for (const NoteEvent& e : noteEvents(messages)) {
         if (e.on)
             ons.push_back(e);
     }
     return ons;
 }
 
-inline std::vector<NoteEvent> noteOns(const std::vector<TimedMessage>& messages)
-{
-    return onlyOns(noteEvents(messages));
-}
-
-// Timed against the moment the request was made: every event is due at its
-// offset from the voices' start, which comes after the request, so no event
-// is ever early. How late it may be is generous, since other tests run at
-// the same time; only the order and the spacing matter here.
-constexpr double LateSlackMs = 35.0;
-
-#define EXPECT_AT_MS(actual, expected)                                                            \
-    do {                                                                                          \
-        EXPECT_GE((actual), (expected));                                                          \
-        EXPECT_LE((actual), (expected) + LateSlackMs);                                            \
-    } while (false)
-
 // A started application with the default data, its document on the first
 // entries, and the real note player sending to a recording port whose first
-// of three devices is chosen. Durations are short so tests run quickly.
-struct PlayerRig : DefaultData {
-    RecordingPort port{{"Synth A", "Synth B", "Synth C"}};
+// of three devices is chosen. On the manual clock every message is stamped
+// with exactly the time the test moved the clock to; the real clock serves
+// the tests of threads and wakes, which look at no times.
+template <class Clock>
+struct BasicPlayerRig : DefaultData {
+    Clock clock;
+    RecordingPort port{clock, {"Synth A", "Synth B", "Synth C"}};
     MidiOutput midi{port};
     FretboardDoc doc{app};
-    NotePlayer player{midi, doc};
+    NotePlayer player{midi, clock};
+    PlayerClock::TimePoint started = clock.now();
 
-    PlayerRig()
+    BasicPlayerRig()
     {
         doc.replaceData();
         midi.selectDevice(1);
@@ -94,11 +85,31 @@ struct PlayerRig : DefaultData {
         doc.chooseInstrument(*app.instruments.findByName(name));
     }
 
-    // Marks the moment of a request, for timing its messages.
-    std::chrono::steady_clock::time_point requested;
-    void markRequest() { requested = std::chrono::steady_clock::now(); }
-    std::vector<NoteEvent> timedEvents() const { return noteEvents(port.messages(), requested); }
+    PlaySettings settings() const { return playSettings(doc); }
+    // A request carried out as the view carries it out.
+    void request(PlayRequest request)
+    {
+        if (std::optional<RequestNotes> notes = requestNotes(doc, request))
+            player.play(*notes, settings());
+    }
+    void playPosition(int string, int column)
+    {
+        if (std::optional<int> note = positionNote(doc, string, column))
+            player.playPosition(string, *note, settings());
+    }
 
-    // Plays until every voice is idle; a lost wake would leave it waiting.
-    void finish() { ASSERT_TRUE(player.waitUntilIdle(std::chrono::seconds(10))); }
+    // The note messages, in ms since the rig was made.
+    std::vector<NoteEvent> events() const { return noteEvents(port.messages(), started); }
+
+    // Plays until every voice is idle.
+    void finish()
+    {
+        if constexpr (std::is_same_v<Clock, ManualClock>)
+            clock.playOut();
+        else
+            ASSERT_TRUE(player.waitUntilIdle(std::chrono::seconds(10))); // a lost wake leaves it waiting
+    }
 };
+
+using PlayerRig = BasicPlayerRig<ManualClock>;
+using RealTimePlayerRig = BasicPlayerRig<SteadyClock>;

@@ -1,10 +1,11 @@
-#include "core/DefaultData.h"
+#include "config/FretboardApp.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPatchNames.h"
 #include "sound/RecordingPort.h"
+#include "sound/SteadyClock.h"
+#include "support/TempDir.h"
 
 #include <cstring>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +19,8 @@ std::vector<std::uint32_t> words(const RecordingPort& port)
 }
 
 struct Output {
-    RecordingPort port{{"Synth A", "Synth B", "Synth C"}};
+    SteadyClock clock;
+    RecordingPort port{clock, {"Synth A", "Synth B", "Synth C"}};
     MidiOutput midi{port};
     std::vector<std::string> errors;
 
@@ -105,7 +107,7 @@ TEST(MidiOutput, ChoosingADeviceAgainForgetsEveryChannelsProgram)
     EXPECT_EQ(o.port.openCount(), 2);
 }
 
-TEST(MidiOutput, ResetSendsTheResetWordAndKeepsThePrograms)
+TEST(MidiOutput, ResetSendsTheResetWordAndForgetsThePrograms)
 {
     Output o;
     o.midi.selectDevice(1);
@@ -114,12 +116,40 @@ TEST(MidiOutput, ResetSendsTheResetWordAndKeepsThePrograms)
 
     o.midi.setCurrentProgram(25);
     o.midi.sendNote(64, 127, 0, true);
+    o.midi.sendNote(40, 127, 5, true);
     o.port.clear();
     o.midi.resetDevice();
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x0000FFFF}));
+    // The reset set every channel back to the device's first program.
     o.port.clear();
     o.midi.sendNote(64, 1, 0, false);
-    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x014080}));
+    o.midi.sendNote(40, 127, 5, true);
+    o.midi.sendNote(41, 127, 5, true);
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19C0, 0x014080, 0x19C5, 0x7F2895, 0x7F2995}));
+    EXPECT_EQ(o.port.openCount(), 1); // the device stays open
+}
+
+TEST(MidiOutput, OpenDeviceOpensTheChoiceBeforeTheFirstNote)
+{
+    Output o;
+    EXPECT_FALSE(o.midi.openDevice()); // nothing chosen
+    EXPECT_EQ(o.port.openCount(), 0);
+
+    o.midi.selectDevice(3);
+    EXPECT_TRUE(o.midi.openDevice());
+    EXPECT_EQ(o.port.openedIndex(), 2);
+    EXPECT_TRUE(o.midi.openDevice()); // already open
+    o.midi.sendNote(60, 127, 0, true);
+    EXPECT_EQ(o.port.openCount(), 1);
+    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F3C90}));
+
+    // A failure reports nothing: the next note tries again and reports.
+    o.midi.selectDevice(1);
+    o.port.setOpenFails(true);
+    EXPECT_FALSE(o.midi.openDevice());
+    EXPECT_TRUE(o.errors.empty());
+    o.midi.sendNote(60, 127, 0, true);
+    EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device"}));
 }
 
 TEST(MidiOutput, AChoiceBeyondTheDevicesReportsTheErrorAndSendsNothing)
@@ -158,50 +188,17 @@ TEST(MidiOutput, ListsTheDevicesOfItsPort)
     EXPECT_EQ(o.midi.deviceCount(), 0);
 }
 
-TEST(MidiOutput, ChoosingADeviceStopsThePlayerFirst)
-{
-    std::vector<std::string> order; // outlives the output, whose destruction stops the player too
-    Output o;
-    o.midi.setPlayerStop([&] { order.push_back(o.port.closeCount() ? "closed" : "stop"); });
-    o.midi.selectDevice(1);
-    o.midi.sendNote(60, 127, 0, true);
-    o.midi.selectDevice(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"stop", "stop"}));
-    EXPECT_EQ(o.port.closeCount(), 1);
-    o.midi.setPlayerStop({});
-}
-
-TEST(MidiOutput, ReadingThePreferencesSelectsTheStoredDevice)
-{
-    DefaultData data;
-    RecordingPort port{{"Synth A", "Synth B"}};
-    MidiOutput midi(port);
-    midi.attachPreferences(data.app.preferences);
-
-    data.app.preferences.values.midiDevice = 2;
-    ASSERT_TRUE(data.app.preferences.save());
-    ASSERT_TRUE(data.app.preferences.load());
-    EXPECT_EQ(midi.selectedDevice(), 2);
-
-    // A damaged file falls back to the defaults, which choose no device.
-    writeFileBytes(data.app.preferences.filePath(), "broken");
-    ASSERT_TRUE(data.app.preferences.load());
-    EXPECT_EQ(midi.selectedDevice(), 0);
-    data.app.preferences.selectDevice = nullptr;
-}
-
-TEST(MidiOutput, StartUpListsTheDevicesThroughItsHook)
+TEST(MidiOutput, StartUpListsTheDevicesAndChoosesNone)
 {
     TempDir dir;
     FretboardApp app;
     ScriptedPrompt prompt;
-    RecordingPort port{{"Synth A"}};
+    SteadyClock clock;
+    RecordingPort port{clock, {"Synth A"}};
     MidiOutput midi(port);
-    midi.attachPreferences(app.preferences);
     ASSERT_TRUE(app.start(Folders::fromBase(dir.path()), prompt, [&] { midi.enumerateDevices(); }));
     EXPECT_EQ(midi.deviceNames(), (std::vector<std::string>{"Synth A"}));
     EXPECT_EQ(midi.selectedDevice(), 0);
-    app.preferences.selectDevice = nullptr;
 }
 
 TEST(MidiPatchNames, HoldsTheGeneralMidiNamesThenAnEmptyEnd)

@@ -1,13 +1,13 @@
 #include "PlayerRig.h"
-#include "sound/PlayRequests.h"
+#include "sound/DeviceSwitch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <thread>
 
 namespace {
 
-// The first message of each kind after the reset, for "stop came first" checks.
 std::size_t indexOfReset(const std::vector<TimedMessage>& messages)
 {
     for (std::size_t i = 0; i < messages.size(); ++i) {
@@ -15,16 +15,6 @@ std::size_t indexOfReset(const std::vector<TimedMessage>& messages)
             return i;
     }
     return messages.size();
-}
-
-bool waitForNoteOns(const RecordingPort& port, std::size_t count)
-{
-    for (int i = 0; i < 2000; ++i) {
-        if (noteOns(port.messages()).size() >= count)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
 }
 
 // Every Note On is followed by a Note Off of the same note on its channel.
@@ -37,6 +27,15 @@ void expectNoHangingNotes(const std::vector<TimedMessage>& messages)
     }
     for (const auto& [key, count] : sounding)
         EXPECT_EQ(count, 0) << "channel " << key.first << " note " << key.second;
+}
+
+void expectEvent(const NoteEvent& e, bool on, int channel, int note, int velocity, long long ms)
+{
+    EXPECT_EQ(e.on, on) << "at " << ms;
+    EXPECT_EQ(e.channel, channel) << "at " << ms;
+    EXPECT_EQ(e.note, note) << "at " << ms;
+    EXPECT_EQ(e.velocity, velocity) << "at " << ms;
+    EXPECT_EQ(e.ms, ms) << "note " << note << (on ? " on" : " off");
 }
 
 InstrumentDef twelveStrings()
@@ -60,38 +59,16 @@ TEST(NotePlayer, VoicesUseChannelsZeroToTwelveButNeverNine)
     PlayerRig rig;
     rig.doc.chooseInstrument(rig.app.instruments.append(twelveStrings()));
     for (int s = 0; s < 12; ++s)
-        EXPECT_EQ(rig.player.playPosition(s, FretboardDoc::OpenColumn, true, false), 0);
+        rig.playPosition(s, FretboardDoc::OpenColumn);
     rig.finish();
 
-    std::vector<int> channels;
+    std::map<int, int> noteOfChannel;
     for (const NoteEvent& on : noteOns(rig.port.messages()))
-        channels.push_back(on.channel);
-    std::sort(channels.begin(), channels.end());
-    EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}));
-    EXPECT_EQ(NotePlayer::voiceChannel(9), 10);
-}
-
-TEST(NotePlayer, PositionNotesCountFretsFromTheOpenString)
-{
-    PlayerRig rig; // standard guitar: string 0 is E 64
-    struct Case {
-        int string;
-        int column;
-        int note;
-    };
-    const Case cases[] = {
-        {0, 12, 64}, // column 12 is the open string
-        {0, 0, 65},  // column 0 is fret 1
-        {0, 11, 76}, // column 11 is fret 12
-        {5, 12, 40},
-        {5, 2, 43},
-        {6, 0, -1},  // a guitar has no seventh string
-        {0, 13, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(rig.player.playPosition(c.string, c.column, false, false), c.note)
-            << c.string << ":" << c.column;
-    EXPECT_TRUE(rig.port.messages().empty()); // without the play flag nothing sounds
+        noteOfChannel[on.channel] = on.note;
+    EXPECT_EQ(noteOfChannel, (std::map<int, int>{{0, 90}, {1, 85}, {2, 80}, {3, 75}, {4, 70}, {5, 65},
+                                                 {6, 60}, {7, 55}, {8, 50}, {10, 45}, {11, 40}, {12, 35}}));
+    EXPECT_EQ(rig.port.messages().front().message.kind(), 0xC0);
+    EXPECT_EQ(rig.port.messages().front().message.data1, 46);
 }
 
 TEST(NotePlayer, WithoutADeviceNothingIsPlayedOrReported)
@@ -100,85 +77,73 @@ TEST(NotePlayer, WithoutADeviceNothingIsPlayedOrReported)
     int reports = 0;
     rig.midi.setOpenErrorHandler([&](const std::string&) { ++reports; });
     rig.midi.selectDevice(0);
-    EXPECT_EQ(rig.player.playPosition(0, 12, false, false), -1);
-    EXPECT_EQ(rig.player.playPosition(0, 12, true, false), -1);
+    rig.playPosition(0, 12);
     rig.doc.setMode(ModeChords);
     for (int s = 0; s < 6; ++s)
         rig.doc.markCell(s, 2);
-    playRequest(rig.player, PlayRequest::PluckChord);
+    rig.request(PlayRequest::PluckChord); // its timing runs, with nothing sent
     rig.finish();
     EXPECT_TRUE(rig.port.messages().empty());
     EXPECT_EQ(reports, 0);
 }
 
-TEST(NotePlayer, ASingleNoteSoundsForTheNoteDuration)
+TEST(NotePlayer, ASingleNoteSoundsForExactlyTheNoteDuration)
 {
     PlayerRig rig;
-    rig.markRequest();
-    rig.player.playPosition(1, 4, true, false); // B string, fret 5: E 64
+    rig.playPosition(1, 4); // B string, fret 5: E 64
     rig.finish();
     std::vector<TimedMessage> messages = rig.port.messages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].message, MidiMessage::programChange(1, 25));
-    std::vector<NoteEvent> events = rig.timedEvents();
-    EXPECT_TRUE(events[0].on);
-    EXPECT_EQ(events[0].note, 64);
-    EXPECT_EQ(events[0].velocity, 100);
-    EXPECT_AT_MS(events[0].ms, 0);
-    EXPECT_FALSE(events[1].on);
-    EXPECT_EQ(events[1].velocity, 1); // every Note Off of the player
-    EXPECT_AT_MS(events[1].ms, 120);
+    EXPECT_EQ(messages[0].time, rig.started);
+    std::vector<NoteEvent> e = rig.events();
+    expectEvent(e[0], true, 1, 64, 100, 0);
+    expectEvent(e[1], false, 1, 64, 1, 120); // every Note Off of the player has velocity 1
 }
 
 TEST(NotePlayer, PairedStringsAreStruckTwice)
 {
     PlayerRig rig;
-    rig.markRequest();
-    rig.player.playPosition(0, 12, true, true);
+    rig.useInstrument("Mandolin");
+    rig.playPosition(0, 12);
     rig.finish();
-    std::vector<NoteEvent> e = rig.timedEvents();
+    std::vector<NoteEvent> e = rig.events();
     ASSERT_EQ(e.size(), 4u);
-    EXPECT_TRUE(e[0].on && !e[1].on && e[2].on && !e[3].on);
-    EXPECT_AT_MS(e[0].ms, 0);
-    EXPECT_AT_MS(e[1].ms, 80);
-    EXPECT_AT_MS(e[2].ms, 80);
-    EXPECT_AT_MS(e[3].ms, 200);
+    expectEvent(e[0], true, 0, 76, 100, 0);
+    expectEvent(e[1], false, 0, 76, 1, 80);
+    expectEvent(e[2], true, 0, 76, 100, 80);
+    expectEvent(e[3], false, 0, 76, 1, 200);
 }
 
 TEST(NotePlayer, ANewNoteOnASoundingStringSilencesTheOldOneFirst)
 {
     PlayerRig rig;
     rig.app.preferences.values.noteDuration = 2000;
-    rig.player.playPosition(0, 12, true, false);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 1));
+    rig.playPosition(0, 12);
+    rig.clock.advance(30);
     rig.app.preferences.values.noteDuration = 50;
-    rig.player.playPosition(0, 0, true, false);
+    rig.playPosition(0, 0);
     rig.finish();
-    std::vector<NoteEvent> e = noteEvents(rig.port.messages());
+    std::vector<NoteEvent> e = rig.events();
     ASSERT_EQ(e.size(), 4u);
-    EXPECT_TRUE(e[0].on && e[0].note == 64);
-    EXPECT_TRUE(!e[1].on && e[1].note == 64 && e[1].velocity == 1);
-    EXPECT_TRUE(e[2].on && e[2].note == 65);
-    EXPECT_TRUE(!e[3].on && e[3].note == 65);
-    EXPECT_LT(e[1].ms, 1000.0); // cut off, not left to its full duration
+    expectEvent(e[0], true, 0, 64, 100, 0);
+    expectEvent(e[1], false, 0, 64, 1, 30); // cut off, not left to its full duration
+    expectEvent(e[2], true, 0, 65, 100, 30);
+    expectEvent(e[3], false, 0, 65, 1, 80);
 }
 
 TEST(NotePlayer, ASequencePlaysBackToBackOnTheFirstVoice)
 {
     PlayerRig rig;
-    rig.markRequest();
-    rig.player.playSequence({40, 42, 44}, true, 50); // pairs has no effect on a sequence
+    PlaySettings paired = rig.settings();
+    paired.pairs = true; // no effect on a sequence
+    rig.player.playSequence({40, 42, 44}, 50, paired);
     rig.finish();
-    std::vector<NoteEvent> e = rig.timedEvents();
+    std::vector<NoteEvent> e = rig.events();
     ASSERT_EQ(e.size(), 6u);
     for (int k = 0; k < 3; ++k) {
-        const NoteEvent& on = e[static_cast<std::size_t>(2 * k)];
-        const NoteEvent& off = e[static_cast<std::size_t>(2 * k + 1)];
-        EXPECT_TRUE(on.on && !off.on);
-        EXPECT_EQ(on.note, 40 + 2 * k);
-        EXPECT_EQ(on.channel, 0);
-        EXPECT_AT_MS(on.ms, 50.0 * k);
-        EXPECT_AT_MS(off.ms, 50.0 * (k + 1));
+        expectEvent(e[static_cast<std::size_t>(2 * k)], true, 0, 40 + 2 * k, 100, 50 * k);
+        expectEvent(e[static_cast<std::size_t>(2 * k + 1)], false, 0, 40 + 2 * k, 1, 50 * (k + 1));
     }
 }
 
@@ -186,8 +151,10 @@ TEST(NotePlayer, StopSendsExactlySystemReset)
 {
     PlayerRig rig;
     rig.app.preferences.values.noteDuration = 5000;
-    rig.player.playNotes(tuningNotes(rig.doc), false, 10);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 2));
+    rig.request(PlayRequest::Tuning);
+    rig.clock.advance(60);
+    rig.clock.settle();
+    ASSERT_EQ(noteOns(rig.port.messages()).size(), 2u);
     rig.port.clear();
     rig.player.stopPlayer();
     EXPECT_TRUE(rig.player.waitUntilIdle(std::chrono::milliseconds(0)));
@@ -204,53 +171,93 @@ TEST(NotePlayer, StopSendsExactlySystemReset)
 TEST(NotePlayer, AfterAStopTheNextRequestStartsAFreshWorker)
 {
     PlayerRig rig;
-    rig.player.playPosition(0, 12, true, false);
+    rig.playPosition(0, 12);
     rig.player.stopPlayer();
     rig.port.clear();
-    rig.player.playPosition(1, 12, true, false);
+    rig.playPosition(1, 12);
     rig.finish();
-    EXPECT_EQ(noteEvents(rig.port.messages()).size(), 2u);
+    std::vector<NoteEvent> e = rig.events();
+    ASSERT_EQ(e.size(), 2u);
+    expectEvent(e[0], true, 1, 59, 100, 0);
+    expectEvent(e[1], false, 1, 59, 1, 120);
+}
+
+// The System Reset that ends a stop sets every channel of a General MIDI
+// device back to its first program (piano): the next notes must carry
+// their own program again.
+TEST(NotePlayer, AfterAStopTheNextTuningSendsItsProgramAgain)
+{
+    PlayerRig rig;
+    rig.request(PlayRequest::Tuning);
+    rig.finish();
+    rig.player.stopPlayer();
+    rig.port.clear();
+    rig.request(PlayRequest::Tuning);
+    rig.finish();
+    std::vector<TimedMessage> messages = rig.port.messages();
+    ASSERT_EQ(messages.size(), 18u);
+    int noteOnCount = 0;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const MidiMessage& m = messages[i].message;
+        if (m.kind() != 0x90)
+            continue;
+        ++noteOnCount;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(messages[i - 1].message, MidiMessage::programChange(m.channel(), 25)) << "channel " << m.channel();
+    }
+    EXPECT_EQ(noteOnCount, 6);
 }
 
 TEST(NotePlayer, ARequestWhileAScalePlaysStopsEverythingFirst)
 {
     PlayerRig rig;
-    rig.player.playSequence({40, 42, 44, 45, 47, 49, 51, 52}, false, 100);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 1));
-    rig.player.playNotes(tuningNotes(rig.doc), false, 10);
+    rig.player.playSequence({40, 42, 44, 45, 47, 49, 51, 52}, 100, rig.settings());
+    rig.clock.advance(100);
+    rig.clock.advance(50);
+    rig.request(PlayRequest::Tuning);
     rig.finish();
     std::vector<TimedMessage> messages = rig.port.messages();
     std::size_t reset = indexOfReset(messages);
     ASSERT_LT(reset, messages.size());
-    std::vector<TimedMessage> before(messages.begin(), messages.begin() + static_cast<long>(reset));
-    std::vector<TimedMessage> after(messages.begin() + static_cast<long>(reset) + 1, messages.end());
-    EXPECT_LT(noteOns(before).size(), 8u); // the scale was cut short
-    std::vector<int> notes;
-    for (const NoteEvent& on : noteOns(after))
-        notes.push_back(on.note);
-    EXPECT_EQ(notes, (std::vector<int>{40, 45, 50, 55, 59, 64}));
+    EXPECT_EQ(messages[reset].time, rig.started + std::chrono::milliseconds(150));
+    std::vector<NoteEvent> before =
+        noteEvents({messages.begin(), messages.begin() + static_cast<long>(reset)}, rig.started);
+    ASSERT_EQ(before.size(), 3u); // the scale was cut short in its second note
+    expectEvent(before[2], true, 0, 42, 100, 100);
+    std::vector<NoteEvent> after =
+        noteEvents({messages.begin() + static_cast<long>(reset) + 1, messages.end()}, rig.started);
+    std::vector<NoteEvent> ons;
+    std::copy_if(after.begin(), after.end(), std::back_inserter(ons), [](const NoteEvent& e) { return e.on; });
+    ASSERT_EQ(ons.size(), 6u);
+    const int notes[] = {40, 45, 50, 55, 59, 64};
+    for (int i = 0; i < 6; ++i)
+        expectEvent(ons[static_cast<std::size_t>(i)], true, 5 - i, notes[i], 100, 150 + 60 * i);
 }
 
 TEST(NotePlayer, AScaleStartingOverASoundingNoteSilencesIt)
 {
     PlayerRig rig;
     rig.app.preferences.values.noteDuration = 5000;
-    rig.player.playPosition(0, 12, true, false);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 1));
-    rig.player.playSequence({50, 52}, false, 30);
+    rig.playPosition(0, 12);
+    rig.clock.advance(20);
+    rig.player.playSequence({50, 52}, 30, rig.settings());
     rig.finish();
-    std::vector<NoteEvent> e = noteEvents(rig.port.messages());
-    ASSERT_GE(e.size(), 2u);
-    EXPECT_TRUE(!e[1].on && e[1].note == 64);
-    expectNoHangingNotes(rig.port.messages());
+    std::vector<NoteEvent> e = rig.events();
+    ASSERT_EQ(e.size(), 6u);
+    expectEvent(e[0], true, 0, 64, 100, 0);
+    expectEvent(e[1], false, 0, 64, 1, 20);
+    expectEvent(e[2], true, 0, 50, 100, 20);
+    expectEvent(e[3], false, 0, 50, 1, 50);
+    expectEvent(e[4], true, 0, 52, 100, 50);
+    expectEvent(e[5], false, 0, 52, 1, 80);
 }
 
 TEST(NotePlayer, NoWakeIsLostUnderManyQuickRequests)
 {
-    PlayerRig rig;
+    RealTimePlayerRig rig;
     rig.app.preferences.values.noteDuration = 1;
     for (int i = 0; i < 300; ++i) {
-        rig.player.playPosition(i % 6, i % 13, true, false);
+        rig.playPosition(i % 6, i % 13);
         ASSERT_TRUE(rig.player.waitUntilIdle(std::chrono::seconds(10))) << "request " << i;
     }
     EXPECT_EQ(noteOns(rig.port.messages()).size(), 300u);
@@ -258,16 +265,19 @@ TEST(NotePlayer, NoWakeIsLostUnderManyQuickRequests)
 
 TEST(NotePlayer, QuickRequestsFromSeveralThreadsLeaveNoNoteHanging)
 {
-    PlayerRig rig;
+    RealTimePlayerRig rig;
     rig.app.preferences.values.noteDuration = 3;
+    PlaySettings settings = rig.settings();
+    PlaySettings paired = settings;
+    paired.pairs = true;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&rig, t] {
+        threads.emplace_back([&, t] {
             for (int i = 0; i < 150; ++i) {
                 if (i % 50 == 49)
-                    rig.player.playSequence({40 + t, 41 + t}, false, 2);
+                    rig.player.playSequence({40 + t, 41 + t}, 2, settings);
                 else
-                    rig.player.playPosition((i + t) % 6, (i * 7 + t) % 13, true, i % 3 == 0);
+                    rig.player.playPosition((i + t) % 6, 40 + (i * 7 + t) % 13, i % 3 == 0 ? paired : settings);
                 if (i % 10 == 0)
                     std::this_thread::sleep_for(std::chrono::microseconds(300));
             }
@@ -285,31 +295,22 @@ TEST(NotePlayer, QuickRequestsFromSeveralThreadsLeaveNoNoteHanging)
     expectNoHangingNotes(std::vector<TimedMessage>(lastReset.base(), messages.end()));
 }
 
-TEST(NotePlayer, ChoosingADeviceStopsThePlayer)
-{
-    PlayerRig rig;
-    rig.app.preferences.values.noteDuration = 5000;
-    rig.player.playPosition(0, 12, true, false);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 1));
-    rig.midi.selectDevice(2);
-    EXPECT_TRUE(rig.player.waitUntilIdle(std::chrono::milliseconds(0)));
-    EXPECT_EQ(rig.port.messages().back().message, MidiMessage::systemReset());
-    EXPECT_EQ(rig.port.closeCount(), 1);
-}
-
-TEST(NotePlayer, AVoiceOfAnInstrumentWithMoreStringsStillFinishes)
+TEST(NotePlayer, AVoiceLeftByAnInstrumentWithMoreStringsStillFinishes)
 {
     PlayerRig rig;
     rig.app.preferences.values.noteDuration = 100;
-    rig.player.playPosition(5, 12, true, false);
-    ASSERT_TRUE(waitForNoteOns(rig.port, 1));
-    // Choosing a tuning of a four-string instrument does not stop the player.
+    rig.playPosition(5, 12);
+    rig.clock.advance(10);
+    // Choosing a tuning of a four-string instrument does not stop the
+    // player; its tuning plays on the first four voices.
     rig.useInstrument("Bass Guitar");
+    rig.request(PlayRequest::Tuning);
     rig.finish();
-    std::vector<NoteEvent> e = noteEvents(rig.port.messages());
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_FALSE(e[1].on);
-    EXPECT_EQ(e[1].channel, 5);
+    std::vector<NoteEvent> e = rig.events();
+    auto offOfSixthString = std::find_if(e.begin(), e.end(), [](const NoteEvent& n) { return !n.on && n.channel == 5; });
+    ASSERT_NE(offOfSixthString, e.end());
+    expectEvent(*offOfSixthString, false, 5, 40, 1, 100);
+    EXPECT_EQ(noteOns(rig.port.messages()).size(), 5u);
 }
 
 TEST(NotePlayer, AnUnopenableDeviceIsReportedOncePerRequestWhileTimingGoesOn)
@@ -321,12 +322,11 @@ TEST(NotePlayer, AnUnopenableDeviceIsReportedOncePerRequestWhileTimingGoesOn)
         ++reports;
     });
     rig.port.setOpenFails(true);
-    rig.app.preferences.values.tuningNoteDelay = 10;
-    rig.app.preferences.values.noteDuration = 20;
-    rig.player.playNotes(tuningNotes(rig.doc), false, 10);
+    rig.request(PlayRequest::Tuning);
     rig.finish();
+    EXPECT_EQ(rig.clock.now() - rig.started, std::chrono::milliseconds(5 * 60 + 120)); // timing went on
     EXPECT_EQ(reports, 1);
-    rig.player.playPosition(0, 12, true, false);
+    rig.playPosition(0, 12);
     rig.finish();
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(rig.port.messages().empty());
@@ -358,5 +358,58 @@ TEST(NotePlayer, ConfirmDeviceAsksOnlyWithoutADevice)
             EXPECT_EQ(prompt.lastTitle, "Device Select");
             EXPECT_EQ(prompt.lastText, "No MIDI Device Selected\n\nDo you want to select one now ?");
         }
+    }
+}
+
+TEST(DeviceSwitch, ChoosingADeviceStopsThePlayerThenOpensTheNewDeviceAtOnce)
+{
+    PlayerRig rig;
+    rig.app.preferences.values.noteDuration = 5000;
+    rig.playPosition(0, 12);
+    rig.clock.settle();
+    DeviceSwitch devices(rig.player, rig.midi);
+    std::atomic<int> told = -1;
+    devices.choose(2, [&](bool opened) { told = opened; });
+    EXPECT_TRUE(rig.player.waitUntilIdle(std::chrono::milliseconds(0)));
+    EXPECT_EQ(rig.port.messages().back().message, MidiMessage::systemReset()); // to the old device
+    EXPECT_EQ(rig.port.closeCount(), 1);
+    devices.waitUntilOpened();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(rig.port.openCount(), 2);
+    EXPECT_EQ(rig.port.openedIndex(), 1);
+    EXPECT_EQ(rig.midi.selectedDevice(), 2);
+
+    // The first note finds the device open.
+    rig.playPosition(0, 12);
+    rig.clock.settle();
+    EXPECT_EQ(rig.port.openCount(), 2);
+}
+
+TEST(DeviceSwitch, ReadyTellsWhetherTheChoiceOpened)
+{
+    struct Case {
+        const char* what;
+        int choice;
+        bool openFails;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"a device that opens", 3, false, true},
+        {"no device", 0, false, false},
+        {"a device that cannot be opened", 1, true, false},
+        {"a stored choice beyond the devices", 4, false, false},
+    };
+    for (const Case& c : cases) {
+        PlayerRig rig;
+        rig.port.setOpenFails(c.openFails);
+        int reports = 0;
+        rig.midi.setOpenErrorHandler([&](const std::string&) { ++reports; });
+        DeviceSwitch devices(rig.player, rig.midi);
+        std::atomic<int> told = -1;
+        devices.choose(c.choice, [&](bool opened) { told = opened; });
+        devices.waitUntilOpened();
+        EXPECT_EQ(told, c.opened) << c.what;
+        EXPECT_EQ(rig.midi.selectedDevice(), c.choice) << c.what;
+        EXPECT_EQ(reports, 0) << c.what << ": the first note reports, not the choice";
     }
 }

@@ -61,30 +61,31 @@ std::vector<LogLine> noteOnLines(const std::vector<LogLine>& lines)
 
 } // namespace
 
-TEST(PlayCli, TuningLogsEveryMessageWithItsTime)
+// The log is written on the player's own clock, which moves on to each due
+// time at once: every message carries exactly its due time, however busy
+// the machine.
+TEST(PlayCli, TuningLogsEveryMessageAtItsDueTime)
 {
-    QuickBase base;
+    QuickBase base; // tuning delay 60, note duration 100, velocity 90
     CliResult r = runCli(base.dir.path(), {"play", "tuning", "--midi-log", base.file("tuning.log")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    std::vector<LogLine> lines = readLog(base.file("tuning.log"));
-    ASSERT_EQ(lines.size(), 18u);
-    EXPECT_EQ(lines[0].status, "C5"); // Guitar: Acoustic Guitar (steel) on the last string's channel
-    EXPECT_EQ(lines[0].data1, 25);
-    EXPECT_EQ(lines[0].data2, 0);
-    const char* statuses[] = {"95", "94", "93", "92", "91", "90"};
-    std::vector<LogLine> ons = noteOnLines(lines);
-    ASSERT_EQ(ons.size(), 6u);
-    for (int i = 0; i < 6; ++i) {
-        const LogLine& on = ons[static_cast<std::size_t>(i)];
-        EXPECT_EQ(on.status, statuses[i]);
-        EXPECT_EQ(on.data1, (std::vector<int>{40, 45, 50, 55, 59, 64})[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(on.data2, 90);
-        EXPECT_GE(on.ms, 60 * i);
-        EXPECT_LE(on.ms, 60 * i + 35);
-    }
-    for (int i = 1; i < 18; ++i)
-        EXPECT_GE(lines[static_cast<std::size_t>(i)].ms, lines[static_cast<std::size_t>(i - 1)].ms);
+    // Guitar: Acoustic Guitar (steel), program 25, on each string's channel
+    // before its first note; strings from the last (channel 5, E 40) to the
+    // first (channel 0, E 64).
+    EXPECT_EQ(readFileBytes(base.file("tuning.log")),
+              "0 C5 25 0\n0 95 40 90\n"
+              "60 C4 25 0\n60 94 45 90\n"
+              "100 85 40 1\n"
+              "120 C3 25 0\n120 93 50 90\n"
+              "160 84 45 1\n"
+              "180 C2 25 0\n180 92 55 90\n"
+              "220 83 50 1\n"
+              "240 C1 25 0\n240 91 59 90\n"
+              "280 82 55 1\n"
+              "300 C0 25 0\n300 90 64 90\n"
+              "340 81 59 1\n"
+              "400 80 64 1\n");
 }
 
 TEST(PlayCli, OptionsSetUpTheDocumentLikeTheWindow)
@@ -139,11 +140,24 @@ TEST(PlayCli, PluckedNotesAreFiveMillisecondsApart)
     CliResult r = runCli(base.dir.path(), {"play", "pluck", "--mode", "chords", "--cells",
                                            "0:12,1:0,2:12,3:1,4:2", "--midi-log", base.file("p.log")});
     ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<LogLine> ons = noteOnLines(readLog(base.file("p.log")));
+    std::vector<LogLine> lines = readLog(base.file("p.log"));
+    std::vector<LogLine> ons = noteOnLines(lines);
     ASSERT_EQ(ons.size(), 5u);
+    const char* statuses[] = {"94", "93", "92", "91", "90"}; // the fifth string first
+    const int notes[] = {48, 52, 55, 60, 64};                 // C major, open position
     for (std::size_t i = 0; i < ons.size(); ++i) {
-        EXPECT_GE(ons[i].ms, 5 * static_cast<int>(i));
-        EXPECT_LE(ons[i].ms, 5 * static_cast<int>(i) + 35);
+        EXPECT_EQ(ons[i].status, statuses[i]);
+        EXPECT_EQ(ons[i].data1, notes[i]);
+        EXPECT_EQ(ons[i].ms, 5 * static_cast<int>(i));
+    }
+    // Each note lasts the note duration.
+    ASSERT_EQ(lines.size(), 15u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const LogLine& off = lines[10 + i];
+        EXPECT_EQ(off.status[0], '8');
+        EXPECT_EQ(off.status[1], statuses[i][1]);
+        EXPECT_EQ(off.data1, notes[i]);
+        EXPECT_EQ(off.ms, 100 + 5 * static_cast<int>(i));
     }
 }
 

@@ -1,53 +1,81 @@
 #include "SoundFontEnv.h"
 #include "support/TempDir.h"
 #include "sound/AlsaPorts.h"
+#include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
 #include "sound/MidiOutput.h"
 #include "sound/SoundFont.h"
+#include "sound/SoundLibraryLogs.h"
 #include "sound/SystemPorts.h"
 
+#include <alsa/asoundlib.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-TEST(SoundFont, TheSettingNamesTheFileToUse)
+namespace {
+
+// Whether this machine can start FluidSynth's default audio output, found
+// without the code under test.
+bool audioOutputStarts()
+{
+    silenceSoundLibraryLogs();
+    FluidEngine engine;
+    FluidAudioDriver driver(new_fluid_audio_driver(engine.settings(), engine.synth()));
+    return driver != nullptr;
+}
+
+bool sequencerOpens()
+{
+    silenceSoundLibraryLogs();
+    snd_seq_t* sequencer = nullptr;
+    if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0)
+        return false;
+    snd_seq_close(sequencer);
+    return true;
+}
+
+} // namespace
+
+TEST(SoundFont, ANamedFileIsTheOnlyOneThatCounts)
 {
     TempDir dir;
     writeFileBytes(dir.path() + "mine.sf2", "x");
-    {
-        SoundFontSetting setting(dir.path() + "mine.sf2");
-        EXPECT_EQ(findSoundFont(), dir.path() + "mine.sf2");
+    EXPECT_EQ(findSoundFont(dir.path() + "mine.sf2"), dir.path() + "mine.sf2");
+    // A name of a missing file is not overridden by the standard places:
+    // the user asked for that file.
+    EXPECT_EQ(findSoundFont(dir.path() + "gone.sf2"), std::nullopt);
+    EXPECT_EQ(findSoundFont(dir.path()), std::nullopt); // a folder is no SoundFont
+}
+
+TEST(SoundFont, WithoutANameTheInstalledGeneralMidiFontIsFound)
+{
+    ASSERT_TRUE(std::filesystem::exists(TestSoundFont)) << "install timgm6mb-soundfont";
+    for (const std::optional<std::string>& unnamed : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        std::optional<std::string> found = findSoundFont(unnamed);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(std::filesystem::is_regular_file(*found)) << *found;
+        EXPECT_EQ(std::filesystem::path(*found).parent_path().parent_path(), "/usr/share/sounds") << *found;
     }
-    {
-        // A setting that names a missing file is not overridden by the
-        // standard places: the user asked for that file.
-        SoundFontSetting setting(dir.path() + "gone.sf2");
-        EXPECT_EQ(findSoundFont(), std::nullopt);
-    }
 }
 
-TEST(SystemPorts, TheBuiltInSynthesizerIsListedFirstWhenASoundFontIsFound)
+TEST(SystemPorts, TheBuiltInSynthesizerIsListedFirstOnlyWhileItsSoundFontIsFound)
 {
-    SoundFontSetting setting(TestSoundFont);
-    SystemPorts ports;
-    std::vector<std::string> names = ports.outputNames();
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "Built-in Synthesizer");
+    SystemPorts with(TestSoundFont);
+    SystemPorts without("/nonexistent/none.sf2");
+    std::vector<std::string> withNames = with.outputNames();
+    std::vector<std::string> withoutNames = without.outputNames();
+    ASSERT_FALSE(withNames.empty());
+    EXPECT_EQ(withNames.front(), "Built-in Synthesizer");
+    EXPECT_EQ(std::vector<std::string>(withNames.begin() + 1, withNames.end()), withoutNames);
+    for (const std::string& name : withoutNames)
+        EXPECT_NE(name, "Built-in Synthesizer");
+    EXPECT_FALSE(without.open(static_cast<int>(withoutNames.size()))); // past the listing
 }
 
-TEST(SystemPorts, WithoutASoundFontOnlyTheAlsaPortsAreListed)
+TEST(SystemPorts, TheSynthesizerOpensExactlyWhenTheAudioOutputStarts)
 {
-    SoundFontSetting setting("/nonexistent/none.sf2");
-    SystemPorts ports;
-    AlsaPorts alsa;
-    EXPECT_EQ(ports.outputNames(), alsa.outputNames());
-}
-
-TEST(SystemPorts, OpeningTheSynthesizerWithOrWithoutSoundHardwareIsSafe)
-{
-    // On a machine without sound (CI) the audio output fails to start and
-    // the open fails; with sound it opens. Either way messages are safe.
-    SoundFontSetting setting(TestSoundFont);
-    SystemPorts ports;
+    const bool audio = audioOutputStarts();
+    SystemPorts ports(TestSoundFont);
     MidiOutput midi(ports);
     int reports = 0;
     midi.setOpenErrorHandler([&](const std::string& text) {
@@ -55,21 +83,40 @@ TEST(SystemPorts, OpeningTheSynthesizerWithOrWithoutSoundHardwareIsSafe)
         ++reports;
     });
     midi.selectDevice(1);
+    EXPECT_EQ(midi.openDevice(), audio);
     midi.sendNote(64, 1, 0, false);
-    bool opened = reports == 0;
     midi.sendNote(64, 1, 0, false);
-    EXPECT_EQ(reports, opened ? 0 : 2);
+    EXPECT_EQ(reports, audio ? 0 : 2); // without audio every note tries again
     midi.resetDevice();
 }
 
-TEST(AlsaPorts, WithoutASequencerNothingIsListedOrOpened)
+TEST(SystemPorts, AFileThatIsNoSoundFontNeverOpens)
 {
-    if (std::filesystem::exists("/dev/snd/seq"))
-        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    TempDir dir;
+    writeFileBytes(dir.path() + "fake.sf2", "not a SoundFont");
+    SystemPorts ports(dir.path() + "fake.sf2");
+    ASSERT_EQ(ports.outputNames().front(), "Built-in Synthesizer"); // listing only checks the file is there
+    EXPECT_FALSE(ports.open(0));
+    ports.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
+}
+
+TEST(AlsaPorts, AnEntryOutsideTheListingIsNotOpened)
+{
+    AlsaPorts alsa;
+    const int listed = static_cast<int>(alsa.outputNames().size());
+    EXPECT_FALSE(alsa.open(listed));
+    EXPECT_FALSE(alsa.open(-1));
+    alsa.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
+    alsa.close();
+}
+
+TEST(AlsaPorts, WithoutASequencerNothingIsListed)
+{
+    if (sequencerOpens())
+        GTEST_SKIP() << "this machine has an ALSA sequencer, so its ports are listed";
     AlsaPorts alsa;
     EXPECT_TRUE(alsa.outputNames().empty());
     EXPECT_FALSE(alsa.open(0));
-    alsa.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
 }
 
 TEST(MidiLog, LinesGiveTheTimeTheStatusInHexAndTheDataBytes)
@@ -90,7 +137,7 @@ TEST(MidiLog, LinesGiveTheTimeTheStatusInHexAndTheDataBytes)
 
 TEST(MidiLog, TimesCountWholeMillisecondsSinceTheRequest)
 {
-    auto start = std::chrono::steady_clock::now();
+    auto start = PlayerClock::TimePoint{} + std::chrono::hours(2);
     std::vector<TimedMessage> messages = {
         {start + std::chrono::microseconds(999), MidiMessage::noteOn(0, 60, 1)},
         {start + std::chrono::microseconds(500'400), MidiMessage::noteOff(0, 60, 1)},

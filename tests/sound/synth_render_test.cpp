@@ -4,7 +4,6 @@
 #include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
 #include "sound/OfflineSynth.h"
-#include "sound/PlayRequests.h"
 #include "sound/WavFile.h"
 
 #include <filesystem>
@@ -20,10 +19,29 @@ std::vector<LoggedMessage> playedTuning()
     PlayerRig rig;
     rig.app.preferences.values.tuningNoteDelay = 100;
     rig.app.preferences.values.noteDuration = 400;
-    auto start = std::chrono::steady_clock::now() - std::chrono::milliseconds(LeadInMs);
-    playRequest(rig.player, PlayRequest::Tuning);
+    rig.request(PlayRequest::Tuning);
     rig.finish();
-    return logSince(rig.port.messages(), start);
+    return logSince(rig.port.messages(), rig.started - std::chrono::milliseconds(LeadInMs));
+}
+
+// The samples from..from + ms of a 44.1 kHz stereo rendering.
+std::vector<std::int16_t> stretch(const std::vector<std::int16_t>& samples, int fromMs, int ms)
+{
+    auto at = [](int t) { return static_cast<std::ptrdiff_t>(t) * 441 / 10 * 2; };
+    return {samples.begin() + at(fromMs), samples.begin() + at(fromMs + ms)};
+}
+
+// How far two equally long renderings differ, as the energy of their
+// difference against the energy of the first: 0 for the same sound.
+double difference(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b)
+{
+    double diff = 0, energy = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        double d = static_cast<double>(a[i]) - b[i];
+        diff += d * d;
+        energy += static_cast<double>(a[i]) * a[i];
+    }
+    return diff / energy;
 }
 
 } // namespace
@@ -75,4 +93,45 @@ TEST(SynthRender, AFileThatIsNoSoundFontRendersNothing)
     writeFileBytes(dir.path() + "fake.sf2", "not a SoundFont");
     EXPECT_FALSE(renderOffline(dir.path() + "fake.sf2", {}, 10));
     EXPECT_FALSE(renderOffline(dir.path() + "missing.sf2", {}, 10));
+}
+
+// A stop ends with System Reset, which sets the synthesizer's channels back
+// to piano; the tuning after it must still sound like a steel guitar.
+TEST(SynthRender, ATuningAfterAStopSoundsLikeTheFirst)
+{
+    ASSERT_TRUE(std::filesystem::exists(TestSoundFont)) << "install timgm6mb-soundfont";
+    // The first tuning has faded when the second starts, at a whole number
+    // of the engine's 64-frame blocks, where a message takes effect at the
+    // same point of a block as at the start.
+    constexpr int Gap = 1920;
+    PlayerRig rig;
+    rig.app.preferences.values.tuningNoteDelay = 100;
+    rig.app.preferences.values.noteDuration = 400;
+    rig.request(PlayRequest::Tuning);
+    rig.finish();
+    rig.clock.advance(Gap - 900);
+    rig.player.stopPlayer();
+    rig.request(PlayRequest::Tuning);
+    rig.finish();
+    std::vector<LoggedMessage> log = logSince(rig.port.messages(), rig.started);
+    ASSERT_EQ(log[18].message, MidiMessage::systemReset());
+    ASSERT_EQ(log[18].ms, Gap);
+
+    std::optional<std::vector<std::int16_t>> samples = renderOffline(TestSoundFont, log, 900);
+    ASSERT_TRUE(samples);
+    std::vector<std::int16_t> first = stretch(*samples, 0, 900);
+    std::vector<std::int16_t> second = stretch(*samples, Gap, 900);
+    EXPECT_GT(peak(first, 0, first.size()), 1000);
+    EXPECT_LT(difference(first, second), 0.01);
+
+    // The same notes on piano, as the second tuning sounded before the
+    // mend, are far from it: the comparison tells the two apart.
+    std::vector<LoggedMessage> piano;
+    for (const LoggedMessage& logged : logSince(rig.port.messages(), rig.started)) {
+        if (logged.message.kind() != 0xC0)
+            piano.push_back(logged);
+    }
+    std::optional<std::vector<std::int16_t>> pianoSamples = renderOffline(TestSoundFont, piano, 900);
+    ASSERT_TRUE(pianoSamples);
+    EXPECT_GT(difference(first, stretch(*pianoSamples, 0, 900)), 0.5);
 }

@@ -5,6 +5,7 @@
 #include "sound/MidiOutput.h"
 #include "sound/NotePlayer.h"
 #include "sound/RecordingPort.h"
+#include "sound/SteadyClock.h"
 #include "support/TempDir.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/StatusLineBar.h"
@@ -20,11 +21,12 @@
 struct UiFixture {
     TempDir dir;
     ScriptedPrompt prompt{false};
-    RecordingPort port;
+    SteadyClock clock;
+    RecordingPort port{clock};
     MidiOutput midi{port};
     FretboardApp app;
     FretboardDoc doc{app};
-    NotePlayer player{midi, doc};
+    NotePlayer player{midi, clock};
     std::unique_ptr<MainFrame> frame;
 
     UiFixture();

@@ -35,13 +35,11 @@ bool hasReset(const RecordingPort& port)
     return false;
 }
 
-// Opens the device by sounding a note, so that a stop is seen as System Reset.
+// Opens the device, so that a stop is seen as System Reset.
 void openDevice(UiFixture& f)
 {
     f.chooseDevice();
-    f.player.playPosition(0, 0, true, false);
-    QTRY_VERIFY(!f.port.messages().empty());
-    f.port.clear();
+    QVERIFY(f.midi.openDevice());
 }
 
 } // namespace

@@ -69,6 +69,11 @@ public:
     ToolbarSet& toolbars() { return *toolbars_; }
     QSplitter& splitter() { return *splitter_; }
 
+signals:
+    // A restore has read the data files again, the preferences with them:
+    // the stored MIDI device is to be chosen again.
+    void preferencesReplaced();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "fretboard/BoardClick.h"
 #include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/PlayRequest.h"
 #include "fretboard/RubberBandSelection.h"
 #include "render/FretboardRenderer.h"
 #include "sound/NotePlayer.h"
@@ -153,9 +154,8 @@ bool FretboardView::confirmDevice()
 
 void FretboardView::playPosition(int string, int column)
 {
-    if (!doc_.currentInstrument())
-        return;
-    player_.playPosition(string, column, true, doc_.currentInstrument()->stringPairs != 0);
+    if (std::optional<int> note = positionNote(doc_, string, column))
+        player_.playPosition(string, *note, playSettings(doc_));
 }
 
 void FretboardView::mouseMoveEvent(QMouseEvent* event)
@@ -304,8 +304,10 @@ void FretboardView::contextMenuEvent(QContextMenuEvent* event)
 
 void FretboardView::play(PlayRequest request)
 {
-    if (confirmDevice())
-        playRequest(player_, request);
+    if (!confirmDevice())
+        return;
+    if (std::optional<RequestNotes> notes = requestNotes(doc_, request))
+        player_.play(*notes, playSettings(doc_));
 }
 
 void FretboardView::performSearch()

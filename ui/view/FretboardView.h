@@ -1,7 +1,7 @@
 #pragma once
 
+#include "fretboard/PlayRequest.h"
 #include "render/ScreenFrame.h"
-#include "sound/PlayRequests.h"
 
 #include <QAbstractScrollArea>
 

@@ -18,11 +18,13 @@ void restore(CommandTarget& target)
 {
     MainFrame& frame = frameOf(target);
     FretboardDoc& doc = frame.document();
-    // The player reads the current instrument, which the reload frees.
+    // What sounds belongs to the data the reload replaces.
     frame.player().stopPlayer();
     const RestoreOutcome outcome = restoreConfiguration(doc.app());
-    if (outcome.needsRefresh())
+    if (outcome.needsRefresh()) {
         doc.replaceData();
+        emit frame.preferencesReplaced();
+    }
     if (!outcome.succeeded)
         frame.prompt().message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
 }

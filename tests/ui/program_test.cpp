@@ -1,0 +1,40 @@
+// The window program as main() runs it: the stored MIDI device is chosen
+// once the board is on the screen, and again when a restore has read the
+// preferences back.
+#include "UiFixture.h"
+
+#include "ui/Program.h"
+#include "commands/CommandId.h"
+
+#include <QSignalSpy>
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theStoredDeviceIsChosenAfterTheFirstPaintAndAfterARestore()
+    {
+        TempDir base;
+        Program program(std::string("/usr/share/sounds/sf2/TimGM6mb.sf2"));
+        QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
+        ProgramOptions options;
+        options.baseDir = base.path();
+        QVERIFY(program.start(options));
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(0).toInt(), 0); // a fresh base folder stores no device
+        QCOMPARE(ready.at(0).at(1).toBool(), false);
+
+        PreferenceSettings& preferences = program.app().preferences;
+        preferences.values.midiDevice = 1; // the built-in synthesizer
+        QVERIFY(preferences.save());
+        program.frame().runCommand(CmdBackup);
+        preferences.values.midiDevice = 0;
+        QVERIFY(preferences.save());
+        program.frame().runCommand(CmdRestore);
+        QTRY_COMPARE(ready.count(), 2);
+        QCOMPARE(preferences.values.midiDevice, 1);
+        QCOMPARE(ready.at(1).at(0).toInt(), 1);
+    }
+};
+
+KORAMUND_UI_TEST_MAIN(ProgramTest)
+#include "program_test.moc"
