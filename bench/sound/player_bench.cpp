@@ -7,6 +7,7 @@
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
+#include "sound/DeviceSwitch.h"
 #include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
 #include "sound/NotePlayer.h"
@@ -55,6 +56,7 @@ private:
 
 // The player on the real clock, sending to `port`.
 struct Player {
+    // The port's first device is chosen; it opens with the first note.
     explicit Player(MidiPort& port) : midi(port) { midi.selectDevice(1); }
     SteadyClock clock;
     MidiOutput midi;
@@ -72,14 +74,18 @@ class StampingPort : public MidiPort {
 public:
     explicit StampingPort(MidiPort* next = nullptr) : next_(next) {}
     std::vector<std::string> outputNames() override { return {"Stamp"}; }
-    bool open(int) override { return true; }
+    bool open(int index) override { return !next_ || next_->open(index); }
     void send(const MidiMessage& message) override
     {
         arrived_.push_back({Clock::now(), message});
         if (next_)
             next_->send(message);
     }
-    void close() override {}
+    void close() override
+    {
+        if (next_)
+            next_->close();
+    }
     std::vector<TimedMessage> take() { return std::exchange(arrived_, {}); }
 
 private:
@@ -124,6 +130,25 @@ private:
     FluidEngine engine_;
     std::atomic<bool> running_ = true;
     std::thread audio_;
+};
+
+// The built-in synthesizer without its audio output: opening it makes the
+// engine and loads the SoundFont, as the synthesizer does when it opens.
+class LoadingPort : public MidiPort {
+public:
+    explicit LoadingPort(std::string soundFont) : soundFont_(std::move(soundFont)) {}
+    std::vector<std::string> outputNames() override { return {"Loading"}; }
+    bool open(int) override
+    {
+        engine_ = std::make_unique<FluidEngine>();
+        return engine_->loadSoundFont(soundFont_);
+    }
+    void send(const MidiMessage& message) override { engine_->play(message); }
+    void close() override { engine_.reset(); }
+
+private:
+    std::string soundFont_;
+    std::unique_ptr<FluidEngine> engine_;
 };
 
 // When each message is due, in ms after the request, keyed by status and
@@ -311,6 +336,36 @@ void BM_SynthesizerInTheLoop(benchmark::State& state)
     state.counters["cpu_ratio"] = cpu / floorCpu;
 }
 BENCHMARK(BM_SynthesizerInTheLoop)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How late the first note of a tuning is when the tuning comes right after
+// the synthesizer was chosen: opened by its first note, and opened in the
+// background on the choice (DeviceSwitch) with the request made once it is
+// ready, as the window makes it.
+void BM_FirstNoteAfterAChoice(benchmark::State& state)
+{
+    Data data;
+    const RequestNotes tuning = *requestNotes(data.doc, PlayRequest::Tuning);
+    std::vector<double> openedByTheNote, openedOnTheChoice;
+    for (auto _ : state) {
+        for (bool inBackground : {false, true}) {
+            LoadingPort synth(soundFont());
+            StampingPort port(&synth);
+            Player p(port);
+            DeviceSwitch devices(p.player, p.midi);
+            if (inBackground) {
+                devices.choose(1, {});
+                devices.waitUntilOpened();
+            }
+            Clock::time_point request = Clock::now();
+            p.play(data.doc, tuning);
+            std::vector<TimedMessage> sent = port.take();
+            (inBackground ? openedOnTheChoice : openedByTheNote).push_back(Ms(sent.front().time - request).count());
+        }
+    }
+    state.counters["opened_by_the_note_ms"] = percentile(openedByTheNote, 0.5);
+    state.counters["opened_on_the_choice_ms"] = percentile(openedOnTheChoice, 0.5);
+}
+BENCHMARK(BM_FirstNoteAfterAChoice)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A tuning with the default preferences rendered offline with its fading
 // tail, as `koramund-cli play --wav` renders it: processor time against the
