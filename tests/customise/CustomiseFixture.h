@@ -6,6 +6,7 @@
 #include "customise/CustomiseHost.h"
 #include "sound/MidiOutput.h"
 #include "sound/RecordingPort.h"
+#include "sound/SteadyClock.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,8 @@ struct RecordingHost : CustomiseHost {
 struct CustomiseFixture {
     TempDir dir;
     RecordingPrompt prompt;
-    RecordingPort port{{"Built-in Synthesizer", "Midi Through Port-0"}};
+    SteadyClock clock;
+    RecordingPort port{clock, {"Built-in Synthesizer", "Midi Through Port-0"}};
     MidiOutput midi{port};
     FretboardApp app;
     RecordingHost host;
