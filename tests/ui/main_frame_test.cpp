@@ -452,7 +452,8 @@ void MainFrameTest::exitClosesTheWindowAndTheHelp()
 {
     UiFixture f;
     f.run(CmdHelpContents);
-    QWidget* help = nullptr;
+    // The help window deletes itself when it closes.
+    QPointer<QWidget> help;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowTitle() == "Koramund Help")
             help = window;
@@ -466,7 +467,7 @@ void MainFrameTest::exitClosesTheWindowAndTheHelp()
     failed.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!f.frame->isVisible());
-    QVERIFY(!help->isVisible());
+    QVERIFY(!help || !help->isVisible());
 }
 
 void MainFrameTest::programOptions_data()
