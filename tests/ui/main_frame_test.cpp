@@ -305,7 +305,10 @@ void MainFrameTest::eitherOrChoicesAreRadioGroups()
         QActionGroup* group = choice.front()->actionGroup();
         QVERIFY2(group && group->isExclusive(), qPrintable(choice.front()->text()));
         QCOMPARE(group->actions(), choice);
+        for (QAction* item : choice)
+            QVERIFY2(!item->isIconVisibleInMenu(), qPrintable(item->text()));
     }
+    QVERIFY(!f.frame->action(CmdModeScales)->icon().isNull());
 
     // Choosing one marks it alone, a second choice of it changes nothing.
     for (QAction* item : {display->actions().at(1), display->actions().at(0), display->actions().at(0)}) {

@@ -37,6 +37,9 @@ CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const
             if (!group)
                 group = new QActionGroup(owner);
             group->addAction(action);
+            // In a menu the style draws a checked icon in place of the
+            // radio mark; the toolbar button keeps its icon.
+            action->setIconVisibleInMenu(false);
         }
         // The check mark follows the state rules only, never the click.
         QObject::connect(action, &QAction::triggered, owner, [run, action, id = row->id] {
