@@ -2,12 +2,39 @@
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
 
+#include "config/FileIo.h"
+#include "config/MidiLogNotes.h"
+#include "config/StandardMidiFile.h"
+#include "music/PitchClass.h"
 #include "search/SearchSession.h"
 #include "search/SearchThreshold.h"
+
+#include <cerrno>
 
 namespace {
 
 constexpr unsigned long long DefaultWeight = 75;
+
+// The notes struck in a Standard MIDI File or a MIDI log; none with the
+// message printed.
+std::optional<std::vector<int>> readPlayedNotes(const std::string& path)
+{
+    errno = 0;
+    std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+    if (!bytes) {
+        cliError("cannot read " + path + ": " + systemErrorText(errno ? errno : EIO));
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<std::vector<int>> notes = isStandardMidiFile(*bytes)
+        ? readStandardMidiFileNotes(*bytes, error)
+        : readMidiLogNotes({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error);
+    if (!notes)
+        cliError(path + ": " + error);
+    else if (notes->empty())
+        cliError(path + ": no Note On in it");
+    return notes && !notes->empty() ? notes : std::nullopt;
+}
 
 class Search : public CliCommand {
 public:
@@ -20,11 +47,18 @@ public:
         }
         kind_ = scales ? SearchKind::Scales : SearchKind::Chords;
         std::optional<std::string> notes = args.value("--notes");
-        if (!notes) {
-            cliError("search needs --notes NOTE,NOTE,...");
+        std::optional<std::string> midiIn = args.value("--midi-in");
+        if (notes.has_value() == midiIn.has_value()) {
+            cliError("search needs either --notes NOTE,NOTE,... or --midi-in FILE");
             return CliUsage;
         }
-        notes_ = splitList(*notes);
+        if (notes)
+            notes_ = splitList(*notes);
+        if (midiIn) {
+            played_ = readPlayedNotes(*midiIn);
+            if (!played_)
+                return CliFailed;
+        }
         if (std::optional<std::string> text = args.value("--weight")) {
             std::optional<unsigned long long> value = parseWeight(*text);
             if (!value) {
@@ -49,6 +83,10 @@ public:
             }
             context.doc.selectNote(key->pitch);
         }
+        // A file's notes select their pitch classes however often each is
+        // struck: a melody names its notes.
+        for (int note : played_.value_or(std::vector<int>{}))
+            context.doc.selectNote(pitchOfMidiNote(note));
 
         SearchSession session;
         session.start(makeSearchRequest(context.app, kind_, weight_));
@@ -68,6 +106,7 @@ public:
 private:
     SearchKind kind_ = SearchKind::Scales;
     std::vector<std::string> notes_;
+    std::optional<std::vector<int>> played_;
     unsigned long long weight_ = DefaultWeight;
 };
 
@@ -76,12 +115,14 @@ private:
 CliCommandEntry searchCommand()
 {
     return {"search",
-            "--scales|--chords --notes NOTE,NOTE,... [--weight N]",
+            "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N]",
             "Scores every key against every scale or chord for the notes and lists the matches by weight, "
             "as the search window does.",
             {{"--scales", nullptr, "search the scales"},
              {"--chords", nullptr, "search the chords"},
-             {"--notes", "NOTE,...", "the selected notes, by any of their names (needed)"},
+             {"--notes", "NOTE,...", "the selected notes, by any of their names (or --midi-in)"},
+             {"--midi-in", "FILE",
+              "selects the notes struck in a Standard MIDI File or a --midi-log file (or --notes)"},
              {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"}},
             0,
             makeCommand<Search>,

@@ -103,6 +103,8 @@ TEST(SearchCli, BadArgumentsAreUsageErrors)
         {"search", "--scales", "--notes", "C", "--weight", "half"},
         {"search", "--scales", "--notes", "C", "--weight"},
         {"search", "--scales", "--notes", "C", "--fast"},
+        {"search", "--scales", "--notes", "C", "--midi-in", "chord.mid"},
+        {"search", "--scales", "--midi-in"},
     };
     for (const auto& args : cases) {
         CliResult result = runCli(dir.path(), args);
@@ -113,5 +115,51 @@ TEST(SearchCli, BadArgumentsAreUsageErrors)
         EXPECT_EQ(result.out, "") << shown;
         EXPECT_EQ(lines(result.err).size(), 1u) << shown << result.err;
         EXPECT_EQ(result.err.rfind("koramund-cli: ", 0), 0u) << shown << result.err;
+    }
+}
+
+TEST(SearchCli, MidiInSelectsTheNotesStruckInAFile)
+{
+    TempDir dir;
+    // C4, E4, G4 and C5 (a pitch class struck twice stays selected), as a
+    // format 0 file with running status and a track name, and as a MIDI log.
+    const unsigned char smf[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 25,
+                                 0, 0xFF, 0x03, 1, 'x', 0, 0x90, 60, 64, 0, 64, 64, 0, 67, 64, 0x60, 60, 0, 0, 72, 64,
+                                 0, 0xFF, 0x2F, 0};
+    writeFileBytes(dir.path() + "chord.mid", std::string(std::begin(smf), std::end(smf)));
+    writeFileBytes(dir.path() + "chord.log", "0 90 60 64\n0 90 64 64\n0 90 67 64\n96 80 60 0\n100 90 72 64\n");
+    CliResult byNotes = runCli(dir.path(), {"search", "--chords", "--notes", "C,E,G"});
+    ASSERT_EQ(byNotes.status, 0) << byNotes.err;
+    for (const char* file : {"chord.mid", "chord.log"}) {
+        CliResult r = runCli(dir.path(), {"search", "--chords", "--midi-in", dir.path() + file});
+        EXPECT_EQ(r.status, 0) << file << r.err;
+        EXPECT_EQ(r.out, byNotes.out) << file;
+    }
+}
+
+TEST(SearchCli, MidiInFileFaultsAreReported)
+{
+    TempDir dir;
+    const unsigned char cut[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 16, 0, 0x90};
+    writeFileBytes(dir.path() + "cut.mid", std::string(std::begin(cut), std::end(cut)));
+    writeFileBytes(dir.path() + "silent.log", "0 C0 25 0\n");
+    writeFileBytes(dir.path() + "text.txt", "C E G\n");
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"cut.mid", "cut.mid: track 1 of 1 is missing or cut off"},
+        {"silent.log", "silent.log: no Note On in it"},
+        {"text.txt", "text.txt: line 1: not a \"MS STATUS DATA1 DATA2\" MIDI log line"},
+        {"missing.mid", "cannot read " + dir.path() + "missing.mid: No such file or directory"},
+        {"", "cannot read " + dir.path() + ": Invalid argument"},
+    };
+    for (const Case& c : cases) {
+        CliResult r = runCli(dir.path(), {"search", "--scales", "--midi-in", dir.path() + c.file});
+        EXPECT_EQ(r.status, 1) << c.file;
+        EXPECT_EQ(r.out, "") << c.file;
+        EXPECT_EQ(r.err, "koramund-cli: " + (c.error.rfind("cannot", 0) == 0 ? c.error : dir.path() + c.error) + "\n")
+            << c.file;
     }
 }

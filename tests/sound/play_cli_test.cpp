@@ -302,3 +302,19 @@ TEST(PlayCli, ADamagedSoundFontIsOneLineWithoutTheLibrarysOwnMessages)
     EXPECT_EQ(r.err, "koramund-cli: cannot load the SoundFont " + base.file("bad.sf2") + "\n");
     EXPECT_FALSE(std::filesystem::exists(base.file("t.wav")));
 }
+
+// What play --midi-log writes, search --midi-in reads: the notes of a
+// plucked C major chord are searched as if they had been typed.
+TEST(PlayCli, ALoggedChordIsSearchedByItsNotes)
+{
+    QuickBase base;
+    const std::string log = base.file("c.log");
+    ASSERT_EQ(runCli(base.dir.path(), {"play", "pluck", "--mode", "chords", "--cells", "1:0,2:12,3:1,4:2", "--midi-log",
+                                       log})
+                  .status,
+              0);
+    CliResult logged = runCli(base.dir.path(), {"search", "--chords", "--midi-in", log});
+    CliResult typed = runCli(base.dir.path(), {"search", "--chords", "--notes", "C,E,G"});
+    EXPECT_EQ(logged.status, 0) << logged.err;
+    EXPECT_EQ(logged.out, typed.out);
+}

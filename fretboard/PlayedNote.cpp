@@ -1,0 +1,50 @@
+#include "fretboard/PlayedNote.h"
+
+#include "fretboard/FretboardDoc.h"
+
+#include <algorithm>
+
+namespace {
+
+bool stringIsFree(const FretboardDoc& doc, int string)
+{
+    for (int column = 0; column < FretboardDoc::GridColumns; ++column) {
+        if (doc.isMarked(string, column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<BoardCell> freeStringCell(const FretboardDoc& doc, int note)
+{
+    const InstrumentDef* instrument = doc.currentInstrument();
+    const TuningDef* tuning = doc.currentTuning();
+    if (!instrument || !tuning)
+        return std::nullopt;
+    std::optional<BoardCell> best;
+    int bestFret = FretboardDoc::GridColumns;
+    const int strings = std::clamp(instrument->stringCount, 0, FretboardDoc::GridRows);
+    for (int string = 0; string < strings; ++string) {
+        const int open = tuning->stringNote[static_cast<std::size_t>(string)];
+        const int fret = note - open;
+        if (open < 0 || fret < 0 || fret >= bestFret || !stringIsFree(doc, string))
+            continue;
+        bestFret = fret;
+        best = BoardCell{string, fret == 0 ? FretboardDoc::OpenColumn : fret - 1};
+    }
+    return best;
+}
+
+void takePlayedNote(FretboardDoc& doc, int note)
+{
+    if (isSearchMode(doc.mode())) {
+        doc.toggleNoteSelected(pitchOfMidiNote(note));
+        return;
+    }
+    if (doc.freePlay())
+        return;
+    if (std::optional<BoardCell> cell = freeStringCell(doc, note))
+        doc.markCell(cell->string, cell->column);
+}
