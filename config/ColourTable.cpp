@@ -26,8 +26,6 @@ Colour ColourTable::colour(int index) const
 {
     if (index < 0 || index >= Count)
         return 0;
-    if (index == FretboardBackground && printing_)
-        return makeColour(255, 255, 255);
     return values_[index];
 }
 

@@ -46,10 +46,9 @@ public:
     void setConfigFolder(const std::string& folder) { filePath_ = folder + FileName; }
     const std::string& filePath() const { return filePath_; }
 
-    // Entry index; entry 0 reads as white while printing.
+    // Entry index; 0 outside the table.
     Colour colour(int index) const;
     Colour noteColour(int pitch) const { return colour(FirstNote + ((pitch % 12) + 12) % 12); }
-    void setPrintFlag(bool on) { printing_ = on; }
 
     void setEntry(int index, Colour colour);
     const Values& values() const { return values_; }
@@ -68,6 +67,5 @@ public:
 
 private:
     Values values_;
-    bool printing_ = false;
     std::string filePath_;
 };

@@ -56,10 +56,9 @@ void bar(QPainter& painter, int left, int top, int right, int bottom)
 
 class Painting {
 public:
-    Painting(PaintSurface& surface, const FretboardDoc& doc, const BoardImages& images, const BoardGeometry& g,
-             const DisplayRecord& style)
-        : s_(surface), p_(surface.painter), doc_(doc), images_(images), g_(g), display_(style),
-          background_(toQColor(doc.app().colours.colour(ColourTable::FretboardBackground)))
+    Painting(PaintSurface& surface, const FretboardDoc& doc, const BoardImages& images, const BoardGeometry& g)
+        : s_(surface), p_(surface.painter), doc_(doc), images_(images), g_(g), display_(surface.style.display),
+          background_(toQColor(surface.style.background))
     {
     }
 
@@ -188,8 +187,9 @@ private:
 } // namespace
 
 BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const FretboardDoc& doc,
-                        const BoardImages& images, const DisplayRecord& style)
+                        const BoardImages& images)
 {
+    const DisplayRecord& style = surface.style.display;
     BoardSpec spec;
     spec.rect = rect;
     spec.textHeight = surface.painter.fontMetrics().height();
@@ -204,7 +204,7 @@ BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const Fret
     p.setPen(QPen(Qt::black, surface.penWidth()));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    Painting(surface, doc, images, g, style).run(rect);
+    Painting(surface, doc, images, g).run(rect);
     p.restore();
     return g;
 }

@@ -30,16 +30,6 @@ constexpr double PaperDpi = 300.0;
 
 } // namespace
 
-DisplayRecord paperStyle(const DisplayRecord& screen)
-{
-    DisplayRecord style = screen;
-    style.inlays = 1;
-    style.wood = 0;
-    style.graphicalFrets = 0;
-    style.graphicalStrings = 0;
-    return style;
-}
-
 FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QFont& tooltipFont)
     : doc_(doc), jpeg_(prompt), images_(jpeg_, doc.app().folders.imagesFolder), fonts_(tooltipFont)
 {
@@ -68,7 +58,7 @@ void FretboardRenderer::loadWoodIfChanged()
 ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, double devicePixelRatio)
 {
     ScreenFrame frame;
-    frame.background = toQColor(doc_.app().colours.colour(ColourTable::FretboardBackground));
+    frame.background = toQColor(screenStyle(doc_).background);
     if (!canDraw())
         return frame;
 
@@ -114,11 +104,11 @@ BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlaceme
     const int h = placement.height;
     // The board image lies below the band's rows of the picture.
     QPainter painter(&picture);
-    PaintSurface surface{painter};
+    PaintSurface surface{painter, screenStyle(doc_)};
     painter.translate(0, band);
     painter.setFont(fonts_.small());
-    BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_, doc_.display()).layout;
-    if (doc_.display().leftHanded) {
+    BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
+    if (surface.style.display.leftHanded) {
         painter.end();
         mirrorRows(picture, band, band + h);
         layout.mirror(0, w);
@@ -138,23 +128,20 @@ void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
 {
     if (!canDraw() || !painter.device())
         return;
-    ColourTable& colours = doc_.app().colours;
-    colours.setPrintFlag(true);
     QPaintDevice& device = *painter.device();
     const int dpiX = device.logicalDpiX();
     const int dpiY = device.logicalDpiY();
 
     painter.save();
     painter.setFont(fonts_.paperBoard(dpiY));
-    const DisplayRecord style = paperStyle(doc_.display());
 
     const PaperPlacement page =
         PaperPlacement::forPage(clientWidth, doc_.currentInstrument()->stringCount, device.width(), dpiX, dpiY);
-    PaintSurface surface{painter, true, page.ptX, page.ptY, dpiY / PaperDpi};
-    const bool mirrored = style.leftHanded != 0;
+    PaintSurface surface{painter, paperStyle(doc_), true, page.ptX, page.ptY, dpiY / PaperDpi};
+    const bool mirrored = surface.style.display.leftHanded != 0;
     if (mirrored)
         painter.setTransform(QTransform(-1, 0, 0, 1, page.board.left + page.board.right, 0));
-    BoardGeometry g = drawBoard(surface, page.board, doc_, images_, style);
+    BoardGeometry g = drawBoard(surface, page.board, doc_, images_);
     if (mirrored) {
         painter.resetTransform();
         g.layout.mirror(page.board.left, page.board.right);
@@ -163,5 +150,4 @@ void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
     drawInfoBand(surface, page.infoBand, doc_, fonts_);
 
     painter.restore();
-    colours.setPrintFlag(false);
 }

@@ -12,10 +12,6 @@
 class FretboardDoc;
 class QPainter;
 
-// The screen's display settings as the paper shows them: plain frets and
-// strings, no wood, no inlays.
-DisplayRecord paperStyle(const DisplayRecord& screen);
-
 // Paints the fretboard of the document: on screen a whole frame for a
 // client area (board image, markers, band, hit-test records and the
 // captured picture), on paper the plain form onto any paint device. The
@@ -37,8 +33,9 @@ public:
     ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0);
 
     // The printed page on the painter's device: the board one inch narrower
-    // than the device is wide, 1.5 inch below the top, in the plain style on
-    // white, with the information lines above it. clientWidth is the view's.
+    // than the device is wide, 1.5 inch below the top, in the paper style
+    // (plain, on white), with the information lines above it. clientWidth is
+    // the view's. The settings are only read.
     void paintPaper(QPainter& painter, int clientWidth);
 
     // The small font, also the tip window's and the view's.

@@ -18,7 +18,7 @@ void drawInfoBand(PaintSurface& surface, const BoardRect& rect, const FretboardD
 {
     QPainter& p = surface.painter;
     const ColourTable& colours = doc.app().colours;
-    const Colour background = colours.colour(ColourTable::FretboardBackground);
+    const Colour background = surface.style.background;
     const QRect area(rect.left, rect.top, rect.width(), rect.height());
     p.save();
     p.fillRect(area, toQColor(background));

@@ -50,7 +50,7 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
     const QColor text = toQColor(doc.app().colours.colour(ColourTable::FretboardText));
     const int penWidth = surface.penWidth();
     p.setPen(text);
-    if (doc.display().fretNumbers != 0)
+    if (surface.style.display.fretNumbers != 0)
         drawFretNumbers(surface, layout);
 
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "config/ColourTable.h"
+#include "render/PaintStyle.h"
 
 #include <QColor>
 #include <QPainter>
 
 #include <algorithm>
 
-// Where the board is being drawn: the off-screen board image, or a printer
-// page (any paint device) in the plain paper style.
+// Where the board is being drawn and how it looks: the off-screen board
+// image, or a printer page (any paint device) in the plain paper style.
 struct PaintSurface {
     QPainter& painter;
+    PaintStyle style;
     bool paper = false;
     int ptX = 1; // device pixels per point (paper)
     int ptY = 1;

@@ -137,7 +137,7 @@ TEST(Settings, StylePresetsAndFieldNames)
     EXPECT_EQ(PreferenceParameters[1].maximum, 9999);
 }
 
-TEST(ColourTable, FileInConfigFolderAndPrintFlag)
+TEST(ColourTable, FileInConfigFolderWithTheBuiltInColours)
 {
     DefaultData data;
     ColourTable& colours = data.app.colours;
@@ -150,10 +150,7 @@ TEST(ColourTable, FileInConfigFolderAndPrintFlag)
     EXPECT_EQ(file.substr(84), std::string("\x80\x80\x80\0", 4));
 
     EXPECT_EQ(colours.colour(0), 0x00BDDFC9u);
-    colours.setPrintFlag(true);
-    EXPECT_EQ(colours.colour(0), 0x00FFFFFFu);
     EXPECT_EQ(colours.colour(1), 0u);
-    colours.setPrintFlag(false);
     EXPECT_EQ(colours.noteColour(0), colours.colour(2));
     EXPECT_EQ(colours.noteColour(11), 0x0025A3A7u);
 }

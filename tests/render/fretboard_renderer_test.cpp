@@ -324,9 +324,9 @@ struct Paper : RenderFixture {
     }
 };
 
-TEST(PaperStyle, SwitchesOffTheImagesAndKeepsTheRest)
+TEST_F(Paper, StyleSwitchesOffTheImagesOnWhiteAndKeepsTheRest)
 {
-    DisplayRecord screen;
+    DisplayRecord& screen = display();
     screen.displayStyle = StyleGraphical;
     screen.inlays = 4;
     screen.wood = 3;
@@ -337,7 +337,10 @@ TEST(PaperStyle, SwitchesOffTheImagesAndKeepsTheRest)
     screen.notesOverFrets = 1;
     screen.noteLabels = LabelNoteNames;
     screen.leftHanded = 1;
-    const DisplayRecord paper = paperStyle(screen);
+    const PaintStyle style = paperStyle(doc);
+    EXPECT_EQ(style.background, 0x00FFFFFFu);
+    EXPECT_EQ(screenStyle(doc).background, ColourTable::Defaults[ColourTable::FretboardBackground]);
+    const DisplayRecord& paper = style.display;
     struct Field {
         const char* name;
         std::int32_t DisplayRecord::*field;
@@ -373,6 +376,25 @@ TEST_F(Paper, PrintIsPlainBlackAndGreyOnWhite)
     // Settings and the background colour are as they were.
     EXPECT_EQ(std::memcmp(&before, &display(), sizeof before), 0);
     EXPECT_EQ(data.app.colours.colour(ColourTable::FretboardBackground), ColourTable::Defaults[0]);
+}
+
+TEST_F(Paper, PrintingLeavesTheSettingsAndTheScreenAsTheyWere)
+{
+    display().leftHanded = 1;
+    display().monochromeNotes = 1;
+    data.app.colours.setEntry(ColourTable::FretboardBackground, makeColour(0x20, 0x40, 0x60));
+    const DisplayRecord display0 = display();
+    const ColourTable::Values colours0 = data.app.colours.values();
+    const QImage screen0 = renderer->paintScreen(1000, 600).captured.toImage();
+
+    const QImage page = print();
+    // The page is white behind the board although the screen's is not.
+    EXPECT_EQ(page.pixelColor(1200, 460), QColor(Qt::white));
+
+    EXPECT_EQ(std::memcmp(&display0, &display(), sizeof display0), 0);
+    EXPECT_EQ(data.app.colours.values(), colours0);
+    EXPECT_EQ(data.app.colours.colour(ColourTable::FretboardBackground), makeColour(0x20, 0x40, 0x60));
+    EXPECT_EQ(renderer->paintScreen(1000, 600).captured.toImage(), screen0);
 }
 
 TEST_F(Paper, SearchModesPrintTheCaptionButNoNotesOrLines)
