@@ -14,15 +14,25 @@ fi
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKORAMUND_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# fuzz_files saves through its temporary folder: in memory the saves do not
+# wait for a disk.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
 status=0
-for target in keys scales chords instruments display preferences colours; do
+for target in keys scales chords instruments display preferences colours files; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   case $target in
     keys|scales|chords|instruments) cp "$here/resources/config/$target.dat" "$corpus/" ;;
+    # The first byte chooses the kind of file (scales 0, instruments 2,
+    # chords 3, keys 4) and how its name is taken.
+    files)
+      for seed in 0:scales 2:instruments 3:chords 4:keys; do
+        { printf "\\x0${seed%%:*}"; cat "$here/resources/config/${seed#*:}.dat"; } >"$corpus/${seed#*:}"
+      done ;;
   esac
   echo "== fuzz_$target for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  # A load that takes more than a few seconds is a hang.
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 \
        -artifact_prefix="$build/fuzz_$target-" "$corpus" 2>"$build/fuzz_$target.log"; then
     status=1
   fi
