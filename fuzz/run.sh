@@ -14,26 +14,33 @@ fi
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKORAMUND_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
-# fuzz_files saves through its temporary folder: in memory the saves do not
-# wait for a disk.
-[ -w /dev/shm ] && export TMPDIR=/dev/shm
 status=0
 for target in keys scales chords instruments display preferences colours files; do
+  # libFuzzer adds what it finds to the first folder it is given, so the
+  # corpus comes first and the seeds, rebuilt from the built-in data on each
+  # run, only after it.
   corpus="$build/corpus/$target"
-  mkdir -p "$corpus"
+  seeds="$build/seeds/$target"
+  rm -rf "$seeds"
+  mkdir -p "$corpus" "$seeds"
   case $target in
-    keys|scales|chords|instruments) cp "$here/resources/config/$target.dat" "$corpus/" ;;
+    keys|scales|chords|instruments) cp "$here/resources/config/$target.dat" "$seeds/" ;;
     # The first byte chooses the kind of file (scales 0, instruments 2,
     # chords 3, keys 4) and how its name is taken.
     files)
       for seed in 0:scales 2:instruments 3:chords 4:keys; do
-        { printf "\\x0${seed%%:*}"; cat "$here/resources/config/${seed#*:}.dat"; } >"$corpus/${seed#*:}"
+        { printf "\\x0${seed%%:*}"; cat "$here/resources/config/${seed#*:}.dat"; } >"$seeds/${seed#*:}"
       done ;;
   esac
+  # fuzz_files saves through its temporary folder: in memory the saves do
+  # not wait for a disk.
+  tmp="${TMPDIR:-/tmp}"
+  [ "$target" = files ] && [ -w /dev/shm ] && tmp=/dev/shm
   echo "== fuzz_$target for ${seconds}s"
   # A load that takes more than a few seconds is a hang.
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 \
-       -artifact_prefix="$build/fuzz_$target-" "$corpus" 2>"$build/fuzz_$target.log"; then
+  if ! TMPDIR="$tmp" "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 \
+       -print_final_stats=1 -artifact_prefix="$build/fuzz_$target-" "$corpus" "$seeds" \
+       2>"$build/fuzz_$target.log"; then
     status=1
   fi
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ *DONE)' "$build/fuzz_$target.log" || true
