@@ -7,6 +7,7 @@
 #include "sound/RecordingPort.h"
 #include "sound/SteadyClock.h"
 #include "support/TempDir.h"
+#include "ui/DeviceChoice.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/StatusLineBar.h"
 #include "ui/view/FretboardView.h"
@@ -27,6 +28,7 @@ struct UiFixture {
     FretboardApp app;
     FretboardDoc doc{app};
     NotePlayer player{midi, clock};
+    DeviceChoice devices{player, midi};
     std::unique_ptr<MainFrame> frame;
 
     UiFixture();

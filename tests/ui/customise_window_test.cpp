@@ -98,6 +98,7 @@ private slots:
     void changedInstrumentIsTakenAnew();
     void deviceQuestionOpensPreferences();
     void deviceChosenInPreferencesPlaysTheTuning();
+    void deviceThatCannotOpenIsReportedOnceItsOpeningEnds();
     void toolbarPreferenceRebuildsTheToolbars();
     void colourCancelPutsTheColoursBack();
 };
@@ -239,11 +240,19 @@ void CustomiseWindowTest::deviceQuestionOpensPreferences()
 void CustomiseWindowTest::deviceChosenInPreferencesPlaysTheTuning()
 {
     UiFixture f;
-    runWith<CustomiseDialog>(f, CmdPreferences, [](CustomiseDialog& dialog) {
+    runWith<CustomiseDialog>(f, CmdPreferences, [&](CustomiseDialog& dialog) {
         QComboBox& devices = dialog.preferencesPage()->deviceList();
         QCOMPARE(devices.itemText(1), QString("Recorder"));
         devices.setCurrentIndex(1);
         emit devices.activated(1);
+        // The device opens in the background: until it has, the window says
+        // so and the cursor is busy.
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QCOMPARE(f.frame->statusLine().shownText(), QString("Opening Recorder ..."));
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QCOMPARE(f.frame->statusLine().shownText(), f.frame->statusLine().permanentText());
+        QCOMPARE(f.port.openCount(), 1);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
     QCOMPARE(f.midi.selectedDevice(), 1);
@@ -251,6 +260,29 @@ void CustomiseWindowTest::deviceChosenInPreferencesPlaysTheTuning()
     const InstrumentDef& guitar = *f.app.instruments.first();
     QCOMPARE(playTuning(f), tuningNotes(guitar.tunings.front(), guitar.stringCount));
     QCOMPARE(f.prompt.questionCount, 1); // only the save question
+}
+
+void CustomiseWindowTest::deviceThatCannotOpenIsReportedOnceItsOpeningEnds()
+{
+    UiFixture f;
+    f.port.setOpenFails(true);
+    std::vector<std::string> reports;
+    f.midi.setOpenErrorHandler([&](const std::string& text) { reports.push_back(text); });
+    runWith<CustomiseDialog>(f, CmdPreferences, [&](CustomiseDialog& dialog) {
+        QComboBox& devices = dialog.preferencesPage()->deviceList();
+        devices.setCurrentIndex(1);
+        emit devices.activated(1);
+        QVERIFY(reports.empty());
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QCOMPARE(reports, std::vector<std::string>{MidiOutput::OpenErrorText});
+        // No device is not a failure.
+        devices.setCurrentIndex(0);
+        emit devices.activated(0);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QCOMPARE(reports.size(), std::size_t(1));
+        dialog.reject();
+    });
+    f.midi.setOpenErrorHandler({});
 }
 
 void CustomiseWindowTest::toolbarPreferenceRebuildsTheToolbars()

@@ -5,6 +5,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "sound/MidiOutput.h"
 #include "sound/NotePlayer.h"
+#include "ui/DeviceChoice.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/StatusLineBar.h"
@@ -29,17 +30,20 @@ unsigned listOf(CustomiseKind kind)
 } // namespace
 
 CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player,
-                             MidiOutput& midi, Prompt& prompt)
+                             MidiOutput& midi, DeviceChoice& devices, Prompt& prompt)
     : frame_(frame),
       doc_(doc),
       player_(player),
       midi_(midi),
+      devices_(devices),
       dialog_(std::make_unique<CustomiseDialog>(
           CustomiseData{doc.app().instruments, doc.app().scales, doc.app().chords,
                         doc.app().preferences, midi},
           *this, prompt, &frame)),
       colours_(std::make_unique<CustomColor>(doc.app().colours, *this, &frame))
 {
+    QObject::connect(&devices_, &DeviceChoice::ready, &frame_,
+                     [this](int choice, bool opened) { deviceReady(choice, opened); });
 }
 
 CustomiseLink::~CustomiseLink() = default;
@@ -151,8 +155,28 @@ void CustomiseLink::recordsChanged(CustomiseKind kind)
 
 void CustomiseLink::selectDevice(int device)
 {
-    player_.stopPlayer();
-    midi_.selectDevice(device);
+    // The built-in synthesizer loads its SoundFont while it opens: the
+    // window says so until it is done, and the next note is then on time.
+    const std::vector<std::string> names = midi_.deviceNames();
+    if (device > 0 && device <= int(names.size()))
+        showStatus("Opening " + names[device - 1] + " ...");
+    frame_.busy(true);
+    ++openings_;
+    devices_.choose(device);
+}
+
+void CustomiseLink::deviceReady(int choice, bool opened)
+{
+    // The stored choice that the program makes at start-up and after a
+    // restore ends here too, with nothing of this link's to undo.
+    if (openings_ == 0)
+        return;
+    frame_.busy(false);
+    if (--openings_ > 0)
+        return;
+    showStatus("@");
+    if (!opened && choice != 0)
+        midi_.reportOpenError();
 }
 
 void CustomiseLink::showStatus(const std::string& text)

@@ -6,6 +6,7 @@
 
 class CustomColor;
 class CustomiseDialog;
+class DeviceChoice;
 class FretboardDoc;
 class MainFrame;
 class MidiOutput;
@@ -19,7 +20,7 @@ class Prompt;
 class CustomiseLink : public CustomiseHost {
 public:
     CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player, MidiOutput& midi,
-                  Prompt& prompt);
+                  DeviceChoice& devices, Prompt& prompt);
     ~CustomiseLink() override;
 
     // Runs the customise dialog of that kind; returns when it closes.
@@ -42,14 +43,18 @@ private:
     void recordsChanged(CustomiseKind kind) override;
     void selectDevice(int device) override;
     void showStatus(const std::string& text) override;
+    void deviceReady(int choice, bool opened);
 
     MainFrame& frame_;
     FretboardDoc& doc_;
     NotePlayer& player_;
     MidiOutput& midi_;
+    DeviceChoice& devices_;
     std::unique_ptr<CustomiseDialog> dialog_;
     std::unique_ptr<CustomColor> colours_;
     // What the record being removed was to the document.
     bool removingCurrent_ = false;
     const InstrumentDef* removedTuningOwner_ = nullptr;
+    // Choices made on the Preferences page whose opening has not ended.
+    int openings_ = 0;
 };

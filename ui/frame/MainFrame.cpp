@@ -25,7 +25,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
-MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, Prompt& prompt)
+MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
+                     Prompt& prompt)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
@@ -39,7 +40,7 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, Pr
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
           HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
-      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, prompt))
+      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, devices, prompt))
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));

@@ -10,6 +10,7 @@
 
 class CommandActions;
 class CustomiseLink;
+class DeviceChoice;
 class ExportCommands;
 class HelpViewer;
 class FretboardDoc;
@@ -35,7 +36,8 @@ class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, pri
 public:
     static constexpr int InitialPaneWidth = 235;
 
-    MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, Prompt& prompt);
+    MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
+              Prompt& prompt);
     ~MainFrame() override;
 
     // The view's first update: clears the marks, restores the placement
