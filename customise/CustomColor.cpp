@@ -1,6 +1,8 @@
 #include "customise/CustomColor.h"
 
 #include "customise/CustomiseHost.h"
+#include "customise/PlainButton.h"
+#include "customise/SelectedRowDelegate.h"
 #include "render/PaintSurface.h"
 
 #include <QColorDialog>
@@ -13,8 +15,6 @@
 
 namespace {
 
-const QColor SelectedText(255, 0, 0);
-const QColor SelectedBackground(255, 230, 230);
 constexpr int SwatchSize = 16;
 
 // White, then black one pixel in, then the colour one pixel further in.
@@ -33,13 +33,6 @@ Colour fromQColor(const QColor& colour)
     return makeColour(colour.red(), colour.green(), colour.blue());
 }
 
-QPushButton* dialogButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* parent)
@@ -48,12 +41,12 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
       host_(host),
       entries_(new QTreeWidget(this)),
       picker_(new QColorDialog(this)),
-      ok_(dialogButton("OK", this)),
-      cancel_(dialogButton("Cancel", this)),
-      defaults_(dialogButton("&Defaults", this)),
-      load_(dialogButton("&Load", this)),
-      save_(dialogButton("&Save", this)),
-      setColour_(dialogButton("Set &Colour", this))
+      ok_(plainButton("OK", this)),
+      cancel_(plainButton("Cancel", this)),
+      defaults_(plainButton("&Defaults", this)),
+      load_(plainButton("&Load", this)),
+      save_(plainButton("&Save", this)),
+      setColour_(plainButton("Set &Colour", this))
 {
     setWindowTitle("Item Colour Assignment");
 
@@ -63,12 +56,7 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
     entries_->setRootIsDecorated(false);
     entries_->setSelectionMode(QAbstractItemView::SingleSelection);
     entries_->setIconSize(QSize(SwatchSize, SwatchSize));
-    QPalette pal = entries_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Highlight, SelectedBackground);
-        pal.setColor(group, QPalette::HighlightedText, SelectedText);
-    }
-    entries_->setPalette(pal);
+    entries_->setItemDelegate(new SelectedRowDelegate(entries_));
     int widest = 0;
     for (int index = 0; index < ColourTable::Count; ++index) {
         auto* item = new QTreeWidgetItem(entries_, {ColourTable::Names[index]});

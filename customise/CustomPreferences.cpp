@@ -4,6 +4,7 @@
 #include "customise/CustomiseDialog.h"
 #include "customise/EditorList.h"
 #include "customise/ParameterDialog.h"
+#include "customise/PlainButton.h"
 #include "sound/MidiOutput.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
       snapshot_(preferences),
       device_(new QComboBox(this)),
       parameters_(new EditorList(this)),
-      default_(new QPushButton("&Default", this))
+      default_(plainButton("&Default", this))
 {
     device_->addItem("(None)");
     for (const std::string& name : midi.deviceNames())
@@ -54,7 +55,6 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
         options_.push_back({field, box});
     }
 
-    default_->setAutoDefault(false);
     connect(default_, &QPushButton::clicked, this, &CustomPreferences::restoreDefaults);
 
     auto* deviceRow = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "customise/CustomiseMemory.h"
 #include "customise/EditorList.h"
 #include "customise/NameEdit.h"
+#include "customise/PlainButton.h"
 #include "customise/RecordRows.h"
 #include "music/LeadingNumber.h"
 #include "music/StringNames.h"
@@ -32,8 +33,8 @@ CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments
       stringNames_(new QLineEdit(this)),
       noteList_(new QComboBox(this)),
       midiNotes_(new QLineEdit(this)),
-      selected_(new QPushButton("&Selected", this)),
-      calculate_(new QPushButton("&Calculate", this))
+      selected_(plainButton("&Selected", this)),
+      calculate_(plainButton("&Calculate", this))
 {
     for (const char* name : SharpNoteNames)
         noteList_->addItem(name);
@@ -42,8 +43,6 @@ CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments
         new QRegularExpressionValidator(QRegularExpression("[0-9, ]*"), midiNotes_));
     selected_->setToolTip("The note chosen on the MIDI Notes page, for the last string");
     calculate_->setToolTip("MIDI notes from the last string upwards");
-    selected_->setAutoDefault(false);
-    calculate_->setAutoDefault(false);
 
     connect(instrument_, &QComboBox::currentIndexChanged, this, &CustomTuning::chooseInstrument);
     connect(noteList_, &QComboBox::activated, this, &CustomTuning::appendNoteName);

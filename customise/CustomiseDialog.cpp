@@ -12,6 +12,7 @@
 #include "customise/CustomTuning.h"
 #include "customise/CustomiseHost.h"
 #include "customise/NoteSelector.h"
+#include "customise/PlainButton.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,10 +27,9 @@ CustomiseDialog::CustomiseDialog(CustomiseData data, CustomiseHost& host, Prompt
       prompt_(prompt),
       sheet_(new QTabWidget(this)),
       ok_(new QPushButton("&OK", this)),
-      save_(new QPushButton("&Save", this))
+      save_(plainButton("&Save", this))
 {
     ok_->setDefault(true);
-    save_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &CustomiseDialog::confirm);
     connect(save_, &QPushButton::clicked, this, &CustomiseDialog::save);
     connect(sheet_, &QTabWidget::currentChanged, this, &CustomiseDialog::tabChanged);

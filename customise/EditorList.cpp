@@ -1,29 +1,9 @@
 #include "customise/EditorList.h"
 
+#include "customise/SelectedRowDelegate.h"
 #include "music/ListRowChoice.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-
-namespace {
-
-const QColor SelectedText(255, 0, 0);
-const QColor SelectedBackground(255, 230, 230);
-
-// Draws a row without the platform's focus frame.
-class NoFocusFrameDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
-
-} // namespace
 
 EditorList::EditorList(QWidget* parent) : QTableWidget(parent)
 {
@@ -34,19 +14,12 @@ EditorList::EditorList(QWidget* parent) : QTableWidget(parent)
     setShowGrid(true);
     setWordWrap(false);
     setTabKeyNavigation(false);
-    setItemDelegate(new NoFocusFrameDelegate(this));
+    setItemDelegate(new SelectedRowDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
-
-    QPalette pal = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Highlight, SelectedBackground);
-        pal.setColor(group, QPalette::HighlightedText, SelectedText);
-    }
-    setPalette(pal);
 
     connect(this, &QTableWidget::itemSelectionChanged, this,
             [this] { emit rowSelected(selectedRow()); });

@@ -2,6 +2,7 @@
 
 #include "customise/CustomiseMemory.h"
 #include "customise/NoteButton.h"
+#include "customise/PlainButton.h"
 #include "music/MidiNoteCaption.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPatchNames.h"
@@ -13,26 +14,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* shortcutButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 NoteSelector::NoteSelector(MidiOutput& midi, CustomiseMemory& memory, QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       memory_(memory),
-      a440_(shortcutButton("&A 440", this)),
-      middleC_(shortcutButton("&Middle 'C'", this)),
-      lowE_(shortcutButton("&Guitar Low 'E'", this)),
-      names_(shortcutButton("&Names", this)),
-      stop_(shortcutButton("&Stop Note", this)),
+      a440_(plainButton("&A 440", this)),
+      middleC_(plainButton("&Middle 'C'", this)),
+      lowE_(plainButton("&Guitar Low 'E'", this)),
+      names_(plainButton("&Names", this)),
+      stop_(plainButton("&Stop Note", this)),
       patch_(new QComboBox(this))
 {
     for (int program = 0; program < MidiPatchCount; ++program)

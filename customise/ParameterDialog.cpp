@@ -1,6 +1,7 @@
 #include "customise/ParameterDialog.h"
 
 #include "config/PreferenceParameters.h"
+#include "customise/PlainButton.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,7 +15,7 @@ ParameterDialog::ParameterDialog(const PreferenceParameter& parameter, int value
       parameter_(parameter),
       prompt_(new QLabel(QString::fromStdString(parameter.prompt()), this)),
       value_(new QLineEdit(QString::number(value), this)),
-      default_(new QPushButton("&Default", this))
+      default_(plainButton("&Default", this))
 {
     setWindowTitle(QString::fromStdString(parameter.caption()));
     prompt_->setAlignment(Qt::AlignCenter);
@@ -24,7 +25,6 @@ ParameterDialog::ParameterDialog(const PreferenceParameter& parameter, int value
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(default_, QDialogButtonBox::ResetRole);
-    default_->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(default_, &QPushButton::clicked, this,

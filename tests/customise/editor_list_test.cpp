@@ -45,16 +45,24 @@ void EditorListTest::firstColumnFillsTheList()
 void EditorListTest::selectedRowReadsRedOnPink()
 {
     EditorList list;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        QCOMPARE(list.palette().color(group, QPalette::Highlight), QColor(255, 230, 230));
-        QCOMPARE(list.palette().color(group, QPalette::HighlightedText), QColor(255, 0, 0));
-    }
     list.setColumns({{"Name", 50}});
-    list.refresh(0, {{"only"}});
+    list.refresh(0, {{"WWWW"}, {"other"}});
     list.resize(200, 100);
     QImage shot = list.grab().toImage();
-    QRect cell = list.visualRect(list.model()->index(0, 0)).translated(list.viewport()->pos());
-    QCOMPARE(QColor(shot.pixel(cell.right() - 3, cell.center().y())), QColor(255, 230, 230));
+    auto cell = [&](int row) {
+        return list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
+    };
+    QCOMPARE(QColor(shot.pixel(cell(0).right() - 3, cell(0).center().y())), QColor(255, 230, 230));
+    QCOMPARE(QColor(shot.pixel(cell(1).right() - 3, cell(1).center().y())),
+             list.palette().color(QPalette::Base));
+    // The text of the chosen row is red.
+    bool red = false;
+    for (int x = cell(0).left(); x < cell(0).right(); ++x)
+    {
+        QColor pixel(shot.pixel(x, cell(0).center().y()));
+        red = red || (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80);
+    }
+    QVERIFY(red);
 }
 
 void EditorListTest::refreshRewritesAndReportsItsRow()

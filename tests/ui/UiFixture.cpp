@@ -88,6 +88,16 @@ void acceptNextSaveDialog(bool greyscale)
     });
 }
 
+std::vector<int> notesOn(const RecordingPort& port)
+{
+    std::vector<int> notes;
+    for (const TimedMessage& m : port.messages()) {
+        if (m.message.kind() == 0x90)
+            notes.push_back(m.message.data1);
+    }
+    return notes;
+}
+
 int runUiTest(int argc, char** argv, QObject& test)
 {
     TempDir settings;

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 // The main window on the built-in data in a fresh base folder, shown on the
 // offscreen platform, with MIDI going to a recording port.
@@ -52,6 +53,9 @@ struct UiFixture {
 // Answers the next save dialog: OK with the proposed name, the greyscale
 // box set as given (and yes to replacing a file of that name).
 void acceptNextSaveDialog(bool greyscale);
+
+// The notes of the Note On messages the port received, in order.
+std::vector<int> notesOn(const RecordingPort& port);
 
 // A Qt Test main whose settings live in a fresh folder.
 int runUiTest(int argc, char** argv, QObject& test);

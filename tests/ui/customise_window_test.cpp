@@ -55,16 +55,6 @@ QStringList paneTexts(PanePage& page)
     return texts;
 }
 
-std::vector<int> notesOn(const RecordingPort& port)
-{
-    std::vector<int> notes;
-    for (const TimedMessage& m : port.messages()) {
-        if (m.message.kind() == 0x90)
-            notes.push_back(m.message.data1);
-    }
-    return notes;
-}
-
 std::vector<int> playTuning(UiFixture& f)
 {
     f.port.clear();

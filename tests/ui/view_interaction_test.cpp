@@ -51,16 +51,6 @@ int markedCells(const FretboardDoc& doc)
     return n;
 }
 
-std::vector<int> notesOn(const RecordingPort& port)
-{
-    std::vector<int> notes;
-    for (const TimedMessage& m : port.messages()) {
-        if (m.message.kind() == 0x90)
-            notes.push_back(m.message.data1);
-    }
-    return notes;
-}
-
 std::set<PitchClass> drawnPitches(UiFixture& f)
 {
     std::set<PitchClass> pitches;

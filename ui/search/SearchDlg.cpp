@@ -1,5 +1,6 @@
 #include "ui/search/SearchDlg.h"
 
+#include "customise/SelectedRowDelegate.h"
 #include "fretboard/FretboardDoc.h"
 #include "search/SearchTexts.h"
 #include "search/ShowSearchResult.h"
@@ -14,30 +15,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-
-// The chosen row in red on pale pink instead of the highlight, and no
-// focus frame.
-class ResultRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const bool chosen = option->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
-        if (chosen) {
-            option->backgroundBrush = QBrush(QColor(255, 230, 230));
-            option->palette.setColor(QPalette::Text, QColor(255, 0, 0));
-        }
-    }
-};
 
 SearchKind kindOfMode(int mode)
 {
@@ -71,7 +52,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setItemDelegate(new ResultRowDelegate(list_));
+    list_->setItemDelegate(new SelectedRowDelegate(list_));
     list_->header()->setSectionsClickable(true);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(QHeaderView::Fixed);
