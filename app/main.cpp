@@ -1,3 +1,4 @@
+#include "config/Folders.h"
 #include "sound/SoundFont.h"
 #include "ui/Program.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     std::optional<std::string> namedSoundFont;
     if (const char* named = std::getenv(SoundFontVariable))
         namedSoundFont = named;
-    Program program(namedSoundFont);
+    Program program(namedSoundFont, userBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     if (!program.start(*options))
         return 1;
     return application.exec();

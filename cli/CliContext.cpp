@@ -2,6 +2,8 @@
 
 #include "cli/CliOutput.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Start-up messages go to stderr as the command's own; questions are
@@ -17,7 +19,8 @@ public:
 bool CliContext::start(const std::optional<std::string>& baseDir)
 {
     StderrPrompt prompt;
-    if (!app.start(Folders::fromBase(chooseBaseFolder(baseDir, programFolder())), prompt))
+    const std::string userFolder = userBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!app.start(Folders::fromBase(chooseBaseFolder(baseDir, programFolder(), userFolder)), prompt))
         return false;
     doc.setViewReady();
     doc.replaceData();

@@ -1,6 +1,5 @@
 #include "config/Folders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -28,7 +27,7 @@ Folders Folders::fromBase(std::string baseFolder)
 }
 
 std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
-                             const std::string& programFolder)
+                             const std::string& programFolder, const std::string& userFolder)
 {
     if (givenFolder && !givenFolder->empty())
         return withSlash(*givenFolder);
@@ -39,14 +38,13 @@ std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
     bool installed = ::access((beside + "share/koramund").c_str(), F_OK) == 0;
     if (!programFolder.empty() && !installed && ::access(beside.c_str(), W_OK) == 0)
         return beside;
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string data;
-    if (dataHome && *dataHome) {
-        data = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        data = std::string(home ? home : ".") + "/.local/share";
-    }
+    return withSlash(userFolder);
+}
+
+std::string userBaseFolder(const char* dataHome, const char* home)
+{
+    const std::string data =
+        dataHome && *dataHome ? std::string(dataHome) : std::string(home ? home : ".") + "/.local/share";
     return withSlash(data) + "Koramund/";
 }
 

@@ -17,10 +17,14 @@ struct Folders {
 
 // The base folder: the one given on the command line; else the program
 // folder's parent when it can be written and holds no installation
-// (share/koramund): a build tree or a portable copy; else the per-user data
-// folder ($XDG_DATA_HOME/Koramund/).
+// (share/koramund): a build tree or a portable copy; else userFolder.
 std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
-                             const std::string& programFolder);
+                             const std::string& programFolder, const std::string& userFolder);
+
+// The per-user base folder, Koramund/ in $XDG_DATA_HOME or else in
+// $HOME/.local/share, given the values of those variables (null when unset;
+// the executables read them).
+std::string userBaseFolder(const char* dataHome, const char* home);
 
 // The folder that holds the running program file, ending in "/".
 std::string programFolder();

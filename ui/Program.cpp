@@ -3,7 +3,10 @@
 #include "ui/frame/MainFrame.h"
 #include "ui/view/FretboardView.h"
 
-Program::Program(std::optional<std::string> namedSoundFont) : ports_(std::move(namedSoundFont)) {}
+Program::Program(std::optional<std::string> namedSoundFont, std::string userFolder)
+    : userFolder_(std::move(userFolder)), ports_(std::move(namedSoundFont))
+{
+}
 
 Program::~Program()
 {
@@ -14,7 +17,7 @@ Program::~Program()
 
 bool Program::start(const ProgramOptions& options)
 {
-    const Folders folders = Folders::fromBase(chooseBaseFolder(options.baseDir, programFolder()));
+    const Folders folders = Folders::fromBase(chooseBaseFolder(options.baseDir, programFolder(), userFolder_));
     if (!app_.start(folders, prompt_))
         return false;
 

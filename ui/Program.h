@@ -25,8 +25,10 @@ class MainFrame;
 class Program {
 public:
     // namedSoundFont: the SoundFont the user named for the built-in
-    // synthesizer, if any (see findSoundFont).
-    explicit Program(std::optional<std::string> namedSoundFont);
+    // synthesizer, if any (see findSoundFont); userFolder: the base folder
+    // when neither the command line nor the program's place gives one (see
+    // chooseBaseFolder).
+    Program(std::optional<std::string> namedSoundFont, std::string userFolder);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -43,6 +45,7 @@ public:
 private:
     void chooseStoredDevice();
 
+    std::string userFolder_;
     MessagePrompt prompt_;
     SteadyClock clock_;
     SystemPorts ports_;

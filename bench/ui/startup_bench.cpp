@@ -34,7 +34,7 @@ int runProgram(int argc, char** argv, const std::string& baseDir)
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Quillmarsh");
     QApplication::setApplicationName("Koramund");
-    Program program(std::nullopt);
+    Program program(std::nullopt, baseDir);
     ProgramOptions options;
     options.baseDir = baseDir;
     if (!program.start(options))

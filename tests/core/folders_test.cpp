@@ -1,7 +1,6 @@
 #include "config/Folders.h"
 #include "support/TempDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -21,16 +20,31 @@ TEST(Folders, BaseFolderChoice)
     TempDir tree;
     std::filesystem::create_directories(tree.path() + "bin");
     std::string bin = tree.path() + "bin/";
-    setenv("XDG_DATA_HOME", (tree.path() + "data").c_str(), 1);
+    const std::string user = tree.path() + "data/Koramund";
 
-    EXPECT_EQ(chooseBaseFolder(std::string("/given"), bin), "/given/");
-    EXPECT_EQ(chooseBaseFolder(std::nullopt, bin), bin + "../") << "a build tree or portable copy";
+    EXPECT_EQ(chooseBaseFolder(std::string("/given"), bin, user), "/given/");
+    EXPECT_EQ(chooseBaseFolder(std::nullopt, bin, user), bin + "../") << "a build tree or portable copy";
 
     std::filesystem::create_directories(tree.path() + "share/koramund");
-    EXPECT_EQ(chooseBaseFolder(std::nullopt, bin), tree.path() + "data/Koramund/")
+    EXPECT_EQ(chooseBaseFolder(std::nullopt, bin, user), user + "/")
         << "an installed program writes to the user's folder";
+    EXPECT_EQ(chooseBaseFolder(std::nullopt, "/nonexistent/bin/", user), user + "/");
+}
 
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(chooseBaseFolder(std::nullopt, "/nonexistent/bin/"), "/home/player/.local/share/Koramund/");
+TEST(Folders, UserFolderFromTheEnvironmentsValues)
+{
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* folder;
+    };
+    for (const Case& c : {
+             Case{"/x/data", "/home/player", "/x/data/Koramund/"},
+             Case{"/x/data/", nullptr, "/x/data/Koramund/"},
+             Case{"", "/home/player", "/home/player/.local/share/Koramund/"},
+             Case{nullptr, "/home/player", "/home/player/.local/share/Koramund/"},
+             Case{nullptr, nullptr, "./.local/share/Koramund/"},
+         })
+        EXPECT_EQ(userBaseFolder(c.dataHome, c.home), c.folder)
+            << (c.dataHome ? c.dataHome : "unset") << " " << (c.home ? c.home : "unset");
 }

@@ -14,7 +14,7 @@ private slots:
     void theStoredDeviceIsChosenAfterTheFirstPaintAndAfterARestore()
     {
         TempDir base;
-        Program program(std::string("/usr/share/sounds/sf2/TimGM6mb.sf2"));
+        Program program(std::string("/usr/share/sounds/sf2/TimGM6mb.sf2"), base.path());
         QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
         ProgramOptions options;
         options.baseDir = base.path();
