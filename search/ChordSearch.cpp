@@ -41,13 +41,15 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
             double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
             if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
-                    callbacks.row(SearchRow{
-                        rows, key, nullptr, chord, score,
-                        {chordRowText(*key, *chord),
-                         FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected),
-                         FretboardDoc::addNotesText(*request.keyRing, *key, *chord, request.selected,
-                                                    request.autoNaming),
-                         weightText(score)}});
+                    SearchRow row{rows, key, nullptr, chord, score, {}};
+                    row.texts.reserve(4);
+                    row.texts.push_back(chordRowText(*key, *chord));
+                    row.texts.push_back(
+                        FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected));
+                    row.texts.push_back(FretboardDoc::addNotesText(
+                        *request.keyRing, *key, *chord, request.selected, request.autoNaming));
+                    row.texts.push_back(weightText(score));
+                    callbacks.row(std::move(row));
                 }
                 ++rows;
             }

@@ -41,8 +41,13 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
             double score = scaleScore(request.selected, selectedCount, notes, noteCount);
             if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
-                    callbacks.row(SearchRow{rows, key, scale, nullptr, score,
-                                            {scaleRowText(*key, *scale), weightText(score)}});
+                    // Moved in, not copied from an initializer list: a row is
+                    // made for nearly every combination at a low threshold.
+                    SearchRow row{rows, key, scale, nullptr, score, {}};
+                    row.texts.reserve(2);
+                    row.texts.push_back(scaleRowText(*key, *scale));
+                    row.texts.push_back(weightText(score));
+                    callbacks.row(std::move(row));
                 }
                 ++rows;
             }

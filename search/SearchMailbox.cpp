@@ -1,5 +1,6 @@
 #include "search/SearchMailbox.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -51,8 +52,11 @@ void SearchMailbox::deliver(SearchReport& batch)
     {
         std::lock_guard lock(mutex_);
         wasEmpty = pending_.empty();
-        for (SearchRow& row : batch.rows)
-            pending_.rows.push_back(std::move(row));
+        if (pending_.rows.empty())
+            pending_.rows.swap(batch.rows);
+        else
+            pending_.rows.insert(pending_.rows.end(), std::make_move_iterator(batch.rows.begin()),
+                                 std::make_move_iterator(batch.rows.end()));
         if (batch.status)
             pending_.status = std::move(batch.status);
         if (batch.progress)

@@ -1,7 +1,6 @@
 #include "search/SearchResultList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <type_traits>
 
 // Sort keys point into the rows' text buffers, which must move, not be
@@ -13,8 +12,6 @@ namespace {
 // A block splits in two when it grows beyond this; a full sort leaves the
 // blocks half full.
 constexpr std::size_t MaxBlock = 512;
-
-constexpr int HeadBytes = 8;
 
 } // namespace
 
@@ -41,22 +38,8 @@ int SearchResultList::add(SearchRow row)
     }
     // The text lives in the row's own text buffer, which stays put when
     // rows_ grows.
-    keys_.push_back(sortKey(rows_.back()));
+    keys_.push_back(searchSortKey(rows_.back(), sortColumn_));
     return place(static_cast<int>(rows_.size()) - 1);
-}
-
-SearchResultList::SortKey SearchResultList::sortKey(const SearchRow& row) const
-{
-    const char* text = sortColumn_ >= 0 ? row.texts[static_cast<std::size_t>(sortColumn_)].c_str() : "";
-    // Big-endian, zero after the text's end: comparing the numbers compares
-    // the first eight bytes as strcmp does.
-    std::uint64_t head = 0;
-    bool ended = false;
-    for (int i = 0; i < HeadBytes; ++i) {
-        ended = ended || text[i] == '\0';
-        head = (head << 8) | (ended ? 0u : static_cast<unsigned char>(text[i]));
-    }
-    return SortKey{head, text, row.index};
 }
 
 void SearchResultList::sortByColumn(int column)
@@ -94,20 +77,9 @@ int SearchResultList::positionOf(int index) const
 
 bool SearchResultList::before(int a, int b) const
 {
-    const SortKey& ka = keys_[static_cast<std::size_t>(a)];
-    const SortKey& kb = keys_[static_cast<std::size_t>(b)];
-    int c = 0;
-    if (ka.head != kb.head)
-        c = ka.head < kb.head ? -1 : 1;
-    else if ((ka.head & 0xFF) != 0) // eight equal bytes and neither text ended: look further
-        c = std::strcmp(ka.text + HeadBytes, kb.text + HeadBytes);
-    if (!ascending_)
-        c = -c;
-    if (c != 0)
-        return c < 0;
-    if (ka.index != kb.index)
-        return ka.index < kb.index;
-    return a < b;
+    const int c = compareSearchRows(keys_[static_cast<std::size_t>(a)],
+                                    keys_[static_cast<std::size_t>(b)], ascending_);
+    return c != 0 ? c < 0 : a < b;
 }
 
 int SearchResultList::place(int row)
@@ -144,7 +116,7 @@ void SearchResultList::sortAll()
 {
     keys_.clear();
     for (const SearchRow& row : rows_)
-        keys_.push_back(sortKey(row));
+        keys_.push_back(searchSortKey(row, sortColumn_));
     std::vector<int> order(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);

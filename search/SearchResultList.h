@@ -2,16 +2,13 @@
 
 #include "search/SearchKind.h"
 #include "search/SearchRow.h"
+#include "search/SearchRowOrder.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// The rows of the search window's list in the order shown. Rows compare by
-// the text of the sort column, byte by byte as a C string comparison does,
-// reversed when descending; rows with equal texts keep the order in which
-// the search found them (SearchRow::index), so the order never depends on
-// the order in which rows arrive.
+// The rows of the search window's list in the order shown (see
+// SearchRowOrder), which never depends on the order in which rows arrive.
 //
 // While a search runs, each new row puts the list back in weight order,
 // highest first, whatever column was chosen before. A new row is placed
@@ -51,20 +48,9 @@ private:
     int place(int row);
     void sortAll();
 
-    // What the order compares, one per row, kept together so that placing a
-    // row seldom leaves this array: the first eight bytes of the sort
-    // column's text as one number that orders as the bytes do, the whole
-    // text for longer ones, and the index.
-    struct SortKey {
-        std::uint64_t head;
-        const char* text;
-        int index;
-    };
-    SortKey sortKey(const SearchRow& row) const;
-
     SearchKind kind_;
     std::vector<SearchRow> rows_; // as added
-    std::vector<SortKey> keys_;   // by position in rows_
+    std::vector<SearchSortKey> keys_; // by position in rows_
     int sortColumn_ = -1;
     bool ascending_ = true;
     // The shown order as positions into rows_, cut into blocks; starts_

@@ -17,10 +17,9 @@ PitchSet definitionPitches(PitchClass root, const int* steps, int stepCount)
 
 PitchSet transposed(const PitchSet& pitches, PitchClass root)
 {
-    PitchSet moved{};
-    int shift = ((root % 12) + 12) % 12;
-    for (int p = 0; p < 12; ++p)
-        moved[(p + shift) % 12] = pitches[p];
+    PitchSet moved;
+    const int shift = ((root % 12) + 12) % 12;
+    std::rotate_copy(pitches.begin(), pitches.end() - shift, pitches.end(), moved.begin());
     return moved;
 }
 

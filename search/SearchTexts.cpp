@@ -1,5 +1,6 @@
 #include "search/SearchTexts.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 
@@ -34,16 +35,25 @@ std::string completeText(int rows, int combinations)
 
 std::string weightText(double score)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", static_cast<int>(score + 0.5));
+    // As "%3d" writes it, without a formatter: it is made for every row.
+    constexpr int Width = 3;
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(score + 0.5)).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string text(length < Width ? Width - length : 0, ' ');
+    text.append(digits, length);
     return text;
 }
 
 std::string scaleRowText(const KeyDef& key, const ScaleDef& scale)
 {
-    std::string text(asC(key.firstName()));
+    const std::string_view keyName = asC(key.firstName());
+    const std::string_view scaleName = asC(scale.name);
+    std::string text;
+    text.reserve(keyName.size() + 1 + scaleName.size());
+    text += keyName;
     text += ' ';
-    text += asC(scale.name);
+    text += scaleName;
     return text;
 }
 
