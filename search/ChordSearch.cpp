@@ -23,22 +23,27 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
     if (callbacks.progress)
         callbacks.progress(0, maximum);
 
-    // Each chord's pitch classes on A, built once and transposed to every key.
+    // Each chord's pitch classes on A, built once.
     std::vector<PitchSet> shapes;
     for (const ChordDef* chord : request.chords)
         shapes.push_back(definitionPitches(0, chord->steps.data(), chord->stepCount));
 
     int rows = 0;
     int done = 0;
+    std::vector<PitchClass> selectedOnA(selectedInOrder.size());
     for (KeyDef* key : request.keys) {
+        // Rather than every chord moved up to the key, the selected pitch
+        // classes are moved down to A, once per key and in their order.
+        const int shift = ((key->pitch % 12) + 12) % 12;
+        for (std::size_t n = 0; n < selectedInOrder.size(); ++n)
+            selectedOnA[n] = (selectedInOrder[n] - shift + 12) % 12;
         for (std::size_t i = 0; i < request.chords.size(); ++i) {
             if (stop.stop_requested())
                 return;
             ChordDef* chord = request.chords[i];
             if (callbacks.status)
                 callbacks.status(SearchStatus::searching(*key, chord->name));
-            PitchSet notes = transposed(shapes[i], key->pitch);
-            double score = chordScore(selectedInOrder, notes, chord->stepCount + 1);
+            double score = chordScore(selectedOnA, shapes[i], chord->stepCount + 1);
             if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
                     SearchRow row{rows, key, nullptr, chord, score, {}};

@@ -22,9 +22,9 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
         return;
     }
 
-    // Each scale's pitch classes on A, built once and transposed to every
-    // key. A scale of N notes is built from its first N - 1 steps; the last
-    // step only returns to the root.
+    // Each scale's pitch classes on A, built once. A scale of N notes is
+    // built from its first N - 1 steps; the last step only returns to the
+    // root.
     std::vector<PitchSet> shapes;
     for (const ScaleDef* scale : request.scales)
         shapes.push_back(definitionPitches(0, scale->steps.data(), scale->stepCount - 1));
@@ -32,13 +32,16 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
     int rows = 0;
     int done = 0;
     for (KeyDef* key : request.keys) {
+        // Rather than every scale moved up to the key, the selection is
+        // moved down to A, once per key: the weight counts the pitch classes
+        // both hold, which moving both alike keeps.
+        const PitchSet selectedOnA = transposed(request.selected, -(key->pitch % 12));
         for (std::size_t i = 0; i < request.scales.size(); ++i) {
             if (stop.stop_requested())
                 return;
             ScaleDef* scale = request.scales[i];
             const int noteCount = scale->stepCount;
-            PitchSet notes = transposed(shapes[i], key->pitch);
-            double score = scaleScore(request.selected, selectedCount, notes, noteCount);
+            double score = scaleScore(selectedOnA, selectedCount, shapes[i], noteCount);
             if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
                     // Moved in, not copied from an initializer list: a row is

@@ -38,7 +38,12 @@ SearchCallbacks SearchMailbox::callbacks()
         if (++batch->steps % BatchSteps == 0)
             send();
     };
-    callbacks.row = [batch](SearchRow row) { batch->report.rows.push_back(std::move(row)); };
+    callbacks.row = [batch](SearchRow row) {
+        // At a low threshold nearly every step brings a row.
+        if (batch->report.rows.empty())
+            batch->report.rows.reserve(BatchSteps);
+        batch->report.rows.push_back(std::move(row));
+    };
     callbacks.finished = [send, batch] {
         batch->report.finished = true;
         send();

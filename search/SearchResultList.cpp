@@ -75,13 +75,6 @@ int SearchResultList::positionOf(int index) const
     return -1;
 }
 
-bool SearchResultList::before(int a, int b) const
-{
-    const int c = compareSearchRows(keys_[static_cast<std::size_t>(a)],
-                                    keys_[static_cast<std::size_t>(b)], ascending_);
-    return c != 0 ? c < 0 : a < b;
-}
-
 int SearchResultList::place(int row)
 {
     auto less = [this](int a, int b) { return before(a, b); };

@@ -44,7 +44,13 @@ public:
     int positionOf(int index) const;
 
 private:
-    bool before(int a, int b) const;
+    // Written here so that the searches of place() and sortAll() inline it.
+    bool before(int a, int b) const
+    {
+        const int c = compareSearchRows(keys_[static_cast<std::size_t>(a)],
+                                        keys_[static_cast<std::size_t>(b)], ascending_);
+        return c != 0 ? c < 0 : a < b;
+    }
     int place(int row);
     void sortAll();
 

@@ -26,12 +26,15 @@ PitchSet transposed(const PitchSet& pitches, PitchClass root)
 double scaleScore(const PitchSet& selected, int selectedCount, const PitchSet& scaleNotes,
                   int noteCount)
 {
+    // Every pitch class found adds the same amount, so counting them first
+    // and adding as many gives the same sum.
+    int found = 0;
+    for (int p = 0; p < 12; ++p)
+        found += selected[p] & scaleNotes[p];
     double w = 1.0 / std::max(selectedCount, noteCount);
     double score = 0.0;
-    for (int p = 0; p < 12; ++p) {
-        if (selected[p] && scaleNotes[p])
-            score = score + w;
-    }
+    for (int i = 0; i < found; ++i)
+        score = score + w;
     return score * 100;
 }
 
