@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
+#include "cli/ZoomOption.h"
 
 #include "config/FileIo.h"
 #include "render/FretboardRenderer.h"
@@ -191,6 +192,12 @@ public:
         if (!clientSide(args.value("--width"), "--width", width_)
             || !clientSide(args.value("--height"), "--height", height_))
             return CliUsage;
+        if (!zoom_.read(args))
+            return CliUsage;
+        if (pdf_ && zoom_.given()) {
+            cliError("--zoom and --fit size the picture of -o; the --pdf page keeps its size");
+            return CliUsage;
+        }
         for (const std::string& item : args.values("--display")) {
             std::optional<DisplayOverride> change = displayOverride(item);
             if (!change)
@@ -215,7 +222,17 @@ public:
         if (pdf_)
             return writePage(renderer, *pdf_, width_) ? CliOk : CliFailed;
 
-        ScreenFrame frame = renderer.paintScreen(width_, height_);
+        const InstrumentDef* instrument = context.doc.currentInstrument();
+        const int strings = instrument ? instrument->stringCount : 0;
+        const double zoom = zoom_.zoomFor(width_, height_, strings);
+        const ScreenPlacement placement = ScreenPlacement::forClient(width_, height_, strings, zoom);
+        if (placement.width > MaxClientSide || placement.scrollHeight > MaxClientSide) {
+            cliError("the picture would be " + std::to_string(placement.width) + " x "
+                     + std::to_string(placement.scrollHeight) + " pixels; at most " + std::to_string(MaxClientSide)
+                     + " on a side");
+            return CliUsage;
+        }
+        ScreenFrame frame = renderer.paintScreen(width_, height_, 1.0, zoom);
         if (!frame.painted) {
             cliError("nothing to draw: the instrument, tuning, key, scale or chord is missing");
             return CliFailed;
@@ -228,6 +245,7 @@ private:
     int width_ = DefaultWidth;
     int height_ = DefaultHeight;
     std::vector<DisplayOverride> display_;
+    ZoomOption zoom_;
     AutoNamingOption autoNaming_;
     DocumentOptions document_{true};
 };
@@ -254,15 +272,17 @@ CliCommandEntry renderCommand()
         {"-o", "FILE", "the picture of the board as the window shows it: FILE ends in .jpg, .jpeg or .png"},
         {"--pdf", "FILE", "the printed A4 page instead"},
         {"--width", "W", "the view's width in pixels, 1 to 16000 (default 1000)"},
-        {"--height", "H", "the view's height in pixels, 1 to 16000 (default 600)"},
+        {"--height", "H", "the view's height in pixels, 1 to 16000 (default 600); with --fit the picture fits it"},
         {"--display", "FIELD=VALUE", "a display option for this run only, see below; display.dat is not written",
          true},
         AutoNamingOption::option(),
     };
+    const std::vector<CliOption> zoom = ZoomOption::options();
+    options.insert(options.begin() + 4, zoom.begin(), zoom.end());
     std::vector<CliOption> document = DocumentOptions(true).options();
     options.insert(options.end(), document.begin(), document.end());
     return {"render",
-            "-o FILE|--pdf FILE [--width W] [--height H] [--mode scales|chords|scale-search|chord-search] "
+            "-o FILE|--pdf FILE [--width W] [--height H] [--zoom F|--fit] [--mode scales|chords|scale-search|chord-search] "
             "[--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] "
             "[--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
             "Draws the fretboard as the window shows it into a JPEG or PNG file, or prints its page into a PDF.",

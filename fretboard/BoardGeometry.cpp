@@ -1,6 +1,7 @@
 #include "fretboard/BoardGeometry.h"
 
 #include "fretboard/ElementSize.h"
+#include "fretboard/ViewZoom.h"
 
 #include <algorithm>
 
@@ -69,8 +70,8 @@ BoardGeometry layOutBoard(const BoardSpec& spec)
     const BoardRect& r = spec.rect;
     g.margin = static_cast<int>(r.width() / 14.0);
     g.topMargin = static_cast<int>(spec.textHeight * 2.5);
-    g.board = {r.left + g.margin, r.top + g.topMargin, r.right - 13, r.bottom - g.topMargin / 2};
-    g.layout.fretNumberBottom = g.board.top - (spec.paper ? 50 : 7);
+    g.board = {r.left + g.margin, r.top + g.topMargin, r.right - zoomed(13, spec.zoom), r.bottom - g.topMargin / 2};
+    g.layout.fretNumberBottom = g.board.top - (spec.paper ? 50 : zoomed(7, spec.zoom));
     g.layout.fretNumberTop = g.layout.fretNumberBottom - spec.textHeight;
 
     const int bw = g.board.width();

@@ -13,6 +13,7 @@ struct BoardSpec {
     bool graphicalFrets = false;
     bool notesOverFrets = false;
     bool paper = false;
+    double zoom = 1.0;        // the view's zoom (screen only): the fixed margins and caps follow it
 };
 
 // Where every element of the board lies inside the drawing rectangle: the

@@ -13,5 +13,6 @@ enum class ElementKind {
 };
 
 // The size in pixels of an element of the given kind for a board side of
-// this length, rounded to the nearest pixel.
-int elementSize(double length, ElementKind kind);
+// this length, rounded to the nearest pixel. The inlays' cap grows with the
+// view's zoom.
+int elementSize(double length, ElementKind kind, double zoom = 1.0);

@@ -34,12 +34,13 @@ InlayKind inlayAt(int inlaysSetting, int fret)
     return InlayKind::None;
 }
 
-std::vector<BoardRect> inlaySquares(InlayKind kind, const BoardRect& cell, int boardHeight)
+std::vector<BoardRect> inlaySquares(InlayKind kind, const BoardRect& cell, int boardHeight, double zoom)
 {
     if (kind == InlayKind::None)
         return {};
     const int d = elementSize(boardHeight, kind == InlayKind::Single ? ElementKind::SingleInlay
-                                                                     : ElementKind::DoubleInlay);
+                                                                     : ElementKind::DoubleInlay,
+                              zoom);
     const int x0 = cell.left + (cell.width() - d) / 2;
     if (kind == InlayKind::Single) {
         const int y0 = cell.top + (cell.height() - d) / 2;

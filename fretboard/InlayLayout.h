@@ -12,4 +12,5 @@ InlayKind inlayAt(int inlaysSetting, int fret);
 
 // The squares whose inscribed circles are the inlays of a cell, for a board
 // of this height: one centred square, or two stacked ones for a double inlay.
-std::vector<BoardRect> inlaySquares(InlayKind kind, const BoardRect& cell, int boardHeight);
+// The inlays' size cap follows the view's zoom.
+std::vector<BoardRect> inlaySquares(InlayKind kind, const BoardRect& cell, int boardHeight, double zoom = 1.0);

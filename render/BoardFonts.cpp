@@ -1,5 +1,7 @@
 #include "render/BoardFonts.h"
 
+#include "fretboard/ViewZoom.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -27,6 +29,14 @@ BoardFonts::BoardFonts(const QFont& tooltipFont)
     base_.setWeight(QFont::Normal);
     small_ = withPixelSize(SmallPixels);
     caption_ = withPixelSize(CaptionPixels);
+}
+
+BoardFonts BoardFonts::zoomed(double zoom) const
+{
+    BoardFonts fonts = *this;
+    fonts.small_ = withPixelSize(::zoomed(SmallPixels, zoom));
+    fonts.caption_ = withPixelSize(::zoomed(CaptionPixels, zoom));
+    return fonts;
 }
 
 QFont BoardFonts::withPixelSize(int pixels) const

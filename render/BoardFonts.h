@@ -14,6 +14,9 @@ public:
 
     const QFont& small() const { return small_; }
     const QFont& caption() const { return caption_; }
+    // The same fonts with the small and caption fonts' pixel sizes
+    // multiplied by the view's zoom.
+    BoardFonts zoomed(double zoom) const;
 
     // Paper: the small font at 10 points for the device's resolution.
     QFont paperBoard(int dpiY) const;

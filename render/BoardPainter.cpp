@@ -122,7 +122,7 @@ private:
         const InlayKind kind = inlayAt(display_.inlays, f + 1);
         if (kind == InlayKind::None || images_.inlay.isNull())
             return;
-        for (const BoardRect& square : inlaySquares(kind, g_.cells[f], g_.board.height())) {
+        for (const BoardRect& square : inlaySquares(kind, g_.cells[f], g_.board.height(), s_.zoom)) {
             QPainterPath circle;
             circle.addEllipse(toQRect(square));
             p_.save();
@@ -197,6 +197,7 @@ BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const Fret
     spec.graphicalFrets = style.graphicalFrets != 0;
     spec.notesOverFrets = style.notesOverFrets != 0;
     spec.paper = surface.paper;
+    spec.zoom = surface.zoom;
     const BoardGeometry g = layOutBoard(spec);
 
     QPainter& p = surface.painter;

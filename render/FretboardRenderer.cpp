@@ -2,6 +2,7 @@
 
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PaperPlacement.h"
+#include "fretboard/ViewZoom.h"
 #include "render/BoardPainter.h"
 #include "render/InfoBandPainter.h"
 #include "render/NotePainter.h"
@@ -31,7 +32,8 @@ constexpr double PaperDpi = 300.0;
 } // namespace
 
 FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QFont& tooltipFont)
-    : doc_(doc), jpeg_(prompt), images_(jpeg_, doc.app().folders.imagesFolder), fonts_(tooltipFont)
+    : doc_(doc), jpeg_(prompt), images_(jpeg_, doc.app().folders.imagesFolder), fonts_(tooltipFont),
+      zoomedFonts_(fonts_)
 {
 }
 
@@ -55,16 +57,28 @@ void FretboardRenderer::loadWoodIfChanged()
     loadedWood_ = type;
 }
 
-ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, double devicePixelRatio)
+const BoardFonts& FretboardRenderer::fontsAt(double zoom)
+{
+    if (zoom == 1.0)
+        return fonts_;
+    if (zoom != fontsZoom_) {
+        zoomedFonts_ = fonts_.zoomed(zoom);
+        fontsZoom_ = zoom;
+    }
+    return zoomedFonts_;
+}
+
+ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, double devicePixelRatio, double zoom)
 {
     ScreenFrame frame;
     frame.background = toQColor(screenStyle(doc_).background);
     if (!canDraw())
         return frame;
 
-    frame.placement = ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount);
+    frame.placement =
+        ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount, zoom);
     const int w = frame.placement.width;
-    const int h = frame.placement.height + ScreenPlacement::BandHeight;
+    const int h = frame.placement.height + frame.placement.bandHeight;
     // The picture saved and copied has the board's own pixels; the screen's
     // may hold more of them to a pixel.
     QImage captured(w, h, QImage::Format_RGB32);
@@ -86,9 +100,9 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     }
     loadWoodIfChanged();
 
-    frame.layout = paintPicture(frame.picture, frame.placement, frame.background, &frame.regions);
+    frame.layout = paintPicture(frame.picture, frame.placement, zoom, frame.background, &frame.regions);
     if (devicePixelRatio != 1.0)
-        paintPicture(captured, frame.placement, frame.background, nullptr);
+        paintPicture(captured, frame.placement, zoom, frame.background, nullptr);
     else
         captured = frame.picture;
     frame.captured = CapturedImage(captured);
@@ -96,17 +110,19 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     return frame;
 }
 
-BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlacement& placement,
+BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
                                             const QColor& background, NoteRegionList* regions)
 {
-    const int band = ScreenPlacement::BandHeight;
+    const int band = placement.bandHeight;
     const int w = placement.width;
     const int h = placement.height;
+    const BoardFonts& fonts = fontsAt(zoom);
     // The board image lies below the band's rows of the picture.
     QPainter painter(&picture);
     PaintSurface surface{painter, screenStyle(doc_)};
+    surface.zoom = zoom;
     painter.translate(0, band);
-    painter.setFont(fonts_.small());
+    painter.setFont(fonts.small());
     BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
     if (surface.style.display.leftHanded) {
         painter.end();
@@ -116,11 +132,11 @@ BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlaceme
         painter.translate(0, band);
     }
     layout.boardOrigin = placement.boardOrigin;
-    drawNotes(surface, doc_, layout, fonts_, regions);
+    drawNotes(surface, doc_, layout, fonts, regions);
 
     painter.resetTransform();
     painter.fillRect(0, 0, w, band, background);
-    drawInfoBand(surface, {0, 0, w - 5, band}, doc_, fonts_);
+    drawInfoBand(surface, {0, 0, w - zoomed(5, zoom), band}, doc_, fonts);
     return layout;
 }
 

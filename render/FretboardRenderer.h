@@ -29,8 +29,9 @@ public:
 
     // The picture is painted at the screen's device pixel ratio, its
     // geometry (regions, layout, placement) in logical pixels; the captured
-    // picture always has one pixel per logical pixel.
-    ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0);
+    // picture always has one pixel per logical pixel. The zoom multiplies
+    // the picture's size and everything in it.
+    ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0, double zoom = 1.0);
 
     // The printed page on the painter's device: the board one inch narrower
     // than the device is wide, 1.5 inch below the top, in the paper style
@@ -46,14 +47,18 @@ private:
     // The band and the board with its markers, into a picture of the
     // placement's logical size; the markers' regions go to regions unless
     // it is null.
-    BoardLayout paintPicture(QImage& picture, const ScreenPlacement& placement, const QColor& background,
-                             NoteRegionList* regions);
+    BoardLayout paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
+                             const QColor& background, NoteRegionList* regions);
+    // The screen's fonts at this zoom; made again only when it changes.
+    const BoardFonts& fontsAt(double zoom);
     void loadWoodIfChanged();
 
     FretboardDoc& doc_;
     JpegFile jpeg_;
     BoardImages images_;
     BoardFonts fonts_;
+    BoardFonts zoomedFonts_;
+    double fontsZoom_ = 1.0; // the zoom zoomedFonts_ was made for
     std::function<void(bool)> busy_;
     int loadedWood_ = -1; // the wood type images_ holds
 };

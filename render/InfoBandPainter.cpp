@@ -2,6 +2,7 @@
 
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/InfoBandText.h"
+#include "fretboard/ViewZoom.h"
 #include "render/BoardFonts.h"
 
 #include <algorithm>
@@ -36,9 +37,10 @@ void drawInfoBand(PaintSurface& surface, const BoardRect& rect, const FretboardD
     // Each line starts where the text of the one above ends, as vertically
     // centred text in a line of this height reports it.
     const int step = (lineHeight - textHeight) / 2 + textHeight;
-    int top = rect.top + 3;
+    const int inset = zoomed(5, surface.zoom);
+    int top = rect.top + zoomed(3, surface.zoom);
     for (const std::string& line : infoBandLines(doc)) {
-        p.drawText(QRect(rect.left + 5, top, rect.width() - 10, lineHeight),
+        p.drawText(QRect(rect.left + inset, top, rect.width() - 2 * inset, lineHeight),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                    QString::fromStdString(line));
         top += step;

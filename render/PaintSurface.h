@@ -20,6 +20,9 @@ struct PaintSurface {
     // marker font's limit, the heavy pen) are meant for a 300-dpi page and
     // scale with the device's resolution.
     double paperScale = 1.0;
+    // The view's zoom (screen only): the fixed margins of the board and the
+    // band grow with it.
+    double zoom = 1.0;
 
     // One pixel on screen, two on paper.
     int penWidth() const { return paper ? std::max(1, static_cast<int>(2 * paperScale + 0.5)) : 1; }

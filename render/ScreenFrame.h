@@ -26,6 +26,6 @@ struct ScreenFrame {
 
     QPoint pictureOrigin() const
     {
-        return {placement.boardOrigin.x, placement.boardOrigin.y - ScreenPlacement::BandHeight};
+        return {placement.boardOrigin.x, placement.boardOrigin.y - placement.bandHeight};
     }
 };

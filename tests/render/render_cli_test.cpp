@@ -259,6 +259,13 @@ TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
         {"-o", out("x.gif")},
         {},
         {"-o", out("x.png"), "--pdf", out("x.pdf")},
+        {"-o", out("x.png"), "--zoom", "0.4"},
+        {"-o", out("x.png"), "--zoom", "4.5"},
+        {"-o", out("x.png"), "--zoom", "twice"},
+        {"-o", out("x.png"), "--zoom", "2", "--fit"},
+        {"--pdf", out("x.pdf"), "--fit"},
+        // 12,808 pixels of board at zoom 4.
+        {"-o", out("x.png"), "--width", "16000", "--zoom", "4"},
     };
     for (const std::vector<std::string>& c : cases) {
         std::vector<std::string> args{"render"};
@@ -340,4 +347,33 @@ TEST_F(RenderCli, AutoNamingSpellsTheChordForThisRunOnly)
     EXPECT_NE(flats, sharps) << "Bb D F Ab instead of A# D F G#";
     EXPECT_EQ(readFileBytes(dir.path() + "Config/preferences.dat"), preferences);
     EXPECT_EQ(render({"-o", out("bad.png"), "--auto-naming", "sometimes"}).status, 2);
+}
+
+TEST_F(RenderCli, ZoomAndFitSizeThePicture)
+{
+    struct Case {
+        std::vector<std::string> args;
+        QSize size;
+    };
+    const Case cases[] = {
+        // The described 1544 x 251 of a 1920-pixel view, twice over.
+        {{"--width", "1920", "--zoom", "2"}, {3088, 502}},
+        {{"--width", "1000", "--zoom", "0.5"}, {408, 125}},
+        // Fit to Window in a 1920 x 1080 view: 1.22 x 1544 = 1883, up to 1888.
+        {{"--width", "1920", "--height", "1080", "--fit"}, {1888, 306}},
+        // A low view: the band and board fill its height.
+        {{"--width", "1920", "--height", "200", "--fit"}, {1240, 200}},
+        // Without either the height only places the board.
+        {{"--width", "1920", "--height", "1080"}, {1544, 251}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"-o", out("zoomed.png")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CliResult r = render(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(QImage(QString::fromStdString(out("zoomed.png"))).size(), c.size) << c.args.back();
+    }
+    const CliResult help = render({"--help"});
+    EXPECT_NE(help.out.find("--zoom F"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--fit"), std::string::npos) << help.out;
 }
