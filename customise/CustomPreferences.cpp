@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& preferences,
                                      const MidiOutput& midi, QWidget* parent)
     : QWidget(parent),
@@ -22,6 +24,8 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
       preferences_(preferences),
       snapshot_(preferences),
       device_(new QComboBox(this)),
+      input_(new QComboBox(this)),
+      inputNames_(dialog.host().midiInputNames()),
       parameters_(new EditorList(this)),
       default_(plainButton("&Default", this))
 {
@@ -29,6 +33,10 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
     for (const std::string& name : midi.deviceNames())
         device_->addItem(QString::fromStdString(name));
     connect(device_, &QComboBox::activated, this, &CustomPreferences::chooseDevice);
+    input_->addItem("(None)");
+    for (const std::string& name : inputNames_)
+        input_->addItem(QString::fromStdString(name));
+    connect(input_, &QComboBox::activated, this, &CustomPreferences::chooseInput);
 
     parameters_->setColumns({{"Name", 250}, {"Value", 80, Qt::AlignRight}});
     parameters_->setRowCount(int(PreferenceParameters.size()));
@@ -57,9 +65,12 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
 
     connect(default_, &QPushButton::clicked, this, &CustomPreferences::restoreDefaults);
 
-    auto* deviceRow = new QHBoxLayout;
-    deviceRow->addWidget(new QLabel("MIDI Device", this));
-    deviceRow->addWidget(device_, 1);
+    auto* deviceRow = new QGridLayout;
+    deviceRow->addWidget(new QLabel("MIDI Device", this), 0, 0);
+    deviceRow->addWidget(device_, 0, 1);
+    deviceRow->addWidget(new QLabel("MIDI Input", this), 1, 0);
+    deviceRow->addWidget(input_, 1, 1);
+    deviceRow->setColumnStretch(1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(default_);
@@ -71,6 +82,7 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
     layout->addLayout(bottom);
 
     showValues();
+    showInput();
 }
 
 QCheckBox* CustomPreferences::option(std::int32_t PreferenceRecord::*field) const
@@ -101,6 +113,20 @@ void CustomPreferences::chooseDevice(int device)
     dialog_.pageChanged();
 }
 
+void CustomPreferences::showInput()
+{
+    // A chosen input that is not there now shows as no row, as a stored
+    // device beyond the list does.
+    const std::string chosen = dialog_.host().midiInput();
+    auto found = std::find(inputNames_.begin(), inputNames_.end(), chosen);
+    input_->setCurrentIndex(chosen.empty() ? 0 : found == inputNames_.end() ? -1 : int(found - inputNames_.begin()) + 1);
+}
+
+void CustomPreferences::chooseInput(int row)
+{
+    dialog_.host().selectMidiInput(row > 0 ? inputNames_[std::size_t(row - 1)] : std::string());
+}
+
 void CustomPreferences::editParameter(int row)
 {
     if (row < 0 || row >= int(PreferenceParameters.size()))
@@ -118,6 +144,8 @@ void CustomPreferences::restoreDefaults()
 {
     preferences_ = preferencePageDefaults();
     dialog_.host().selectDevice(preferences_.midiDevice);
+    dialog_.host().selectMidiInput({});
     showValues();
+    showInput();
     dialog_.pageChanged();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class CustomiseDialog;
@@ -13,10 +14,11 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-// The "Preferences" page: the MIDI output device, six yes/no options and
-// the five numeric parameters, each edited in a ParameterDialog. Every
-// change goes into the record at once; the device choice takes effect at
-// once too.
+// The "Preferences" page: the MIDI output device, the MIDI input, six
+// yes/no options and the five numeric parameters, each edited in a
+// ParameterDialog. Every change goes into the record at once; the device
+// and input choices take effect at once too. The input is not part of the
+// record: the main window keeps it.
 class CustomPreferences : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public:
     void editParameter(int row);
 
     QComboBox& deviceList() const { return *device_; }
+    QComboBox& inputList() const { return *input_; }
     EditorList& parameterList() const { return *parameters_; }
     QCheckBox* option(std::int32_t PreferenceRecord::*field) const;
     QPushButton* defaultButton() const { return default_; }
@@ -42,6 +45,8 @@ private:
     };
 
     void chooseDevice(int device);
+    void chooseInput(int row);
+    void showInput();
     void restoreDefaults();
     void showValues();
 
@@ -49,6 +54,8 @@ private:
     PreferenceRecord& preferences_;
     const PreferenceRecord snapshot_;
     QComboBox* device_;
+    QComboBox* input_;
+    std::vector<std::string> inputNames_;
     EditorList* parameters_;
     std::vector<Option> options_;
     QPushButton* default_;

@@ -3,6 +3,7 @@
 #include "customise/CustomiseKind.h"
 
 #include <string>
+#include <vector>
 
 struct ChordDef;
 struct InstrumentDef;
@@ -35,4 +36,11 @@ public:
     virtual void selectDevice(int device) = 0;
     // A short note in the status line.
     virtual void showStatus(const std::string& text) = 0;
+
+    // The MIDI inputs as they are now, and the chosen one's name (empty for
+    // none). A chosen input is opened at once; one that cannot be opened is
+    // reported in the status line.
+    virtual std::vector<std::string> midiInputNames() = 0;
+    virtual std::string midiInput() = 0;
+    virtual void selectMidiInput(const std::string& name) = 0;
 };

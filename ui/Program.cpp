@@ -1,5 +1,6 @@
 #include "ui/Program.h"
 
+#include "ui/NoteInput.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/view/FretboardView.h"
 
@@ -21,7 +22,7 @@ bool Program::start(const ProgramOptions& options)
     if (!app_.start(folders, prompt_))
         return false;
 
-    frame_ = std::make_unique<MainFrame>(doc_, player_, midi_, devices_, prompt_);
+    frame_ = std::make_unique<MainFrame>(doc_, player_, midi_, devices_, inputs_, prompt_);
     prompt_.setParent(frame_.get());
     // The player's worker reports a device that cannot be opened; the
     // message box belongs to the user-interface thread.
@@ -35,7 +36,10 @@ bool Program::start(const ProgramOptions& options)
     // Probing the MIDI ports can wait until the board is on the screen:
     // then the devices are listed and the stored one is chosen.
     QObject::connect(&frame_->view(), &FretboardView::firstPainted, frame_.get(),
-                     [this] { chooseStoredDevice(); });
+                     [this] {
+                         chooseStoredDevice();
+                         frame_->noteInput().openChosen();
+                     });
     QObject::connect(frame_.get(), &MainFrame::preferencesReplaced, frame_.get(),
                      [this] { chooseStoredDevice(); });
     return true;

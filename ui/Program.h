@@ -2,6 +2,7 @@
 
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
+#include "sound/AlsaInputPorts.h"
 #include "sound/MidiOutput.h"
 #include "sound/NotePlayer.h"
 #include "sound/SteadyClock.h"
@@ -50,6 +51,7 @@ private:
     SteadyClock clock_;
     SystemPorts ports_;
     MidiOutput midi_{ports_};
+    AlsaInputPorts inputs_;
     FretboardApp app_;
     FretboardDoc doc_{app_};
     NotePlayer player_{midi_, clock_};

@@ -42,6 +42,8 @@ struct RecordingHost : CustomiseHost {
     std::vector<CustomiseKind> changed;
     std::vector<int> devices;
     std::vector<std::string> statuses;
+    std::vector<std::string> inputNames{"Keyboard", "Guitar Synth"};
+    std::string input;
     int stops = 0;
     int redraws = 0;
 
@@ -63,6 +65,9 @@ struct RecordingHost : CustomiseHost {
     void recordsChanged(CustomiseKind kind) override { changed.push_back(kind); }
     void selectDevice(int device) override { devices.push_back(device); }
     void showStatus(const std::string& text) override { statuses.push_back(text); }
+    std::vector<std::string> midiInputNames() override { return inputNames; }
+    std::string midiInput() override { return input; }
+    void selectMidiInput(const std::string& name) override { input = name; }
 };
 
 // The built-in data in a fresh base folder, the customise dialog on it,

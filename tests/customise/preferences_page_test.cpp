@@ -49,6 +49,9 @@ private slots:
     void deviceListHoldsNoneThenEveryDevice();
     void withoutDevicesOnlyNone();
     void choosingADeviceSelectsItAtOnce();
+    void inputListHoldsNoneThenEveryInput_data();
+    void inputListHoldsNoneThenEveryInput();
+    void choosingAnInputSelectsItAtOnce();
     void optionsFollowTheirBoxes();
     void parameterRowsShowTheirValues();
     void editorShowsTheParameter();
@@ -90,6 +93,43 @@ void PreferencesPageTest::choosingADeviceSelectsItAtOnce()
     QCOMPARE(f.app.preferences.values.midiDevice, 1);
     QCOMPARE(f.host.devices, std::vector<int>{1});
     QVERIFY(f.dialog.saveButton()->isEnabled());
+}
+
+void PreferencesPageTest::inputListHoldsNoneThenEveryInput_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("row");
+    QTest::newRow("none") << QString() << 0;
+    QTest::newRow("the second input") << QString("Guitar Synth") << 2;
+    QTest::newRow("an input that is gone") << QString("Unplugged") << -1;
+}
+
+void PreferencesPageTest::inputListHoldsNoneThenEveryInput()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, row);
+    CustomiseFixture f;
+    f.host.input = chosen.toStdString();
+    QComboBox& inputs = showPreferences(f).inputList();
+    QCOMPARE(inputs.count(), 3);
+    QCOMPARE(inputs.itemText(0), QString("(None)"));
+    QCOMPARE(inputs.itemText(1), QString("Keyboard"));
+    QCOMPARE(inputs.itemText(2), QString("Guitar Synth"));
+    QCOMPARE(inputs.currentIndex(), row);
+}
+
+void PreferencesPageTest::choosingAnInputSelectsItAtOnce()
+{
+    CustomiseFixture f;
+    CustomPreferences& page = showPreferences(f);
+    page.inputList().setCurrentIndex(1);
+    emit page.inputList().activated(1);
+    QCOMPARE(f.host.input, std::string("Keyboard"));
+    // The input is kept by the window, not in the preferences file.
+    QVERIFY(!f.dialog.saveButton()->isEnabled());
+    page.inputList().setCurrentIndex(0);
+    emit page.inputList().activated(0);
+    QCOMPARE(f.host.input, std::string());
 }
 
 void PreferencesPageTest::optionsFollowTheirBoxes()
@@ -203,8 +243,11 @@ void PreferencesPageTest::pageDefaultsUseTheTable()
     values.velocity = 127;
     values.flatToolbarButtons = 0;
     values.autoNoteNaming = 1;
+    f.host.input = "Keyboard";
     CustomPreferences& page = showPreferences(f);
     click(page.defaultButton());
+    QCOMPARE(f.host.input, std::string());
+    QCOMPARE(page.inputList().currentIndex(), 0);
     QCOMPARE(values.velocity, 70);
     QCOMPARE(values.midiDevice, 0);
     QCOMPARE(values.flatToolbarButtons, 1);

@@ -1,5 +1,6 @@
 #include "SoundFontEnv.h"
 #include "support/TempDir.h"
+#include "sound/AlsaInputPorts.h"
 #include "sound/AlsaPorts.h"
 #include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
@@ -108,6 +109,31 @@ TEST(AlsaPorts, AnEntryOutsideTheListingIsNotOpened)
     EXPECT_FALSE(alsa.open(-1));
     alsa.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
     alsa.close();
+}
+
+TEST(AlsaInputPorts, AnInputNotListedIsNotOpened)
+{
+    AlsaInputPorts alsa;
+    int received = 0;
+    const auto count = [&received](const MidiMessage&) { ++received; };
+    EXPECT_FALSE(alsa.open("No Such Keyboard 99:0", count));
+    // The program's own output port would send every echoed note round again.
+    EXPECT_FALSE(alsa.open("Koramund:Koramund 128:0", count));
+    EXPECT_FALSE(alsa.connected());
+    for (const std::string& name : alsa.inputNames())
+        EXPECT_NE(name.rfind("Koramund:", 0), 0u) << name;
+    alsa.close();
+    EXPECT_EQ(received, 0);
+}
+
+TEST(AlsaInputPorts, WithoutASequencerNothingIsListed)
+{
+    if (sequencerOpens())
+        GTEST_SKIP() << "this machine has an ALSA sequencer, so its ports are listed";
+    AlsaInputPorts alsa;
+    EXPECT_TRUE(alsa.inputNames().empty());
+    EXPECT_FALSE(alsa.open("Midi Through:Midi Through Port-0 14:0", [](const MidiMessage&) {}));
+    EXPECT_FALSE(alsa.connected());
 }
 
 TEST(AlsaPorts, WithoutASequencerNothingIsListed)

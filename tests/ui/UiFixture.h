@@ -2,6 +2,7 @@
 
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
+#include "sound/InjectingInPort.h"
 #include "sound/MidiOutput.h"
 #include "sound/NotePlayer.h"
 #include "sound/RecordingPort.h"
@@ -19,13 +20,15 @@
 #include <vector>
 
 // The main window on the built-in data in a fresh base folder, shown on the
-// offscreen platform, with MIDI going to a recording port.
+// offscreen platform, with MIDI going to a recording port and coming from
+// an injecting one.
 struct UiFixture {
     TempDir dir;
     ScriptedPrompt prompt{false};
     SteadyClock clock;
     RecordingPort port{clock};
     MidiOutput midi{port};
+    InjectingInPort input;
     FretboardApp app;
     FretboardDoc doc{app};
     NotePlayer player{midi, clock};

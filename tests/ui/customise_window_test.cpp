@@ -3,6 +3,8 @@
 // device question leads to Preferences, and a device chosen there plays.
 #include "UiFixture.h"
 
+#include "ui/NoteInput.h"
+
 #include "commands/CommandId.h"
 #include "customise/CustomChord.h"
 #include "customise/CustomColor.h"
@@ -89,6 +91,7 @@ private slots:
     void deviceQuestionOpensPreferences();
     void deviceChosenInPreferencesPlaysTheTuning();
     void deviceThatCannotOpenIsReportedOnceItsOpeningEnds();
+    void inputChosenInPreferencesIsOpened();
     void toolbarPreferenceRebuildsTheToolbars();
     void colourCancelPutsTheColoursBack();
 };
@@ -273,6 +276,23 @@ void CustomiseWindowTest::deviceThatCannotOpenIsReportedOnceItsOpeningEnds()
         dialog.reject();
     });
     f.midi.setOpenErrorHandler({});
+}
+
+void CustomiseWindowTest::inputChosenInPreferencesIsOpened()
+{
+    UiFixture f;
+    f.input.setNames({"Keyboard", "Guitar Synth"});
+    runWith<CustomiseDialog>(f, CmdPreferences, [](CustomiseDialog& dialog) {
+        QComboBox& inputs = dialog.preferencesPage()->inputList();
+        QCOMPARE(inputs.itemText(2), QString("Guitar Synth"));
+        inputs.setCurrentIndex(2);
+        emit inputs.activated(2);
+        dialog.reject();
+    });
+    QCOMPARE(f.input.openName(), std::string("Guitar Synth"));
+    QCOMPARE(f.frame->noteInput().chosen(), std::string("Guitar Synth"));
+    f.frame->noteInput().choose({});
+    QCOMPARE(f.input.openName(), std::string());
 }
 
 void CustomiseWindowTest::toolbarPreferenceRebuildsTheToolbars()

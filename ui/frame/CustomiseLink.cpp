@@ -9,6 +9,7 @@
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/StatusLineBar.h"
+#include "ui/NoteInput.h"
 #include "ui/pane/LeftPane.h"
 
 static_assert(int(CustomiseRequest::PaneColours) == NotifyPaneColours);
@@ -30,12 +31,14 @@ unsigned listOf(CustomiseKind kind)
 } // namespace
 
 CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player,
-                             MidiOutput& midi, DeviceChoice& devices, Prompt& prompt)
+                             MidiOutput& midi, DeviceChoice& devices, NoteInput& input,
+                             Prompt& prompt)
     : frame_(frame),
       doc_(doc),
       player_(player),
       midi_(midi),
       devices_(devices),
+      input_(input),
       dialog_(std::make_unique<CustomiseDialog>(
           CustomiseData{doc.app().instruments, doc.app().scales, doc.app().chords,
                         doc.app().preferences, midi},
@@ -182,4 +185,19 @@ void CustomiseLink::deviceReady(int choice, bool opened)
 void CustomiseLink::showStatus(const std::string& text)
 {
     frame_.statusLine().setText(QString::fromStdString(text));
+}
+
+std::vector<std::string> CustomiseLink::midiInputNames()
+{
+    return input_.inputNames();
+}
+
+std::string CustomiseLink::midiInput()
+{
+    return input_.chosen();
+}
+
+void CustomiseLink::selectMidiInput(const std::string& name)
+{
+    input_.choose(name);
 }

@@ -10,6 +10,7 @@ class DeviceChoice;
 class FretboardDoc;
 class MainFrame;
 class MidiOutput;
+class NoteInput;
 class NotePlayer;
 class Prompt;
 
@@ -20,7 +21,7 @@ class Prompt;
 class CustomiseLink : public CustomiseHost {
 public:
     CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player, MidiOutput& midi,
-                  DeviceChoice& devices, Prompt& prompt);
+                  DeviceChoice& devices, NoteInput& input, Prompt& prompt);
     ~CustomiseLink() override;
 
     // Runs the customise dialog of that kind; returns when it closes.
@@ -43,6 +44,9 @@ private:
     void recordsChanged(CustomiseKind kind) override;
     void selectDevice(int device) override;
     void showStatus(const std::string& text) override;
+    std::vector<std::string> midiInputNames() override;
+    std::string midiInput() override;
+    void selectMidiInput(const std::string& name) override;
     void deviceReady(int choice, bool opened);
 
     MainFrame& frame_;
@@ -50,6 +54,7 @@ private:
     NotePlayer& player_;
     MidiOutput& midi_;
     DeviceChoice& devices_;
+    NoteInput& input_;
     std::unique_ptr<CustomiseDialog> dialog_;
     std::unique_ptr<CustomColor> colours_;
     // What the record being removed was to the document.

@@ -12,6 +12,7 @@
 #include "ui/frame/StatusLineBar.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/frame/WindowPlacement.h"
+#include "ui/NoteInput.h"
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
@@ -26,7 +27,7 @@
 #include <QToolBar>
 
 MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
-                     Prompt& prompt)
+                     MidiInPort& input, Prompt& prompt)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
@@ -40,7 +41,11 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, De
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
           HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
-      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, devices, prompt))
+      noteInput_(std::make_unique<NoteInput>(input, doc, midi, *this,
+                                             [this](const std::string& text) {
+                                                 statusLine_->setText(QString::fromStdString(text));
+                                             })),
+      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, devices, *noteInput_, prompt))
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));

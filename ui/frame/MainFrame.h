@@ -16,7 +16,9 @@ class HelpViewer;
 class FretboardDoc;
 class FretboardView;
 class LeftPane;
+class MidiInPort;
 class MidiOutput;
+class NoteInput;
 class NotePlayer;
 class Prompt;
 class QAction;
@@ -36,8 +38,9 @@ class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, pri
 public:
     static constexpr int InitialPaneWidth = 235;
 
+    // The notes of the MIDI input go to the board (see NoteInput).
     MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
-              Prompt& prompt);
+              MidiInPort& input, Prompt& prompt);
     ~MainFrame() override;
 
     // The view's first update: clears the marks, restores the placement
@@ -64,6 +67,7 @@ public:
     Prompt& prompt() { return prompt_; }
     HelpViewer& help() { return *help_; }
     CustomiseLink& customise() { return *customise_; }
+    NoteInput& noteInput() { return *noteInput_; }
     LeftPane& pane() { return *pane_; }
     FretboardView& view() { return *view_; }
     StatusLineBar& statusLine() { return *statusLine_; }
@@ -103,6 +107,7 @@ private:
     FretboardView* view_;
     std::unique_ptr<ExportCommands> export_;
     std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<NoteInput> noteInput_;
     std::unique_ptr<CustomiseLink> customise_;
     int busyDepth_ = 0;
 };
