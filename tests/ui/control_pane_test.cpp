@@ -2,7 +2,10 @@
 // the key menu, the chord groups, list colours and the lists enabled by mode.
 #include "UiFixture.h"
 
+#include "commands/CommandId.h"
 #include "render/PaintSurface.h"
+#include "ui/frame/CustomiseLink.h"
+#include "ui/frame/FrameNotify.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/ControlSheet.h"
 #include "ui/pane/InstrumentPage.h"
@@ -15,6 +18,12 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +42,43 @@ bool hasReset(const RecordingPort& port)
             return true;
     }
     return false;
+}
+
+// Every item of the four lists in the colour the document's state asks
+// for: the disabled colour in a disabled list, else the current colour for
+// the current instrument, tuning, key, scale and chord and the normal one
+// for the rest. Returns the first item that differs, or an empty text.
+QString wrongColour(UiFixture& f)
+{
+    const std::vector<const void*> current = {f.doc.currentInstrument(), f.doc.currentTuning(),
+                                              f.doc.currentKey(), f.doc.currentScale(),
+                                              f.doc.currentChord()};
+    const ColourTable& colours = f.app.colours;
+    LeftPane& pane = f.frame->pane();
+    for (PaneTree* tree : {&pane.instrumentPage().tree(), &pane.keyPage().tree(),
+                           &pane.scalePage().tree(), &pane.chordPage().tree()}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const void* record = PaneTree::recordOf(*it);
+            const bool isCurrent =
+                record && std::find(current.begin(), current.end(), record) != current.end();
+            const ColourTable::Entry expected = !tree->isListEnabled() ? ColourTable::ControlDisabledText
+                                                : isCurrent            ? ColourTable::ControlCurrentText
+                                                                       : ColourTable::ControlNormalText;
+            if ((*it)->foreground(0).color() != toQColor(colours.colour(expected)))
+                return (*it)->text(0);
+        }
+        // The highlight is only ever on a current item.
+        const void* highlighted = PaneTree::recordOf(tree->currentItem());
+        if (tree->currentItem() && std::find(current.begin(), current.end(), highlighted) == current.end())
+            return "highlight on " + tree->currentItem()->text(0);
+    }
+    return {};
+}
+
+void clickItem(PaneTree& tree, QTreeWidgetItem* item)
+{
+    tree.scrollToItem(item);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
 }
 
 // Opens the device, so that a stop is seen as System Reset.
@@ -58,6 +104,7 @@ private slots:
     void listsAreEnabledByMode_data();
     void listsAreEnabledByMode();
     void currentItemsAreDrawnInTheCurrentColour();
+    void coloursFollowChoicesModesAndReplacedData();
     void onlyTheLeftButtonChooses_data();
     void onlyTheLeftButtonChooses();
     void firstStartShowsEveryNameInFull();
@@ -239,6 +286,63 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
     f.doc.setMode(ModeChords);
     QCOMPARE(root->child(0)->foreground(0).color(),
              toQColor(colours.colour(ColourTable::ControlDisabledText)));
+}
+
+void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
+{
+    UiFixture f;
+    LeftPane& pane = f.frame->pane();
+    ScaleSet& scales = f.app.scales;
+    // As the scale editor removes one, telling the main window before and after.
+    CustomiseHost& host = f.frame->customise();
+    auto removeScale = [&](const ScaleDef& gone) {
+        host.removing(gone);
+        scales.remove(gone);
+        host.removed(CustomiseKind::Scales);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"start", [] {}},
+        {"scale clicked",
+         [&] {
+             pane.sheet().setCurrentIndex(2);
+             clickItem(pane.scalePage().tree(), pane.scalePage().tree().topLevelItem(0)->child(2));
+         }},
+        {"last scale chosen", [&] { f.doc.chooseScale(scales.records().back()); }},
+        {"last key chosen", [&] { f.doc.chooseKey(f.app.keys.records().back()); }},
+        {"chords mode", [&] { f.doc.setMode(ModeChords); }},
+        {"last chord chosen", [&] { f.doc.chooseChord(f.app.chords.records().back()); }},
+        {"last instrument chosen", [&] { f.doc.chooseInstrument(f.app.instruments.records().back()); }},
+        {"tuning of the first instrument clicked",
+         [&] {
+             pane.sheet().setCurrentIndex(0);
+             PaneTree& tree = pane.instrumentPage().tree();
+             clickItem(tree, tree.findItem(&f.app.instruments.first()->tunings.back()));
+         }},
+        {"scale search mode", [&] { f.doc.setMode(ModeScaleSearch); }},
+        {"scales mode", [&] { f.doc.setMode(ModeScales); }},
+        {"current colour changed",
+         [&] {
+             f.app.colours.setEntry(ColourTable::ControlCurrentText, makeColour(10, 200, 30));
+             f.frame->frameNotify(NotifyPaneColours);
+         }},
+        {"second scale chosen", [&] { f.doc.chooseScale(*std::next(scales.records().begin())); }},
+        {"another scale removed in the customise window", [&] { removeScale(scales.records().back()); }},
+        {"current scale removed in the customise window", [&] { removeScale(*f.doc.currentScale()); }},
+        {"last chord chosen again", [&] { f.doc.chooseChord(f.app.chords.records().back()); }},
+        {"backup restored",
+         [&] {
+             f.run(CmdBackup);
+             f.doc.chooseScale(scales.records().back());
+             f.run(CmdRestore);
+         }},
+        {"scale chosen after the restore", [&] { f.doc.chooseScale(scales.records().back()); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        QVERIFY2(wrongColour(f).isEmpty(),
+                 qPrintable(QString("after \"%1\": %2").arg(name, wrongColour(f))));
+    }
+    QCOMPARE(f.prompt.messageCount, 0);
 }
 
 void ControlPaneTest::onlyTheLeftButtonChooses_data()

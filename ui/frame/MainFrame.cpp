@@ -237,7 +237,7 @@ void MainFrame::documentChanged(const DocumentChange& change)
         pane_->enableLists(doc_.mode());
     // The lists show the current records in their own colour.
     if (change.has(DocumentChange::CurrentRecords | DocumentChange::Lists | DocumentChange::Described))
-        pane_->paneColours();
+        pane_->showCurrentRecords();
     if (change.changesBoard())
         view_->redraw();
     updateCommandStates();

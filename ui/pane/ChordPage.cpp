@@ -15,7 +15,7 @@ void ChordPage::build()
 {
     PaneTree& list = tree();
     QSignalBlocker block(&list);
-    list.clear();
+    list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Chords", nullptr);
     ChordSet& chords = doc_.app().chords;
 
@@ -49,7 +49,7 @@ void ChordPage::choose(QTreeWidgetItem* item)
     doc_.chooseChord(*chord);
 }
 
-bool ChordPage::isCurrent(const void* record) const
+std::vector<const void*> ChordPage::currentRecords() const
 {
-    return record == doc_.currentChord();
+    return {doc_.currentChord()};
 }

@@ -13,7 +13,7 @@ void InstrumentPage::build()
 {
     PaneTree& list = tree();
     QSignalBlocker block(&list);
-    list.clear();
+    list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Instruments", nullptr);
     InstrumentSet& instruments = doc_.app().instruments;
     for (InstrumentDef& instrument : instruments.records()) {
@@ -47,7 +47,7 @@ void InstrumentPage::choose(QTreeWidgetItem* item)
         doc_.chooseTuning(*tuning);
 }
 
-bool InstrumentPage::isCurrent(const void* record) const
+std::vector<const void*> InstrumentPage::currentRecords() const
 {
-    return record == doc_.currentInstrument() || record == doc_.currentTuning();
+    return {doc_.currentInstrument(), doc_.currentTuning()};
 }

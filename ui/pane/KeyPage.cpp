@@ -13,7 +13,7 @@ void KeyPage::build()
 {
     PaneTree& list = tree();
     QSignalBlocker block(&list);
-    list.clear();
+    list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Keys", nullptr);
     KeySet& keys = doc_.app().keys;
     for (KeyDef& key : keys.records())
@@ -32,7 +32,7 @@ void KeyPage::choose(QTreeWidgetItem* item)
     doc_.chooseKey(*key);
 }
 
-bool KeyPage::isCurrent(const void* record) const
+std::vector<const void*> KeyPage::currentRecords() const
 {
-    return record == doc_.currentKey();
+    return {doc_.currentKey()};
 }

@@ -70,3 +70,9 @@ void LeftPane::paneColours()
     for (PanePage* page : pages())
         page->tree().recolour();
 }
+
+void LeftPane::showCurrentRecords()
+{
+    for (PanePage* page : pages())
+        page->tree().showCurrentRecords();
+}

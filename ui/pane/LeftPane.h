@@ -31,6 +31,9 @@ public:
     void enableLists(int mode);
     // Takes up the colour table and the current records.
     void paneColours();
+    // Takes up the current records: only the items whose colour changes
+    // are recoloured.
+    void showCurrentRecords();
     // The narrowest width that shows every name of the lists in full and
     // the tabs in one row.
     int widthForAllNames() const;

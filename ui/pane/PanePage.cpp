@@ -8,7 +8,7 @@
 PanePage::PanePage(FretboardDoc& doc, bool offersKeyMenu, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
-      tree_(new PaneTree(doc.app().colours, [this](const void* r) { return isCurrent(r); }, this)),
+      tree_(new PaneTree(doc.app().colours, [this] { return currentRecords(); }, this)),
       offersKeyMenu_(offersKeyMenu)
 {
     auto* layout = new QVBoxLayout(this);

@@ -24,7 +24,8 @@ public:
 protected:
     // The user chose this item of the list.
     virtual void choose(QTreeWidgetItem* item) = 0;
-    virtual bool isCurrent(const void* record) const = 0;
+    // The records the document has current in this list.
+    virtual std::vector<const void*> currentRecords() const = 0;
 
     FretboardDoc& doc_;
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-PaneTree::PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget* parent)
-    : QTreeWidget(parent), colours_(colours), isCurrent_(std::move(isCurrent))
+PaneTree::PaneTree(const ColourTable& colours, CurrentRecords currentRecords, QWidget* parent)
+    : QTreeWidget(parent), colours_(colours), currentRecords_(std::move(currentRecords))
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -54,7 +54,16 @@ QTreeWidgetItem* PaneTree::addItem(QTreeWidgetItem* parent, const std::string& t
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     item->setText(0, QString::fromStdString(text));
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    if (record)
+        items_.insert(record, item);
     return item;
+}
+
+void PaneTree::removeAllItems()
+{
+    items_.clear();
+    drawnCurrent_.clear();
+    clear();
 }
 
 const void* PaneTree::recordOf(const QTreeWidgetItem* item)
@@ -65,12 +74,10 @@ const void* PaneTree::recordOf(const QTreeWidgetItem* item)
 
 QTreeWidgetItem* PaneTree::findItem(const void* record) const
 {
-    for (QTreeWidgetItemIterator it(const_cast<PaneTree*>(this)); *it; ++it) {
-        if (recordOf(*it) == record)
-            return *it;
-    }
-    return nullptr;
+    return record ? items_.value(record) : nullptr;
 }
+
+
 
 int PaneTree::widthForAllItems() const
 {
@@ -107,20 +114,44 @@ void PaneTree::recolour()
     setPalette(pal);
 
     QBrush normal(toQColor(colours_.colour(ColourTable::ControlNormalText)));
-    QBrush current(toQColor(colours_.colour(ColourTable::ControlCurrentText)));
     QBrush disabled(toQColor(colours_.colour(ColourTable::ControlDisabledText)));
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        const void* record = recordOf(*it);
-        const QBrush& brush = !enabled_                         ? disabled
-                              : record && isCurrent_(record) ? current
-                                                             : normal;
-        (*it)->setForeground(0, brush);
+        (*it)->setForeground(0, enabled_ ? normal : disabled);
         (*it)->setBackground(0, QBrush(background));
     }
+    drawnCurrent_.clear();
+    showCurrentRecords();
+}
+
+void PaneTree::showCurrentRecords()
+{
+    const std::vector<const void*> records = currentRecords_();
+    // A disabled list draws every item alike; enabling it recolours all.
+    std::vector<QTreeWidgetItem*> current;
+    for (const void* record : records) {
+        QTreeWidgetItem* item = findItem(record);
+        if (item && enabled_)
+            current.push_back(item);
+    }
+    auto holds = [](const std::vector<QTreeWidgetItem*>& items, QTreeWidgetItem* item) {
+        return std::find(items.begin(), items.end(), item) != items.end();
+    };
+    QBrush normal(toQColor(colours_.colour(ColourTable::ControlNormalText)));
+    QBrush currentText(toQColor(colours_.colour(ColourTable::ControlCurrentText)));
+    for (QTreeWidgetItem* item : drawnCurrent_) {
+        if (!holds(current, item))
+            item->setForeground(0, normal);
+    }
+    for (QTreeWidgetItem* item : current) {
+        if (!holds(drawnCurrent_, item))
+            item->setForeground(0, currentText);
+    }
+    drawnCurrent_ = std::move(current);
+
     // The highlight never stays on an item that is no longer current.
     QTreeWidgetItem* selected = currentItem();
     const void* record = recordOf(selected);
-    if (selected && !(record && isCurrent_(record))) {
+    if (selected && (!record || std::find(records.begin(), records.end(), record) == records.end())) {
         QSignalBlocker block(this);
         clearSelection();
         setCurrentItem(nullptr);

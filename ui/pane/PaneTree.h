@@ -1,24 +1,30 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 class ColourTable;
 
 // One list of the control pane: a tree whose items carry a record of the
 // data set (or none for the root and the groups). Items are drawn on the
-// control background in the normal, current or disabled text colour. Only
+// control background in the normal, current or disabled text colour; a
+// change of the current records recolours only the items whose colour
+// changes, so that a choice costs the same however long the list. Only
 // the left button and the keyboard choose: Qt's tree would make the item
 // under any button current, so a right click for the key menu would choose.
 class PaneTree : public QTreeWidget {
     Q_OBJECT
 public:
-    using IsCurrentItem = std::function<bool(const void* record)>;
+    using CurrentRecords = std::function<std::vector<const void*>()>;
 
-    PaneTree(const ColourTable& colours, IsCurrentItem isCurrent, QWidget* parent = nullptr);
+    PaneTree(const ColourTable& colours, CurrentRecords currentRecords, QWidget* parent = nullptr);
 
+    // Items are added and removed only through these two.
     QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const std::string& text, const void* record);
+    void removeAllItems();
     static const void* recordOf(const QTreeWidgetItem* item);
     // The item that carries this record, or none.
     QTreeWidgetItem* findItem(const void* record) const;
@@ -30,8 +36,12 @@ public:
     void setListEnabled(bool enabled);
     bool isListEnabled() const { return enabled_; }
 
-    // Takes up the colour table and the current record again.
+    // Takes up the colour table and the current records again, on every item.
     void recolour();
+    // Takes up the current records again: only the items that were drawn
+    // current and those that are now change colour. The colour table must
+    // be the one of the last recolour().
+    void showCurrentRecords();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,6 +54,8 @@ signals:
 
 private:
     const ColourTable& colours_;
-    IsCurrentItem isCurrent_;
+    CurrentRecords currentRecords_;
     bool enabled_ = true;
+    QHash<const void*, QTreeWidgetItem*> items_; // by record
+    std::vector<QTreeWidgetItem*> drawnCurrent_;  // drawn in the current colour
 };

@@ -13,7 +13,7 @@ void ScalePage::build()
 {
     PaneTree& list = tree();
     QSignalBlocker block(&list);
-    list.clear();
+    list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Scales", nullptr);
     ScaleSet& scales = doc_.app().scales;
     for (ScaleDef& scale : scales.records())
@@ -32,7 +32,7 @@ void ScalePage::choose(QTreeWidgetItem* item)
     doc_.chooseScale(*scale);
 }
 
-bool ScalePage::isCurrent(const void* record) const
+std::vector<const void*> ScalePage::currentRecords() const
 {
-    return record == doc_.currentScale();
+    return {doc_.currentScale()};
 }

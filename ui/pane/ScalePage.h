@@ -11,5 +11,5 @@ public:
 
 protected:
     void choose(QTreeWidgetItem* item) override;
-    bool isCurrent(const void* record) const override;
+    std::vector<const void*> currentRecords() const override;
 };
