@@ -1,9 +1,10 @@
 // How punctually the note player sends on the real clock, how little
 // processor time its worker takes, and what the built-in synthesizer costs:
 // with its engine in the loop as the audio output drives it, and rendering
-// a tuning offline as `koramund-cli play --wav` does. Each figure comes with
-// a floor measured in the same run: a bare timed wait on the same clock for
-// lateness, the engine rendering silence for processor time.
+// a request offline as `koramund-cli play --wav` does. Each figure comes
+// with a floor measured in the same run: a bare timed wait on the same clock
+// for lateness, the engine rendering silence for processor time in the loop,
+// the same notes rendered by FluidSynth alone for the offline rendering.
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
@@ -367,41 +368,135 @@ void BM_FirstNoteAfterAChoice(benchmark::State& state)
 }
 BENCHMARK(BM_FirstNoteAfterAChoice)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A tuning with the default preferences rendered offline with its fading
-// tail, as `koramund-cli play --wav` renders it: processor time against the
-// same length of silence through the same engine.
-void BM_OfflineRendering(benchmark::State& state)
+// The notes of a request played into the built-in synthesizer offline, as
+// `koramund-cli play --wav` plays them: the note player on the offline
+// clock, the messages logged, the log rendered through the synthesizer's
+// engine (renderOffline). Returns the samples.
+std::vector<std::int16_t> playIntoOfflineSynthesizer(const std::string& font, const RequestNotes& notes,
+                                                     const PlaySettings& settings, int tailMs)
 {
-    Data data;
     OfflineClock clock;
     RecordingPort port(clock);
     MidiOutput midi(port);
     midi.selectDevice(1);
+    midi.openDevice();
     NotePlayer player(midi, clock);
     const PlayerClock::TimePoint start = clock.now();
-    player.play(*requestNotes(data.doc, PlayRequest::Tuning), playSettings(data.doc));
+    player.play(notes, settings);
     player.waitUntilIdle(std::chrono::seconds(60));
-    const std::vector<LoggedMessage> log = logSince(port.messages(), start);
-    constexpr int Tail = 1500;
-    const int lengthMs = log.back().ms + Tail;
+    std::optional<std::vector<std::int16_t>> samples =
+        renderOffline(font, logSince(port.messages(), start), tailMs);
+    if (!samples)
+        throw std::runtime_error("cannot render with " + font);
+    return std::move(*samples);
+}
+
+// The floor: the same messages at the same milliseconds given straight to a
+// FluidSynth synthesizer made and loaded as the engine makes it, the same
+// length rendered into a float buffer, without the player, the log or the
+// conversion to 16-bit samples. Returns the processor time of the SoundFont
+// load alone.
+double renderWithFluidSynthAlone(const std::string& font, const std::vector<LoggedMessage>& log,
+                                 int tailMs, std::vector<float>& out)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", FluidEngine::SampleRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    const double loadStart = processCpuSeconds();
+    if (fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED)
+        throw std::runtime_error("cannot load " + font);
+    const double load = processCpuSeconds() - loadStart;
+
+    const auto frameAt = [](int ms) { return static_cast<long long>(ms) * FluidEngine::SampleRate / 1000; };
+    out.clear();
+    long long rendered = 0;
+    const auto renderTo = [&](long long frame) {
+        constexpr long long Block = 1024;
+        while (rendered < frame) {
+            const int count = static_cast<int>(std::min(Block, frame - rendered));
+            const std::size_t at = out.size();
+            out.resize(at + 2 * static_cast<std::size_t>(count));
+            fluid_synth_write_float(synth, count, out.data() + at, 0, 2, out.data() + at, 1, 2);
+            rendered += count;
+        }
+    };
+    for (const LoggedMessage& logged : log) {
+        renderTo(frameAt(logged.ms));
+        const MidiMessage& m = logged.message;
+        switch (m.kind()) {
+        case 0x90: fluid_synth_noteon(synth, m.channel(), m.data1, m.data2); break;
+        case 0x80: fluid_synth_noteoff(synth, m.channel(), m.data1); break;
+        case 0xC0: fluid_synth_program_change(synth, m.channel(), m.data1); break;
+        default: break;
+        }
+    }
+    renderTo(frameAt(log.back().ms + tailMs));
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return load;
+}
+
+// A tuning with the default preferences and a 24-note scale played into
+// the built-in synthesizer offline with their fading tails, against the
+// floor of the same notes rendered by FluidSynth alone: the processor time
+// of each, the floor's SoundFont load (in both), and their ratios with and
+// without the load.
+void BM_PlayedIntoOfflineSynthesizer(benchmark::State& state)
+{
+    Data data;
+    constexpr int Tail = 1500; // as koramund-cli play --wav
+    const PlaySettings settings = playSettings(data.doc);
+    const RequestNotes requests[] = {*requestNotes(data.doc, PlayRequest::Tuning), scaleRun()};
     const std::string font = soundFont();
 
-    double cpu = 0, floorCpu = 0;
-    for (auto _ : state) {
-        double cpuStart = processCpuSeconds();
-        benchmark::DoNotOptimize(renderOffline(font, log, Tail));
-        cpu += processCpuSeconds() - cpuStart;
-        cpuStart = processCpuSeconds();
-        benchmark::DoNotOptimize(renderOffline(font, {}, lengthMs));
-        floorCpu += processCpuSeconds() - cpuStart;
+    // The messages the player sends, taken once for the floor.
+    std::vector<std::vector<LoggedMessage>> logs;
+    for (const RequestNotes& notes : requests) {
+        OfflineClock clock;
+        RecordingPort port(clock);
+        MidiOutput midi(port);
+        midi.selectDevice(1);
+        NotePlayer player(midi, clock);
+        const PlayerClock::TimePoint start = clock.now();
+        player.play(notes, settings);
+        player.waitUntilIdle(std::chrono::seconds(60));
+        logs.push_back(logSince(port.messages(), start));
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["audio_s"] = lengthMs / 1000.0;
-    state.counters["cpu_s"] = cpu / iterations;
-    state.counters["floor_cpu_s"] = floorCpu / iterations;
-    state.counters["cpu_ratio"] = cpu / floorCpu;
+
+    std::vector<double> played, floor, loads;
+    std::vector<float> floorSamples;
+    double audio = 0;
+    for (auto _ : state) {
+        double cpu = processCpuSeconds();
+        std::size_t samples = 0;
+        for (const RequestNotes& notes : requests)
+            samples += playIntoOfflineSynthesizer(font, notes, settings, Tail).size();
+        played.push_back(processCpuSeconds() - cpu);
+
+        cpu = processCpuSeconds();
+        double load = 0;
+        std::size_t floorCount = 0;
+        for (const std::vector<LoggedMessage>& log : logs) {
+            load += renderWithFluidSynthAlone(font, log, Tail, floorSamples);
+            floorCount += floorSamples.size();
+        }
+        floor.push_back(processCpuSeconds() - cpu);
+        loads.push_back(load);
+        if (floorCount != samples)
+            throw std::runtime_error("the floor rendered another length");
+        audio = static_cast<double>(samples) / 2 / FluidEngine::SampleRate;
+    }
+    state.counters["audio_s"] = audio;
+    state.counters["cpu_ms"] = 1e3 * percentile(played, 0.5);
+    state.counters["floor_cpu_ms"] = 1e3 * percentile(floor, 0.5);
+    state.counters["floor_load_ms"] = 1e3 * percentile(loads, 0.5);
+    state.counters["cpu_ratio"] = percentile(played, 0.5) / percentile(floor, 0.5);
+    // Both load the SoundFont alike; without it, the rendering alone.
+    state.counters["render_ratio"] = (percentile(played, 0.5) - percentile(loads, 0.5))
+                                     / (percentile(floor, 0.5) - percentile(loads, 0.5));
 }
-BENCHMARK(BM_OfflineRendering)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayedIntoOfflineSynthesizer)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
