@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKORAMUND_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
 status=0
-for target in keys scales chords instruments display preferences colours files; do
+for target in keys scales chords instruments display preferences colours files midi; do
   # libFuzzer adds what it finds to the first folder it is given, so the
   # corpus comes first and the seeds, rebuilt from the built-in data on each
   # run, only after it.
@@ -25,6 +25,11 @@ for target in keys scales chords instruments display preferences colours files; 
   mkdir -p "$corpus" "$seeds"
   case $target in
     keys|scales|chords|instruments) cp "$here/resources/config/$target.dat" "$seeds/" ;;
+    # A format 1 file of two tracks with running status, a meta event and
+    # a system exclusive message, and a MIDI log.
+    midi)
+      printf 'MThd\0\0\0\6\0\1\0\2\0\140MTrk\0\0\0\20\0\220\74\100\0\100\100\0\377\1\1x\0\377\57\0MTrk\0\0\0\14\0\360\1\367\0\221\103\1\0\377\57\0' >"$seeds/two-tracks.mid"
+      printf '0 C0 25 0\n0 90 40 127\n500 80 40 0\n' >"$seeds/pluck.log" ;;
     # The first byte chooses the kind of file (scales 0, instruments 2,
     # chords 3, keys 4) and how its name is taken.
     files)
