@@ -64,6 +64,7 @@ private slots:
     void theOpenSearchWindowSearchesAgain();
     void scalesModeMarksTheLowestFreeCell();
     void notesAreEchoedToTheChosenDevice();
+    void aThroughPortIsNotEchoedIntoItself();
     void withoutAnInputNothingIsTaken();
     void anInputThatCannotBeOpenedIsReportedOnce();
     void aDisconnectedInputIsReportedOnce();
@@ -183,6 +184,19 @@ void NoteInputTest::notesAreEchoedToTheChosenDevice()
     const int channel = NoteInput::EchoChannel;
     QCOMPARE(sent, (std::vector{MidiMessage::programChange(channel, guitar), MidiMessage::noteOn(channel, 60, 90),
                                 MidiMessage::noteOff(channel, 64, 0), MidiMessage::noteOff(channel, 60, 20)}));
+}
+
+void NoteInputTest::aThroughPortIsNotEchoedIntoItself()
+{
+    // Output and input are one port: what is echoed would come back in.
+    UiFixture f;
+    f.input.setNames({"Recorder"});
+    input(f).choose("Recorder");
+    f.chooseDevice();
+    f.doc.setMode(ModeChordSearch);
+    play(f, noteOns({60}));
+    QVERIFY(f.port.messages().empty());
+    QCOMPARE(selected(f.doc), std::set<PitchClass>{f.app.keys.findKeyByName("C")->pitch});
 }
 
 void NoteInputTest::withoutAnInputNothingIsTaken()
