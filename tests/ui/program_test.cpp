@@ -1,11 +1,12 @@
 // The window program as main() runs it: the stored MIDI device is chosen
 // once the board is on the screen, and again when a restore has read the
-// preferences back.
+// preferences back; the stored MIDI input is opened then too.
 #include "UiFixture.h"
 
 #include "ui/Program.h"
 #include "commands/CommandId.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 
 class ProgramTest : public QObject {
@@ -33,6 +34,21 @@ private slots:
         QTRY_COMPARE(ready.count(), 2);
         QCOMPARE(preferences.values.midiDevice, 1);
         QCOMPARE(ready.at(1).at(0).toInt(), 1);
+    }
+
+    void aStoredInputThatIsNotThereIsReportedAfterTheFirstPaint()
+    {
+        TempDir base;
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
+        settings.setValue("MidiInput", "No Such Keyboard 99:0");
+        settings.sync();
+        Program program(std::nullopt, base.path());
+        ProgramOptions options;
+        options.baseDir = base.path();
+        QVERIFY(program.start(options));
+        QTRY_COMPARE(program.frame().statusLine().shownText(),
+                     QString("Cannot open the MIDI input No Such Keyboard 99:0"));
+        settings.remove("MidiInput");
     }
 };
 
