@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ToolbarKind.h"
+#include "fretboard/ViewZoom.h"
 
 #include <array>
 
@@ -15,6 +16,8 @@ struct CommandState {
 struct CommandContext {
     const FretboardDoc& doc;
     std::array<bool, ToolbarCount> toolbarVisible{};
+    // The zoom the board is shown at (the fitted one under Fit to Window).
+    ViewZoom zoom{};
 };
 
 // The enable and check state of one command, computed from the current state
@@ -96,7 +99,7 @@ protected:
 struct CommandRow {
     int id = 0;
     const char* text = nullptr;
-    const char* shortcut = nullptr; // nullptr: none
+    const char* shortcut = nullptr; // nullptr: none; several are separated by "; "
     const char* prompt = nullptr;   // shown in the status bar; nullptr: none
     const char* toolTip = nullptr;  // nullptr: the prompt
     const char* icon = nullptr;     // base name of the toolbar icon; nullptr: none

@@ -41,3 +41,23 @@ CommandState freePlayState(const CommandContext& context)
 {
     return {scalesOrChords(context.doc), context.doc.freePlay()};
 }
+
+CommandState zoomInState(const CommandContext& context)
+{
+    return enabledWhen(context.zoom.factor < ViewZoom::Max);
+}
+
+CommandState zoomOutState(const CommandContext& context)
+{
+    return enabledWhen(context.zoom.factor > ViewZoom::Min);
+}
+
+CommandState actualSizeState(const CommandContext& context)
+{
+    return enabledWhen(context.zoom.fitToWindow || context.zoom.factor != 1.0);
+}
+
+CommandState fitToWindowState(const CommandContext& context)
+{
+    return checkedWhen(context.zoom.fitToWindow);
+}

@@ -19,6 +19,14 @@ CommandState pluckState(const CommandContext& context);
 // Enabled in Scales and Chords modes, checked while free play is on.
 CommandState freePlayState(const CommandContext& context);
 
+// Zoom In and Zoom Out: enabled while the zoom can grow or shrink.
+CommandState zoomInState(const CommandContext& context);
+CommandState zoomOutState(const CommandContext& context);
+// Actual Size: enabled while the board is zoomed or fitted to the window.
+CommandState actualSizeState(const CommandContext& context);
+// Fit to Window: checked while the zoom follows the window.
+CommandState fitToWindowState(const CommandContext& context);
+
 // Checked while that toolbar is visible.
 template <ToolbarKind Kind>
 CommandState toolbarState(const CommandContext& context)

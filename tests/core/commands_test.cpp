@@ -292,6 +292,35 @@ TEST(WindowRules, ToolbarCommandsAreCheckedWhileTheirToolbarIsVisible)
     EXPECT_FALSE(toolbarState<ToolbarCustomise>(context).checked);
 }
 
+TEST(WindowRules, ZoomCommandsFollowTheZoomShown)
+{
+    struct Case {
+        ViewZoom zoom;
+        bool in;
+        bool out;
+        bool actualSize;
+        bool fitChecked;
+    };
+    const Case cases[] = {
+        {{1.0, false}, true, true, false, false},
+        {{4.0, false}, false, true, true, false},
+        {{0.5, false}, true, false, true, false},
+        {{1.25, false}, true, true, true, false},
+        // Fitted at the described size, Actual Size still leaves the fit.
+        {{1.0, true}, true, true, true, true},
+        {{1.22, true}, true, true, true, true},
+    };
+    Commands f;
+    for (const Case& c : cases) {
+        const CommandContext context{f.doc, {}, c.zoom};
+        EXPECT_EQ(zoomInState(context).enabled, c.in) << c.zoom.factor;
+        EXPECT_EQ(zoomOutState(context).enabled, c.out) << c.zoom.factor;
+        EXPECT_EQ(actualSizeState(context).enabled, c.actualSize) << c.zoom.factor;
+        EXPECT_EQ(fitToWindowState(context).checked, c.fitChecked) << c.zoom.factor;
+        EXPECT_TRUE(fitToWindowState(context).enabled);
+    }
+}
+
 TEST(CommandRow, WithoutAHandlerItIsDisabledWhateverItsRuleSays)
 {
     Commands f;

@@ -219,12 +219,17 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdWhatsNew, "What's &New", "Displays new features in this version"},
         {CmdAbout, "&About Koramund...", ""},
         {CmdWebResources, "&Web Resources...", "WWW Guitar Resources"},
+        {CmdZoomIn, "Zoom &In", "Show the fretboard larger"},
+        {CmdZoomOut, "Zoom &Out", "Show the fretboard smaller"},
+        {CmdActualSize, "&Actual Size", "Show the fretboard at its own size"},
+        {CmdFitToWindow, "&Fit to Window", "Show the whole fretboard as large as the window allows"},
     };
     UiFixture f;
     const std::map<int, const char*> keys = {
         {CmdModeScales, "Ctrl+1"}, {CmdModeChords, "Ctrl+2"}, {CmdModeScaleSearch, "Ctrl+3"},
         {CmdModeChordSearch, "Ctrl+4"}, {CmdFilePrint, "Ctrl+P"}, {CmdFileSave, "Ctrl+S"},
-        {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}};
+        {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}, {CmdZoomIn, "Ctrl++"}, {CmdZoomOut, "Ctrl+-"},
+        {CmdActualSize, "Ctrl+0"}};
     for (const Expected& command : commands) {
         QAction* action = f.frame->action(command.id);
         QVERIFY2(action, command.text);
@@ -235,6 +240,8 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         const auto key = keys.find(command.id);
         QCOMPARE(action->shortcut(), QKeySequence(key == keys.end() ? "" : key->second));
     }
+    // Ctrl+= is Ctrl++ without the shift key.
+    QCOMPARE(f.frame->action(CmdZoomIn)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     QCOMPARE(f.frame->action(CmdCustomScales)->toolTip(), QString("Customise Scales Definition"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_4, Qt::ControlModifier);
@@ -258,7 +265,8 @@ void MainFrameTest::menusInTheirOrder()
          "S&trings(&Simple, &Graphical)", "&Inlays(O&ff, Type &1, Type &2, Type &3)",
          "&Wood(O&ff, Type &1, Type &2, Type &3)", "|", "N&otes(&Monochrome, &Colour)",
          "Note &Labels(Degree Names, Note Names)", "Note &Positions(&Behind Frets, &Over Frets)", "|",
-         "O&rientation(&Right Handed, &Left Handed)"},
+         "O&rientation(&Right Handed, &Left Handed)", "|",
+         "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)"},
         {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search"},
         {"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|", "&Free play"},
         {"&Mode", "&Play", "&Custom", "M&iscellaneous", "|", "&Arrange(&Top, &Bottom, &Left, &Right)"},
@@ -290,7 +298,8 @@ void MainFrameTest::eitherOrChoicesAreRadioGroups()
     // The items of each either/or choice, as the menus show them.
     QList<QList<QAction*>> choices{{display->actions().at(0), display->actions().at(1)}};
     for (QAction* item : display->actions()) {
-        if (item->menu())
+        // The Zoom items are commands and a check, not a choice.
+        if (item->menu() && item->text() != "&Zoom")
             choices << item->menu()->actions();
     }
     QList<QAction*> modes;

@@ -22,7 +22,7 @@ CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const
     for (const CommandRow* row : rows) {
         auto* action = new QAction(QString::fromLatin1(row->text), owner);
         if (row->shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(row->shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row->shortcut)));
         if (row->prompt)
             action->setStatusTip(QString::fromLatin1(row->prompt));
         const char* tip = row->toolTip ? row->toolTip : row->prompt;

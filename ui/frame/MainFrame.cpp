@@ -105,9 +105,14 @@ QAction* MainFrame::action(int id) const
     return actions_->action(id);
 }
 
+CommandContext MainFrame::commandContext() const
+{
+    return {doc_, toolbars_->shown(), {view_->zoomFactor(), view_->zoom().fitToWindow}};
+}
+
 void MainFrame::updateCommandStates()
 {
-    const CommandContext context{doc_, toolbars_->shown()};
+    const CommandContext context = commandContext();
     for (const auto& [id, command] : actions_->all()) {
         const CommandState state = commandState(*command.row, context);
         command.action->setEnabled(state.enabled);
@@ -119,7 +124,7 @@ void MainFrame::updateCommandStates()
 void MainFrame::runCommand(int id)
 {
     const CommandRow* row = actions_->row(id);
-    if (!row || !commandState(*row, CommandContext{doc_, toolbars_->shown()}).enabled)
+    if (!row || !commandState(*row, commandContext()).enabled)
         return;
     row->run(*this);
     updateCommandStates();

@@ -89,6 +89,8 @@ private:
     void documentChanged(const DocumentChange& change) override;
     void stopPlayer() override;
 
+    // What the commands' rules read.
+    CommandContext commandContext() const;
     void buildToolbars();
     QSize screenArea() const;
     // The first start's placement for this desktop's font and screen.

@@ -2,6 +2,7 @@
 
 #include "config/FileIo.h"
 #include "config/Prompt.h"
+#include "ui/ProgramSettings.h"
 
 #include <QFontMetricsF>
 #include <QSettings>
@@ -16,11 +17,6 @@ constexpr const char* Left = "WindowPosLeft";
 constexpr const char* Bottom = "WindowPosBottom";
 constexpr const char* Right = "WindowPosRight";
 constexpr const char* PaneWidth = "ControlWindowWidth";
-
-QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
-}
 
 int readValue(const QSettings& settings, const char* name)
 {
@@ -60,7 +56,7 @@ bool WindowPlacement::isValid(QSize screen) const
 
 bool PlacementSettings::exists()
 {
-    QSettings settings = store();
+    QSettings settings = programSettings();
     for (const char* name : {Top, Left, Bottom, Right, PaneWidth}) {
         if (settings.contains(name))
             return true;
@@ -76,7 +72,7 @@ void PlacementSettings::ensureDefaults(const WindowPlacement& defaults, Prompt& 
 
 WindowPlacement PlacementSettings::read()
 {
-    QSettings settings = store();
+    QSettings settings = programSettings();
     WindowPlacement placement;
     placement.top = readValue(settings, Top);
     placement.left = readValue(settings, Left);
@@ -88,7 +84,7 @@ WindowPlacement PlacementSettings::read()
 
 bool PlacementSettings::write(const WindowPlacement& placement, Prompt& prompt)
 {
-    QSettings settings = store();
+    QSettings settings = programSettings();
     settings.setValue(Top, placement.top);
     settings.setValue(Left, placement.left);
     settings.setValue(Bottom, placement.bottom);

@@ -11,6 +11,7 @@
 #include "ui/search/SearchDlg.h"
 #include "ui/view/NoteTip.h"
 #include "ui/view/ViewHost.h"
+#include "ui/view/ZoomSettings.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolTip>
 
 FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prompt, ViewHost& host,
@@ -27,7 +29,8 @@ FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prom
       player_(player),
       prompt_(prompt),
       host_(host),
-      renderer_(std::make_unique<FretboardRenderer>(doc, prompt, QToolTip::font()))
+      renderer_(std::make_unique<FretboardRenderer>(doc, prompt, QToolTip::font())),
+      zoom_(ZoomSettings::read())
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
@@ -52,6 +55,7 @@ void FretboardView::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     tip_ = new NoteTip(doc_.app().colours, renderer_->fonts().small(), this);
+    tip_->setZoom(frameZoom_);
     doc_.setViewReady();
 }
 
@@ -66,10 +70,81 @@ QPoint FretboardView::scrollPosition() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+double FretboardView::zoomFactor() const
+{
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    if (!zoom_.fitToWindow || !instrument)
+        return zoom_.factor;
+    // The whole area, as it is once the fitted board needs no scroll bars.
+    const QSize area = maximumViewportSize();
+    return ScreenPlacement::fitZoom(area.width(), area.height(), instrument->stringCount);
+}
+
+void FretboardView::setZoom(double factor)
+{
+    applyZoom({clampedZoom(factor), false}, viewportCentre());
+}
+
+void FretboardView::zoomIn()
+{
+    setZoom(zoomInStep(zoomFactor()));
+}
+
+void FretboardView::zoomOut()
+{
+    setZoom(zoomOutStep(zoomFactor()));
+}
+
+void FretboardView::setFitToWindow(bool on)
+{
+    applyZoom({zoomFactor(), on}, viewportCentre());
+}
+
+QPoint FretboardView::viewportCentre() const
+{
+    return viewport()->rect().center();
+}
+
+void FretboardView::applyZoom(const ViewZoom& zoom, const QPoint& anchor)
+{
+    zoom_ = zoom;
+    ZoomSettings::write(zoom_);
+    // The markers move away from under a shown tip.
+    if (tip_)
+        tip_->hideTip();
+    if (boardShown_) {
+        const QPointF onPicture = QPointF(anchor + scrollPosition() - frame_.pictureOrigin()) / frameZoom_;
+        anchor_ = ZoomAnchor{anchor, onPicture};
+    }
+    redraw();
+    changed();
+}
+
+void FretboardView::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch of a wheel is one step; a touchpad's small turns add up to one.
+    constexpr int Notch = 120;
+    wheelAngle_ += event->angleDelta().y();
+    double factor = zoomFactor();
+    const double before = factor;
+    for (; wheelAngle_ >= Notch; wheelAngle_ -= Notch)
+        factor = zoomInStep(factor);
+    for (; wheelAngle_ <= -Notch; wheelAngle_ += Notch)
+        factor = zoomOutStep(factor);
+    if (factor != before)
+        applyZoom({factor, false}, event->position().toPoint());
+}
+
 void FretboardView::renderFrame()
 {
+    const double zoom = zoomFactor();
     ScreenFrame frame =
-        renderer_->paintScreen(viewport()->width(), viewport()->height(), viewport()->devicePixelRatioF());
+        renderer_->paintScreen(viewport()->width(), viewport()->height(), viewport()->devicePixelRatioF(), zoom);
     frameClient_ = viewport()->size();
     frameRatio_ = viewport()->devicePixelRatioF();
     dirty_ = false;
@@ -87,6 +162,20 @@ void FretboardView::renderFrame()
     hovered_ = nullptr;
     ++paintCount_;
     updateScrollBars();
+    if (anchor_) {
+        const QPointF onPicture = anchor_->picturePoint * zoom + QPointF(frame_.pictureOrigin());
+        const QPoint scroll = onPicture.toPoint() - anchor_->viewportPoint;
+        horizontalScrollBar()->setValue(scroll.x());
+        verticalScrollBar()->setValue(scroll.y());
+        anchor_.reset();
+    }
+    if (zoom != frameZoom_) {
+        frameZoom_ = zoom;
+        if (tip_)
+            tip_->setZoom(zoom);
+        // Fit to Window follows the size: the Zoom commands' states with it.
+        changed();
+    }
 }
 
 void FretboardView::updateScrollBars()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fretboard/PlayRequest.h"
+#include "fretboard/ViewZoom.h"
 #include "render/ScreenFrame.h"
 
 #include <QAbstractScrollArea>
 
 #include <memory>
+#include <optional>
 
 class FretboardDoc;
 class FretboardRenderer;
@@ -22,6 +24,9 @@ class QMenu;
 // mouse: hover tips, click to play, Ctrl-click and rubber-band selection,
 // search-mode toggling, free play and Auto Chord Voicing, and the context
 // menu. Sounds go through the note player, after the device question.
+// The board is shown at a zoom (Ctrl + wheel, the Zoom commands), or as large
+// as the view allows under Fit to Window; the choice is kept in the
+// program's settings.
 class FretboardView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -54,6 +59,19 @@ public:
     // The number of board paints so far.
     int paintCount() const { return paintCount_; }
 
+    // The zoom chosen: a factor, or Fit to Window.
+    const ViewZoom& zoom() const { return zoom_; }
+    // The zoom the board is shown at: under Fit to Window the largest at
+    // which the board and band fit the view without scroll bars.
+    double zoomFactor() const;
+    // Leaves Fit to Window. The board point at the view's centre stays put.
+    void setZoom(double factor);
+    // The next zoom step up or down from the one shown.
+    void zoomIn();
+    void zoomOut();
+    // Turned off, the fitted zoom stays.
+    void setFitToWindow(bool on);
+
 signals:
     // The first board has been painted to the screen.
     void firstPainted();
@@ -68,6 +86,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void renderFrame();
@@ -78,6 +97,10 @@ private:
     bool confirmDevice();
     void playPosition(int string, int column);
     void changed();
+    // Takes the zoom, keeping the board point under the viewport point in
+    // place at the next paint.
+    void applyZoom(const ViewZoom& zoom, const QPoint& anchor);
+    QPoint viewportCentre() const;
 
     FretboardDoc& doc_;
     NotePlayer& player_;
@@ -89,6 +112,16 @@ private:
     ScreenFrame frame_;        // the last paint, until something changes
     QSize frameClient_;        // the viewport size it was painted for
     double frameRatio_ = 1.0;  // and its device pixel ratio
+    double frameZoom_ = 1.0;   // and its zoom
+    ViewZoom zoom_;
+    // Where the next paint puts the board point that lay under a viewport
+    // point before the zoom changed (in zoom-1 picture pixels).
+    struct ZoomAnchor {
+        QPoint viewportPoint;
+        QPointF picturePoint;
+    };
+    std::optional<ZoomAnchor> anchor_;
+    int wheelAngle_ = 0;       // Ctrl + wheel turns not yet a whole step
     const NoteRegion* hovered_ = nullptr;
     bool boardShown_ = false;  // false: the document has nothing to show
     bool dirty_ = true;

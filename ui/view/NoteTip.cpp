@@ -1,14 +1,18 @@
 #include "ui/view/NoteTip.h"
 
 #include "config/ColourTable.h"
+#include "fretboard/ViewZoom.h"
 #include "render/PaintSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 NoteTip::NoteTip(const ColourTable& colours, const QFont& font, QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       colours_(colours),
+      baseFont_(font),
       font_(font)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -21,6 +25,15 @@ NoteTip::NoteTip(const ColourTable& colours, const QFont& font, QWidget* owner)
     connect(&timer_, &QTimer::timeout, this, &NoteTip::timerFired);
 }
 
+void NoteTip::setZoom(double zoom)
+{
+    zoom_ = std::max(zoom, 1.0);
+    font_ = baseFont_;
+    if (baseFont_.pixelSize() > 0)
+        font_.setPixelSize(zoomed(baseFont_.pixelSize(), zoom_));
+    setFont(font_);
+}
+
 void NoteTip::showTip(const QString& text, const QPoint& at)
 {
     if (requested_)
@@ -28,10 +41,10 @@ void NoteTip::showTip(const QString& text, const QPoint& at)
     requested_ = true;
     text_ = text;
     const QFontMetrics metrics(font_);
-    width_ = metrics.horizontalAdvance(text) + 8;
-    height_ = metrics.height() + 5;
-    x_ = at.x() - 10;
-    y_ = at.y() - 30;
+    width_ = metrics.horizontalAdvance(text) + zoomed(8, zoom_);
+    height_ = metrics.height() + zoomed(5, zoom_);
+    x_ = at.x() - zoomed(10, zoom_);
+    y_ = at.y() - zoomed(30, zoom_);
     timer_.start();
 }
 

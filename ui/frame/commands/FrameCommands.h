@@ -12,6 +12,7 @@ std::span<const CommandRow> fileCommands();
 std::span<const CommandRow> customiseCommands();
 std::span<const CommandRow> searchCommands();
 std::span<const CommandRow> playCommands();
+std::span<const CommandRow> zoomCommands();
 std::span<const CommandRow> toolsCommands();
 std::span<const CommandRow> helpCommands();
 

@@ -1,0 +1,50 @@
+#include "commands/CommandId.h"
+#include "commands/CommandRules.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/frame/commands/FrameCommands.h"
+#include "ui/view/FretboardView.h"
+
+namespace {
+
+constexpr const char* Zoom = "&Zoom";
+
+constexpr CommandRow Rows[] = {
+    {.id = CmdZoomIn,
+     .text = "Zoom &In",
+     .shortcut = "Ctrl++; Ctrl+=",
+     .prompt = "Show the fretboard larger",
+     .menu = {MenuDisplay, 15, Zoom},
+     .state = zoomInState,
+     .run = [](CommandTarget& t) { frameOf(t).view().zoomIn(); }},
+    {.id = CmdZoomOut,
+     .text = "Zoom &Out",
+     .shortcut = "Ctrl+-",
+     .prompt = "Show the fretboard smaller",
+     .menu = {MenuDisplay, 15, Zoom},
+     .state = zoomOutState,
+     .run = [](CommandTarget& t) { frameOf(t).view().zoomOut(); }},
+    {.id = CmdActualSize,
+     .text = "&Actual Size",
+     .shortcut = "Ctrl+0",
+     .prompt = "Show the fretboard at its own size",
+     .menu = {MenuDisplay, 15, Zoom},
+     .state = actualSizeState,
+     .run = [](CommandTarget& t) { frameOf(t).view().setZoom(1.0); }},
+    {.id = CmdFitToWindow,
+     .text = "&Fit to Window",
+     .prompt = "Show the whole fretboard as large as the window allows",
+     .checkable = true,
+     .menu = {MenuDisplay, 15, Zoom},
+     .state = fitToWindowState,
+     .run = [](CommandTarget& t) {
+         FretboardView& view = frameOf(t).view();
+         view.setFitToWindow(!view.zoom().fitToWindow);
+     }},
+};
+
+} // namespace
+
+std::span<const CommandRow> zoomCommands()
+{
+    return Rows;
+}

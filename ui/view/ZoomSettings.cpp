@@ -1,0 +1,31 @@
+#include "ui/view/ZoomSettings.h"
+
+#include "ui/ProgramSettings.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* Factor = "Display/Zoom";
+constexpr const char* Fit = "Display/FitToWindow";
+
+} // namespace
+
+ViewZoom ZoomSettings::read()
+{
+    const QSettings settings = programSettings();
+    ViewZoom zoom;
+    bool ok = false;
+    const double factor = settings.value(Factor).toDouble(&ok);
+    if (ok && std::isfinite(factor))
+        zoom.factor = clampedZoom(factor);
+    zoom.fitToWindow = settings.value(Fit, false).toBool();
+    return zoom;
+}
+
+void ZoomSettings::write(const ViewZoom& zoom)
+{
+    QSettings settings = programSettings();
+    settings.setValue(Factor, zoom.factor);
+    settings.setValue(Fit, zoom.fitToWindow);
+}
