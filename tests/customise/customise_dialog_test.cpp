@@ -171,6 +171,8 @@ void CustomiseDialogTest::noToTheQuestionKeepsTheEditsInMemoryOnly()
 void CustomiseDialogTest::escapeClosesWithoutQuestionOrRefresh()
 {
     CustomiseFixture f;
+    const std::string file = f.dir.path() + "Config/chords.dat";
+    const std::string before = readFileBytes(file);
     f.open(CustomiseKind::Chords);
     renameFirstChord(f.dialog, "Escaped");
     QTest::keyClick(&f.dialog, Qt::Key_Escape);
@@ -181,6 +183,11 @@ void CustomiseDialogTest::escapeClosesWithoutQuestionOrRefresh()
     QCOMPARE(QString::fromStdString(f.app.chords.first()->name), QString("Escaped"));
     QVERIFY(f.app.chords.isModified());
     QCOMPARE(f.dialog.sheet().count(), 0);
+    // Unsaved: the file and a restart still have the old name.
+    QCOMPARE(readFileBytes(file), before);
+    FretboardApp fresh;
+    f.restart(fresh);
+    QVERIFY(fresh.chords.first()->name != "Escaped");
 }
 
 void CustomiseDialogTest::toolbarsAreRebuiltOnlyWhenTheirOptionDiffers()

@@ -8,7 +8,8 @@
 
 #include <cstdlib>
 
-UiFixture::UiFixture()
+UiFixture::UiFixture(MidiPort& output)
+    : midi(output)
 {
     // A test on a window that did not start would pass or fail for the
     // wrong reason: stop the whole test program instead.

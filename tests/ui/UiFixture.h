@@ -20,14 +20,14 @@
 #include <vector>
 
 // The main window on the built-in data in a fresh base folder, shown on the
-// offscreen platform, with MIDI going to a recording port and coming from
-// an injecting one.
+// offscreen platform, with MIDI going to a recording port (or the output
+// given) and coming from an injecting one.
 struct UiFixture {
     TempDir dir;
     ScriptedPrompt prompt{false};
     SteadyClock clock;
     RecordingPort port{clock};
-    MidiOutput midi{port};
+    MidiOutput midi;
     InjectingInPort input;
     FretboardApp app;
     FretboardDoc doc{app};
@@ -35,7 +35,9 @@ struct UiFixture {
     DeviceChoice devices{player, midi};
     std::unique_ptr<MainFrame> frame;
 
-    UiFixture();
+    UiFixture() : UiFixture(port) {}
+    // `output` must outlive the fixture.
+    explicit UiFixture(MidiPort& output);
     ~UiFixture();
 
     FretboardView& view() { return frame->view(); }

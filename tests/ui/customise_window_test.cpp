@@ -57,6 +57,16 @@ QStringList paneTexts(PanePage& page)
     return texts;
 }
 
+// The markers the board draws, each as string, column and pitch class.
+QStringList drawnMarkers(UiFixture& f)
+{
+    f.paint();
+    QStringList markers;
+    for (const NoteRegion& r : f.view().regions().regions())
+        markers << QString("%1/%2/%3").arg(r.string).arg(r.column).arg(r.pitchClass);
+    return markers;
+}
+
 std::vector<int> playTuning(UiFixture& f)
 {
     f.port.clear();
@@ -82,9 +92,11 @@ class CustomiseWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void editedChordIsShownAfterOk();
+    void editedScaleAndTuningAreShownAfterOk();
     void escapeLeavesThePaneAsItWas();
     void deletedCurrentChordIsNeverDrawn();
     void deletedScaleLeavesNoFreedRecordInThePane();
+    void deletedCurrentScaleIsNeverDrawnOrPlayed();
     void deletedCurrentTuningGivesWayToTheNext();
     void deletedCurrentInstrumentIsNeverPlayed();
     void changedInstrumentIsTakenAnew();
@@ -111,6 +123,31 @@ void CustomiseWindowTest::editedChordIsShownAfterOk()
     QCOMPARE(f.prompt.lastTitle, std::string("Save Confirmation"));
 }
 
+void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
+{
+    UiFixture f;
+    runWith<CustomiseDialog>(f, CmdCustomScales, [](CustomiseDialog& dialog) {
+        CustomScale& page = *dialog.scalePage();
+        page.list().chooseRow(0);
+        page.nameEdit().setText("Edited Scale");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(paneTexts(f.frame->pane().scalePage()).contains("Edited Scale"));
+    QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [](CustomiseDialog& dialog) {
+        dialog.sheet().setCurrentIndex(1);
+        CustomTuning& page = *dialog.tuningPage();
+        page.nameEdit().setText("Edited Tuning");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(paneTexts(f.frame->pane().instrumentPage()).join("|").contains("Edited Tuning"));
+    QCOMPARE(f.doc.currentTuning()->name, std::string("Edited Tuning"));
+    QVERIFY(f.frame->statusLine().permanentText().contains("Edited Tuning"));
+}
+
 void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
 {
     UiFixture f;
@@ -130,19 +167,21 @@ void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
 {
     UiFixture f;
     f.doc.setMode(ModeChords);
+    const QStringList firstChord = drawnMarkers(f);
     const ChordDef& second = *f.app.chords.next(*f.app.chords.first());
     const QString item = QString::fromStdString(second.name + " (" + second.symbol + ")");
     f.doc.chooseChord(second);
+    QVERIFY(drawnMarkers(f) != firstChord);
     runWith<CustomiseDialog>(f, CmdCustomChords, [&](CustomiseDialog& dialog) {
         CustomChord& page = *dialog.chordPage();
         page.list().chooseRow(1);
         QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
         // Let go of at once, while the dialog is open and the board may paint.
         QCOMPARE(f.doc.currentChord(), f.app.chords.first());
-        f.paint();
+        QCOMPARE(drawnMarkers(f), firstChord);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    f.paint();
+    QCOMPARE(drawnMarkers(f), firstChord);
     QVERIFY(!paneTexts(f.frame->pane().chordPage()).contains(item));
 }
 
@@ -160,6 +199,35 @@ void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
     // Not the current one: it stays, and the pane no longer lists the other.
     QCOMPARE(f.doc.currentScale(), current);
     QVERIFY(!paneTexts(f.frame->pane().scalePage()).contains(QString::fromStdString(last)));
+}
+
+void CustomiseWindowTest::deletedCurrentScaleIsNeverDrawnOrPlayed()
+{
+    UiFixture f;
+    f.chooseDevice();
+    const QStringList firstScale = drawnMarkers(f);
+    const ScaleDef& second = *f.app.scales.next(*f.app.scales.first());
+    f.doc.chooseScale(second);
+    QVERIFY(drawnMarkers(f) != firstScale);
+    const NoteRegion marked = f.view().regions().regions().front();
+    f.doc.toggleCell(marked.string, marked.column);
+    QVERIFY(f.enabled(CmdPlayAscending));
+    runWith<CustomiseDialog>(f, CmdCustomScales, [&](CustomiseDialog& dialog) {
+        CustomScale& page = *dialog.scalePage();
+        page.list().chooseRow(1);
+        QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+        QCOMPARE(drawnMarkers(f), firstScale);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    // Its marked cell went with it: there is nothing to play.
+    QVERIFY(!f.doc.isMarked(marked.string, marked.column));
+    QVERIFY(!f.enabled(CmdPlayAscending));
+    f.port.clear();
+    f.run(CmdPlayAscending);
+    QVERIFY(f.player.waitUntilIdle(std::chrono::seconds(5)));
+    QVERIFY(notesOn(f.port).empty());
+    QCOMPARE(drawnMarkers(f), firstScale);
 }
 
 void CustomiseWindowTest::deletedCurrentTuningGivesWayToTheNext()
