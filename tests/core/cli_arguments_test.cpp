@@ -283,9 +283,13 @@ TEST(CliArguments, AFailedWriteToStandardOutputFails)
 
 TEST(CliArguments, SpecialFilesInPlaceOfDataFilesStartAtOnceWithTheDefaults)
 {
-    const char* names[] = {"scales.dat", "preferences.dat", "instruments.dat", "chords.dat", "keys.dat", "display.dat"};
+    const char* names[] = {"scales.dat", "preferences.dat", "instruments.dat", "chords.dat",
+                           "keys.dat",   "display.dat",     "colours.dat"};
     TempDir reference;
     const std::string defaultKeys = runCli(reference.path(), {"keys"}).out;
+    // The picture draws on every file, the colours among them.
+    ASSERT_EQ(runCli(reference.path(), {"render", "-o", reference.path() + "board.png"}).status, 0);
+    const std::string defaultPicture = readFileBytes(reference.path() + "board.png");
     for (const char* name : names) {
         for (const char* kind : {"fifo", "zero", "folder"}) {
             TempDir dir;
@@ -300,6 +304,9 @@ TEST(CliArguments, SpecialFilesInPlaceOfDataFilesStartAtOnceWithTheDefaults)
             CliResult r = runCliWith({dir.path(), "", "timeout 10"}, {"keys"});
             EXPECT_EQ(r.status, 0) << name << " " << kind << r.err;
             EXPECT_EQ(r.out, defaultKeys) << name << " " << kind;
+            r = runCliWith({dir.path(), "", "timeout 10"}, {"render", "-o", dir.path() + "board.png"});
+            EXPECT_EQ(r.status, 0) << name << " " << kind << r.err;
+            EXPECT_TRUE(readFileBytes(dir.path() + "board.png") == defaultPicture) << name << " " << kind;
         }
     }
 }

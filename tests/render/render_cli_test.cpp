@@ -3,6 +3,7 @@
 #include "render/JpegFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfPages.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -315,6 +316,35 @@ TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"Config", "Images", "Saved", "board.jpg", "board.png", "page.pdf"}));
+}
+
+// A real full disk, not a size limit: the pictures and the page of an
+// earlier run stay as they were, and the failed write leaves nothing.
+// No display application here, so the process can still make the
+// namespace that the disk needs.
+TEST(RenderOnAFullDisk, KeepsTheOldFilesByteForByteAndSaysWhyOnOneLine)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    TempDir base;
+    const std::vector<std::pair<const char*, std::string>> outputs = {
+        {"-o", disk.path() + "board.png"}, {"-o", disk.path() + "board.jpg"}, {"--pdf", disk.path() + "page.pdf"}};
+    for (const auto& [option, path] : outputs)
+        ASSERT_EQ(runCli(base.path(), {"render", option, path}).status, 0) << path;
+    disk.fill();
+    for (const auto& [option, path] : outputs) {
+        const std::string before = readFileBytes(path);
+        CliResult r = runCli(base.path(), {"render", option, path, "--mode", "chords"});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.err, "koramund-cli: cannot write " + path + ": No space left on device\n");
+        EXPECT_TRUE(readFileBytes(path) == before) << path << " changed";
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"board.jpg", "board.png", "filler", "page.pdf"}));
 }
 
 TEST_F(RenderCli, FileNamesKeepTheirBytes)

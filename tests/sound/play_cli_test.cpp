@@ -4,6 +4,7 @@
 #include "core/DataFixtures.h"
 #include "core/DefaultData.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -269,27 +270,65 @@ TEST(PlayCli, AFailedWriteKeepsTheOldLogAndWaveFile)
         EXPECT_EQ(entry.path().filename().string().find(".XXXXXX"), std::string::npos);
 }
 
+// The same on a real full disk (ENOSPC rather than a size limit).
+TEST(PlayCli, OnAFullDiskTheOldLogAndWaveFileStayByteForByte)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    QuickBase base;
+    SoundFontSetting setting(TestSoundFont);
+    const std::vector<std::pair<const char*, std::string>> outputs = {{"--midi-log", disk.path() + "t.log"},
+                                                                      {"--wav", disk.path() + "t.wav"}};
+    for (const auto& [option, path] : outputs)
+        ASSERT_EQ(runCli(base.dir.path(), {"play", "tuning", option, path}).status, 0) << path;
+    disk.fill();
+    for (const auto& [option, path] : outputs) {
+        const std::string before = readFileBytes(path);
+        CliResult r = runCli(base.dir.path(), {"play", "tuning", "--tuning", "Open A", option, path});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.err, "koramund-cli: cannot write " + path + ": No space left on device\n");
+        EXPECT_TRUE(readFileBytes(path) == before) << path << " changed";
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"filler", "t.log", "t.wav"}));
+}
+
 TEST(PlayCli, PreferencesAtTheirExtremesPlayWithinTheAllowedRange)
 {
-    QuickBase base;
-    FileImage image;
-    image.header(0).word(1).word(0);
-    for (int i = 0; i < 5; ++i)
-        image.word(0x80000000u); // INT_MIN for each timing and the velocity
-    for (std::uint32_t v : {1u, 1u, 1u, 1u, 0u, 0u})
-        image.word(v);
-    writeFileBytes(base.dir.path() + "Config/preferences.dat", image.bytes());
-    CliResult r = runCli(base.dir.path(), {"play", "tuning", "--midi-log", base.file("t.log")});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<LogLine> lines = readLog(base.file("t.log"));
-    const std::vector<LogLine> ons = noteOnLines(lines);
-    ASSERT_EQ(ons.size(), 6u);
-    for (std::size_t i = 0; i < ons.size(); ++i) {
-        EXPECT_EQ(ons[i].data2, 1) << "the lowest velocity";
-        EXPECT_GE(ons[i].ms, 5 * int(i)) << "5 ms, the shortest tuning delay";
+    // Every timing and the velocity stored as INT_MIN, then as INT_MAX,
+    // play as the Preferences page's minimum and maximum.
+    struct Case {
+        std::uint32_t stored;
+        int velocity;
+        int tuningDelay;
+        int noteDuration;
+    };
+    for (const Case c : {Case{0x80000000u, 1, 5, 50}, Case{0x7fffffffu, 127, 2000, 9999}}) {
+        SCOPED_TRACE(c.stored);
+        QuickBase base;
+        FileImage image;
+        image.header(0).word(1).word(0);
+        for (int i = 0; i < 5; ++i)
+            image.word(c.stored);
+        for (std::uint32_t v : {1u, 1u, 1u, 1u, 0u, 0u})
+            image.word(v);
+        writeFileBytes(base.dir.path() + "Config/preferences.dat", image.bytes());
+        CliResult r = runCli(base.dir.path(), {"play", "tuning", "--midi-log", base.file("t.log")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<LogLine> lines = readLog(base.file("t.log"));
+        const std::vector<LogLine> ons = noteOnLines(lines);
+        ASSERT_EQ(ons.size(), 6u);
+        for (std::size_t i = 0; i < ons.size(); ++i) {
+            EXPECT_EQ(ons[i].data2, c.velocity);
+            EXPECT_EQ(ons[i].ms, c.tuningDelay * int(i));
+        }
+        // The last string's Note Off: 5 delays and one note after the start.
+        EXPECT_EQ(lines.back().ms, 5 * c.tuningDelay + c.noteDuration);
     }
-    // 5 strings x 5 ms, then the 50 ms note: well inside a second.
-    EXPECT_LT(lines.back().ms, 1000);
 }
 
 TEST(PlayCli, ADamagedSoundFontIsOneLineWithoutTheLibrarysOwnMessages)

@@ -4,6 +4,7 @@
 #include "commands/CommandId.h"
 #include "fretboard/SaveFileName.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/PaneTree.h"
 #include "ui/pane/ScalePage.h"
@@ -60,6 +61,27 @@ private slots:
         QCOMPARE(f.prompt.lastText, "JpegFile :\nCan't open " + path + "\n");
         QVERIFY2(readFileBytes(path) == before, "the old picture was changed");
         QCOMPARE(QDir(QString::fromStdString(f.app.folders.savedFolder)).entryList(QDir::Files).size(), 1);
+    }
+
+    void onAFullDiskTheSaveKeepsTheOldPictureByteForByte()
+    {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("no file system can be mounted here");
+        UiFixture f;
+        f.app.folders.savedFolder = disk.path();
+        acceptNextSaveDialog(false);
+        f.run(CmdFileSave);
+        const std::string path = disk.path() + proposedSaveName(f.doc);
+        const std::string before = readFileBytes(path);
+        QVERIFY(!before.empty());
+        disk.fill();
+        acceptNextSaveDialog(true);
+        f.run(CmdFileSave);
+        QCOMPARE(f.prompt.lastText, "JpegFile :\nCan't open " + path + "\n");
+        QVERIFY2(readFileBytes(path) == before, "the old picture was changed");
+        QCOMPARE(QDir(QString::fromStdString(disk.path())).entryList(QDir::Files, QDir::Name),
+                 QStringList({QString::fromStdString(proposedSaveName(f.doc)), "filler"}));
     }
 
     void copyPutsTheCapturedPixelsOnTheClipboard()

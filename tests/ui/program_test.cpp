@@ -6,8 +6,12 @@
 #include "ui/Program.h"
 #include "commands/CommandId.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -49,6 +53,49 @@ private slots:
         QTRY_COMPARE(program.frame().statusLine().shownText(),
                      QString("Cannot open the MIDI input No Such Keyboard 99:0"));
         settings.remove("MidiInput");
+    }
+
+    void specialFilesInPlaceOfDataFilesStartWithTheDefaults_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char* name : {"scales.dat", "preferences.dat", "instruments.dat", "chords.dat", "keys.dat",
+                                 "display.dat", "colours.dat"})
+            for (const char* kind : {"fifo", "zero", "folder"})
+                QTest::addRow("%s %s", name, kind) << name << kind;
+    }
+
+    // No wait for a writer, no read of an endless device: the board is
+    // shown on the built-in data at once (the test's time limit is the
+    // guard against a hang).
+    void specialFilesInPlaceOfDataFilesStartWithTheDefaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        TempDir base;
+        QVERIFY(QDir().mkpath(QString::fromStdString(base.path() + "Config")));
+        const std::string path = base.path() + "Config/" + name.toStdString();
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", QString::fromStdString(path)));
+        else
+            QVERIFY(QDir().mkdir(QString::fromStdString(path)));
+        Program program(std::nullopt, base.path());
+        QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
+        ProgramOptions options;
+        options.baseDir = base.path();
+        QVERIFY(program.start(options));
+        QTRY_COMPARE(ready.count(), 1);
+        const FretboardApp& app = program.app();
+        QCOMPARE(app.keys.size(), 12);
+        QCOMPARE(app.scales.size(), 21);
+        QCOMPARE(app.chords.size(), 16);
+        QCOMPARE(app.instruments.size(), 4);
+        QCOMPARE(app.preferences.values.tuningNoteDelay, 500);
+        QCOMPARE(app.display.values.displayStyle, int(StyleGraphical));
+        QVERIFY(app.colours.values() == ColourTable::Defaults);
+        QVERIFY(!program.frame().view().regions().regions().empty());
     }
 };
 

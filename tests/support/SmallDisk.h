@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// A real file system of its own, a tmpfs on a fresh folder, that fill()
+// leaves without a free byte: writes fail with ENOSPC as on a full disk,
+// which a limit on the file size (EFBIG) does not show. It is mounted in a
+// mount namespace of this process, so it never outlives the test nor shows
+// to the rest of the machine. That needs root, or a single-threaded process
+// allowed to make a user namespace; without either, mounted() is false and
+// the test should skip.
+class SmallDisk {
+public:
+    SmallDisk() { mounted_ = enterOwnMountNamespace() && ::mount("koramund-test", dir_.path().c_str(), "tmpfs", 0, "size=16m") == 0; }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(dir_.path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // The folder, ending in "/".
+    const std::string& path() const { return dir_.path(); }
+
+    // Takes every free block with a file of its own.
+    void fill() const
+    {
+        const int fd = ::open((path() + "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        static const char block[65536] = {};
+        for (std::size_t size = sizeof block; size > 0; size /= 2)
+            while (::write(fd, block, size) == ssize_t(size)) {
+            }
+        ::close(fd);
+    }
+
+private:
+    static bool writeText(const char* path, const std::string& text)
+    {
+        const int fd = ::open(path, O_WRONLY);
+        const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        if (fd >= 0)
+            ::close(fd);
+        return written;
+    }
+
+    static bool enterOwnMountNamespace()
+    {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWNS) != 0) {
+            if (errno != EPERM || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                return false;
+            if (!writeText("/proc/self/setgroups", "deny")
+                || !writeText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+                || !writeText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+                return false;
+        }
+        // Mounts made here stay here.
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+
+    TempDir dir_;
+    bool mounted_ = false;
+};
