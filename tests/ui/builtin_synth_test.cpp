@@ -119,7 +119,7 @@ void BuiltinSynthTest::chosenInPreferencesItPlaysTheNextTuning()
     for (const TimedMessage& m : synth.recorder().messages()) {
         if (m.message.kind() == 0x90) {
             using Ms = std::chrono::duration<double, std::milli>;
-            qInfo("first Note On %.2f ms after its due time", Ms(m.time - request).count());
+            qInfo("first Note On %.2f ms after the request (its due time)", Ms(m.time - request).count());
             break;
         }
     }
