@@ -1,11 +1,32 @@
 #include "config/Folders.h"
 #include "sound/SoundFont.h"
 #include "ui/Program.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/view/FretboardView.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// The start-up benchmark times the installed program from outside, to the
+// moment its board is on the screen; only the program itself knows that
+// moment, so on request it says so on its standard output.
+constexpr const char* ReportFirstPaint = "--report-first-paint";
+
+bool takeOption(std::vector<std::string>& args, const std::string& option)
+{
+    const auto found = std::find(args.begin(), args.end(), option);
+    if (found == args.end())
+        return false;
+    args.erase(found);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +37,7 @@ int main(int argc, char** argv)
     // Qt has taken its own options out of argv; the rest keep their bytes,
     // since a folder's name need not be valid in any encoding.
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool reportFirstPaint = takeOption(args, ReportFirstPaint);
     std::string error;
     std::optional<ProgramOptions> options = parseProgramOptions(args, error);
     if (!options) {
@@ -29,5 +51,11 @@ int main(int argc, char** argv)
     Program program(namedSoundFont, userBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     if (!program.start(*options))
         return 1;
+    if (reportFirstPaint) {
+        QObject::connect(&program.frame().view(), &FretboardView::firstPainted, [] {
+            std::fputs("first paint\n", stdout);
+            std::fflush(stdout);
+        });
+    }
     return application.exec();
 }

@@ -33,13 +33,16 @@ bool Program::start(const ProgramOptions& options)
     });
     frame_->initialUpdate();
     frame_->show();
-    // Probing the MIDI ports can wait until the board is on the screen:
-    // then the devices are listed and the stored one is chosen.
-    QObject::connect(&frame_->view(), &FretboardView::firstPainted, frame_.get(),
-                     [this] {
-                         chooseStoredDevice();
-                         frame_->noteInput().openChosen();
-                     });
+    // Probing the MIDI ports can wait until the board is on the screen and
+    // whoever waits for that has been told: then the devices are listed and
+    // the stored one is chosen.
+    QObject::connect(
+        &frame_->view(), &FretboardView::firstPainted, frame_.get(),
+        [this] {
+            chooseStoredDevice();
+            frame_->noteInput().openChosen();
+        },
+        Qt::QueuedConnection);
     QObject::connect(frame_.get(), &MainFrame::preferencesReplaced, frame_.get(),
                      [this] { chooseStoredDevice(); });
     return true;

@@ -1,27 +1,32 @@
-// Time from starting a process to its first painted window, and the
-// process's resident memory right after that paint, for the window program
-// (this program in its child role runs the same start-up as koramund, on a
-// fresh base folder each run) and for a minimal Qt Widgets window (the
-// startup_floor program). Runs under Xvfb; without a display it starts one
-// for itself (xvfb-run).
+// Start-up of the installed koramund program as a user starts it, beside
+// the bare Qt window of startup_floor, each a process of its own under the
+// same X server:
+//   - time from starting the process to its first painted board (koramund
+//     --report-first-paint says so; the floor the same way), before the
+//     deferred probe of the MIDI devices;
+//   - resident memory 3 s after the start;
+//   - processor time (user and system, all threads) until 3 s after start.
+// koramund runs with a fresh home each time (first start: the base folder
+// is written) and with an existing one (made by an earlier start). The
+// three kinds of run alternate, so that a busy machine slows them alike;
+// the figures are medians.
 //
-//   startup_bench [runs]
-#include "StartupReport.h"
-#include "ui/Program.h"
-#include "ui/frame/MainFrame.h"
-#include "ui/view/FretboardView.h"
-
-#include <QApplication>
-
+//   startup_bench [runs] [program]
+//
+// runs: at least 9 (default 9); program: an installed koramund (default:
+// this build, installed into a temporary prefix first). Without a display
+// it starts an X server for itself (xvfb-run).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -29,86 +34,143 @@ extern char** environ;
 
 namespace {
 
-int runProgram(int argc, char** argv, const std::string& baseDir)
-{
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("Quillmarsh");
-    QApplication::setApplicationName("Koramund");
-    Program program(std::nullopt, baseDir);
-    ProgramOptions options;
-    options.baseDir = baseDir;
-    if (!program.start(options))
-        return 1;
-    QObject::connect(&program.frame().view(), &FretboardView::firstPainted, [] { reportFirstPaint(); });
-    return application.exec();
-}
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Settle = std::chrono::seconds(3);
 
 struct Sample {
-    double ms = 0;
-    double megabytes = 0;
+    double paintMs = 0;
+    double residentMb = 0;
+    double cpuMs = 0;
 };
 
-// Starts a child and waits for its report.
-Sample measure(const char* self, const std::string& role, const std::string& work)
+[[noreturn]] void fail(const std::string& what)
 {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    std::filesystem::remove_all(work);
-    std::filesystem::create_directories(work + "/config");
-    std::filesystem::create_directories(work + "/runtime");
-    std::filesystem::permissions(work + "/runtime", std::filesystem::perms::owner_all);
-    const std::string fdText = std::to_string(fds[1]);
-    setenv("KORAMUND_BENCH_FD", fdText.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (work + "/runtime").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const std::string program = role == "floor" ? STARTUP_FLOOR : self;
-    std::vector<std::string> args = {program, "--child", role, work + "/base"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
+    std::exit(1);
+}
 
-    const auto start = std::chrono::steady_clock::now();
+long residentKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+// The environment of a user whose home is `home`: nothing of the caller's
+// own folders, a private runtime folder, the X server of this run.
+std::vector<std::string> userEnvironment(const fs::path& home)
+{
+    fs::create_directories(home / "runtime");
+    fs::permissions(home / "runtime", fs::perms::owner_all);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name == "HOME" || name.rfind("XDG_", 0) == 0 || name.rfind("QT_", 0) == 0 ||
+            name.rfind("KORAMUND", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_RUNTIME_DIR=" + (home / "runtime").string());
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    return env;
+}
+
+// Starts the program, times its "first paint" line, and 3 s after the
+// start takes its resident size, ends it and reads its processor time.
+Sample measure(const std::vector<std::string>& command, const fs::path& home)
+{
+    std::vector<std::string> env = userEnvironment(home);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0)
+        fail("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+
+    const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        fail(std::string("cannot start ") + argv[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string said;
+    char buffer[64];
+    while (said.find('\n') == std::string::npos) {
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        said.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fds[1]);
-    char buffer[64] = {};
-    const ssize_t got = ::read(fds[0], buffer, sizeof buffer - 1);
-    const auto end = std::chrono::steady_clock::now();
-    ::close(fds[0]);
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-    if (got <= 0) {
-        std::fprintf(stderr, "%s: no first paint reported\n", role.c_str());
-        std::exit(1);
+    const Clock::time_point painted = Clock::now();
+    ::close(out[0]);
+    if (said.rfind("first paint\n", 0) != 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        fail(command[0] + ": no first paint reported");
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(),
-            std::strtol(buffer, nullptr, 10) / 1024.0};
+    std::this_thread::sleep_until(start + Settle);
+    const long resident = residentKilobytes(pid);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(painted - start).count(), resident / 1024.0,
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+// This build installed as a package would install it, so that it keeps
+// its files in the user's folder.
+std::string installBuild(const fs::path& prefix)
+{
+    const std::string command = std::string("'") + CMAKE_COMMAND + "' --install '" + KORAMUND_BUILD_DIR +
+                                "' --prefix '" + prefix.string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0)
+        fail("cannot install the build into " + prefix.string());
+    return (prefix / "bin/koramund").string();
+}
+
+struct Kind {
+    explicit Kind(const char* n) : name(n) {}
+    const char* name;
+    std::vector<double> paint, resident, cpu;
+    void add(const Sample& s)
+    {
+        paint.push_back(s.paintMs);
+        resident.push_back(s.residentMb);
+        cpu.push_back(s.cpuMs);
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
-        const std::string role = argv[2];
-        const std::string baseDir = argv[3];
-        int qtArgc = 1;
-        return runProgram(qtArgc, argv, baseDir);
-    }
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
         std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
                                    const_cast<char*>("-s"),
@@ -120,37 +182,39 @@ int main(int argc, char** argv)
         std::perror("xvfb-run");
         return 1;
     }
+    const int runs = std::max(9, argc > 1 ? std::atoi(argv[1]) : 9);
+    const fs::path work = fs::temp_directory_path() / ("koramund-startup-bench-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    const std::string program = argc > 2 ? std::string(argv[2]) : installBuild(work / "prefix");
+    const std::vector<std::string> koramund = {program, "--report-first-paint"};
+    const std::vector<std::string> floor = {STARTUP_FLOOR};
+    const fs::path existingHome = work / "existing";
 
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    char selfPath[4096] = {};
-    if (::readlink("/proc/self/exe", selfPath, sizeof selfPath - 1) <= 0) {
-        std::perror("readlink");
-        return 1;
-    }
-    const std::string work = (std::filesystem::temp_directory_path() /
-                              ("koramund-startup-bench-" + std::to_string(::getpid()))).string();
-
-    std::printf("%-10s %18s %14s   (median of %d runs, fresh base folder each run)\n", "window",
-                "first paint (ms)", "resident (MB)", runs);
-    // Runs alternate between the two, so that a busy machine slows both alike.
-    const char* roles[] = {"koramund", "floor"};
-    std::vector<double> times[2], sizes[2];
-    for (const char* role : roles)
-        measure(selfPath, role, work); // warms the file cache
+    // The existing home is made by a first start; these starts and one of
+    // the floor also bring the files into the cache.
+    measure(koramund, existingHome);
+    measure(koramund, work / "warm");
+    measure(floor, work / "warm");
+    Kind kinds[] = {Kind("fresh"), Kind("existing"), Kind("floor")};
     for (int i = 0; i < runs; ++i) {
-        for (int r = 0; r < 2; ++r) {
-            const Sample s = measure(selfPath, roles[r], work);
-            times[r].push_back(s.ms);
-            sizes[r].push_back(s.megabytes);
-        }
+        const fs::path freshHome = work / "fresh";
+        fs::remove_all(freshHome);
+        kinds[0].add(measure(koramund, freshHome));
+        kinds[1].add(measure(koramund, existingHome));
+        kinds[2].add(measure(floor, work / "floor"));
     }
-    std::vector<double> figures;
-    for (int r = 0; r < 2; ++r) {
-        figures.push_back(median(times[r]));
-        figures.push_back(median(sizes[r]));
-        std::printf("%-10s %18.1f %14.1f\n", roles[r], figures[figures.size() - 2], figures.back());
+
+    std::printf("%s\n(median of %d interleaved runs; floor: bare Qt main window)\n", program.c_str(), runs);
+    std::printf("%-9s %17s %15s %19s\n", "start", "first paint (ms)", "resident (MB)", "processor (ms)");
+    const Kind& base = kinds[2];
+    for (const Kind& k : kinds)
+        std::printf("%-9s %17.1f %15.1f %19.1f\n", k.name, median(k.paint), median(k.resident), median(k.cpu));
+    for (int i = 0; i < 2; ++i) {
+        const Kind& k = kinds[i];
+        std::printf("%-9s %17.2f %15.2f %19.2f   (ratio to floor)\n", k.name, median(k.paint) / median(base.paint),
+                    median(k.resident) / median(base.resident), median(k.cpu) / median(base.cpu));
     }
-    std::printf("ratio      %18.2f %14.2f\n", figures[0] / figures[2], figures[1] / figures[3]);
-    std::filesystem::remove_all(work);
+    std::printf("goals                  1.30            1.25                1.50\n");
+    fs::remove_all(work);
     return 0;
 }
