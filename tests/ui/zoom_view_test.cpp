@@ -1,5 +1,5 @@
 // The view's zoom: the Zoom commands, their keys and Ctrl + wheel, Fit to
-// Window in a large window and on resizing, hit testing, rubber band and
+// Window in a large window and on resizing, hit testing, tips, rubber band and
 // the captured picture at zoom 2, and the zoom kept across a restart.
 #include "UiFixture.h"
 
@@ -58,6 +58,7 @@ private slots:
     void fitToWindowFillsTheViewAndFollowsItsSize();
     void atZoomTwoEveryMarkerIsFoundWhereItIsPainted();
     void rubberBandAndCaptureFollowTheZoomedPicture();
+    void scrollingTakesTheTipAwayFromAMarkerThatMoved();
     void theZoomSurvivesARestart();
 };
 
@@ -214,6 +215,34 @@ void ZoomViewTest::rubberBandAndCaptureFollowTheZoomedPicture()
     QCOMPARE(f.view().capturedImage().width(), frame.placement.width);
     QCOMPARE(f.view().capturedImage().height(), frame.placement.height + frame.placement.bandHeight);
     QCOMPARE(frame.placement.bandHeight, 100);
+}
+
+void ZoomViewTest::scrollingTakesTheTipAwayFromAMarkerThatMoved()
+{
+    UiFixture f;
+    resizeTo(f, 1000, 500);
+    f.view().setZoom(2.0);
+    f.paint();
+    const NoteRegion d = *f.region(2, 6);
+    const QPoint at = showMarker(f, d);
+    QTest::mouseMove(surface(f), at);
+    QVERIFY(f.view().tip().isRequested());
+    QCOMPARE(f.view().tip().text(), QString::fromStdString(d.tipText));
+
+    // Further than a marker's width: the point is off the marker.
+    QScrollBar* h = f.view().horizontalScrollBar();
+    h->setValue(h->value() + 3 * d.radius);
+    QVERIFY(!f.view().tip().isRequested());
+    QCOMPARE(f.view().hovered(), nullptr);
+
+    // The next move finds what is under the mouse now.
+    QTest::mouseMove(surface(f), at);
+    const QPoint scroll = f.view().scrollPosition();
+    const NoteRegion* under = f.view().regions().find({at.x(), at.y()}, {scroll.x(), scroll.y()});
+    QCOMPARE(f.view().hovered(), under);
+    QCOMPARE(f.view().tip().isRequested(), under != nullptr);
+    if (under)
+        QCOMPARE(f.view().tip().text(), QString::fromStdString(under->tipText));
 }
 
 void ZoomViewTest::theZoomSurvivesARestart()

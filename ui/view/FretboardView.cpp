@@ -218,6 +218,11 @@ void FretboardView::resizeEvent(QResizeEvent* event)
 
 void FretboardView::scrollContentsBy(int, int)
 {
+    // The markers move away from under the mouse and its tip; the next move
+    // finds the one now under it.
+    hovered_ = nullptr;
+    if (tip_)
+        tip_->hideTip();
     viewport()->update();
 }
 
