@@ -14,16 +14,34 @@ QRect toQRect(const BoardRect& r)
 }
 
 // The image stretched into the rectangle; nothing when either is empty.
-void stretch(QPainter& painter, const BoardRect& target, const QImage& image, const QRect& source)
+void stretch(const PaintSurface& surface, const BoardRect& target, const QImage& image, const QRect& source)
 {
     if (image.isNull() || target.isEmpty() || source.isEmpty())
         return;
-    painter.drawImage(toQRect(target), image, source);
+    // Qt's SVG generator writes the whole image whatever part is asked for.
+    if (surface.drawing && source != image.rect())
+        surface.painter.drawImage(toQRect(target), image.copy(source));
+    else
+        surface.painter.drawImage(toQRect(target), image, source);
 }
 
-void stretch(QPainter& painter, const BoardRect& target, const QImage& image)
+void stretch(const PaintSurface& surface, const BoardRect& target, const QImage& image)
 {
-    stretch(painter, target, image, image.rect());
+    stretch(surface, target, image, image.rect());
+}
+
+// The image cut to the circle inside it, transparent around: Qt's SVG
+// generator writes no clip paths.
+QImage roundCut(const QImage& image)
+{
+    QImage round(image.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image);
+    painter.drawEllipse(round.rect());
+    return round;
 }
 
 // A one-pixel frame lying just inside the rectangle.
@@ -84,8 +102,8 @@ private:
     void nutAndSurround()
     {
         if (display_.graphicalFrets) {
-            stretch(p_, g_.nut, images_.nut);
-            stretch(p_, g_.surround, images_.surround);
+            stretch(s_, g_.nut, images_.nut);
+            stretch(s_, g_.surround, images_.surround);
         } else {
             frame(p_, g_.nut, Qt::black);
         }
@@ -95,7 +113,7 @@ private:
     {
         const int x = g_.fretX[f];
         if (display_.graphicalFrets)
-            stretch(p_, g_.wires[f], images_.fret);
+            stretch(s_, g_.wires[f], images_.fret);
         else if (s_.paper)
             bar(p_, x - s_.ptX, g_.board.top, x, g_.board.bottom);
         else
@@ -111,7 +129,7 @@ private:
                 p_.fillRect(toQRect(c), background_);
         } else if (!images_.wood.isNull()) {
             const int sliceWidth = images_.wood.width() / 12;
-            stretch(p_, c, images_.wood, QRect(slice * sliceWidth, 0, sliceWidth, images_.wood.height()));
+            stretch(s_, c, images_.wood, QRect(slice * sliceWidth, 0, sliceWidth, images_.wood.height()));
         }
         if (display_.graphicalFrets)
             frame(p_, c, Qt::black);
@@ -123,12 +141,18 @@ private:
         if (kind == InlayKind::None || images_.inlay.isNull())
             return;
         for (const BoardRect& square : inlaySquares(kind, g_.cells[f], g_.board.height(), s_.zoom)) {
+            if (s_.drawing) {
+                if (roundInlay_.isNull())
+                    roundInlay_ = roundCut(images_.inlay);
+                stretch(s_, square, roundInlay_);
+                continue;
+            }
             QPainterPath circle;
             circle.addEllipse(toQRect(square));
             p_.save();
             p_.setRenderHint(QPainter::Antialiasing, true);
             p_.setClipPath(circle);
-            stretch(p_, square, images_.inlay);
+            stretch(s_, square, images_.inlay);
             p_.restore();
         }
     }
@@ -151,11 +175,11 @@ private:
             if (doc_.currentInstrument()->stringPairs == 1) {
                 const StringPair pair = pairedStrings(g_.strings[s]);
                 for (const BoardRect& r : {pair.upper, pair.lower}) {
-                    stretch(p_, r, image);
+                    stretch(s_, r, image);
                     frame3d(p_, r);
                 }
             } else {
-                stretch(p_, g_.strings[s], image);
+                stretch(s_, g_.strings[s], image);
                 frame3d(p_, g_.strings[s]);
             }
         }
@@ -182,6 +206,7 @@ private:
     const BoardGeometry& g_;
     const DisplayRecord& display_;
     QColor background_;
+    QImage roundInlay_; // a drawing's inlay, cut once
 };
 
 } // namespace

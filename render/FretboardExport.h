@@ -2,13 +2,20 @@
 
 #include "render/CapturedImage.h"
 #include "render/JpegFile.h"
+#include "render/SvgDrawing.h"
 
 #include <string>
+
+class FretboardDoc;
+class FretboardRenderer;
+
+enum class SaveFormat { Jpeg, Svg };
 
 // What the save dialog asks for.
 struct SaveOptions {
     int compression = 15; // 0..100; the JPEG quality is 100 - compression
     bool greyscale = false;
+    SaveFormat format = SaveFormat::Jpeg;
 };
 
 inline int jpegQuality(const SaveOptions& options)
@@ -22,3 +29,9 @@ inline int jpegQuality(const SaveOptions& options)
 // answers true; the captured picture itself is never changed.
 bool saveFretboard(const CapturedImage& captured, const std::string& path, const SaveOptions& options,
                    JpegFile& jpeg);
+
+// Writes the board as the view shows it as an SVG drawing (the screen
+// form). A file that cannot be written keeps what it held and has its
+// message shown. False when nothing was written.
+bool saveFretboardSvg(FretboardRenderer& renderer, const FretboardDoc& doc, const SvgView& view,
+                      const std::string& path, Prompt& prompt);

@@ -57,6 +57,18 @@ void FretboardRenderer::loadWoodIfChanged()
     loadedWood_ = type;
 }
 
+void FretboardRenderer::loadImages()
+{
+    if (!images_.fixedLoaded()) {
+        if (busy_)
+            busy_(true);
+        images_.loadFixed();
+        if (busy_)
+            busy_(false);
+    }
+    loadWoodIfChanged();
+}
+
 const BoardFonts& FretboardRenderer::fontsAt(double zoom)
 {
     if (zoom == 1.0)
@@ -91,15 +103,7 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     if (frame.picture.isNull() || captured.isNull())
         return frame;
 
-    if (!images_.fixedLoaded()) {
-        if (busy_)
-            busy_(true);
-        images_.loadFixed();
-        if (busy_)
-            busy_(false);
-    }
-    loadWoodIfChanged();
-
+    loadImages();
     frame.layout = paintPicture(frame.picture, frame.placement, zoom, frame.background, &frame.regions);
     if (devicePixelRatio != 1.0)
         paintPicture(captured, frame.placement, zoom, frame.background, nullptr);
@@ -113,37 +117,64 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
 BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
                                             const QColor& background, NoteRegionList* regions)
 {
+    QPainter painter(&picture);
+    return paintLayers(painter, &picture, placement, zoom, background, regions);
+}
+
+bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom)
+{
+    if (!canDraw())
+        return false;
+    loadImages();
+    const QColor background = toQColor(screenStyle(doc_).background);
+    painter.save();
+    painter.fillRect(0, 0, placement.width, placement.bandHeight + placement.height, background);
+    paintLayers(painter, nullptr, placement, zoom, background, nullptr);
+    painter.restore();
+    return true;
+}
+
+BoardLayout FretboardRenderer::paintLayers(QPainter& painter, QImage* raster, const ScreenPlacement& placement,
+                                           double zoom, const QColor& background, NoteRegionList* regions)
+{
     const int band = placement.bandHeight;
     const int w = placement.width;
     const int h = placement.height;
     const BoardFonts& fonts = fontsAt(zoom);
     // The board image lies below the band's rows of the picture.
-    QPainter painter(&picture);
     PaintSurface surface{painter, screenStyle(doc_)};
     surface.zoom = zoom;
-    painter.translate(0, band);
+    surface.drawing = raster == nullptr;
+    const bool mirrored = surface.style.display.leftHanded != 0;
+    const QTransform base = painter.transform();
+    // A picture has its board's rows turned round after they are drawn; a
+    // drawing has no pixels, its board is drawn through a mirror.
+    painter.setTransform((mirrored && !raster ? QTransform(-1, 0, 0, 1, w, band) : QTransform::fromTranslate(0, band))
+                         * base);
     painter.setFont(fonts.small());
     BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
-    if (surface.style.display.leftHanded) {
-        painter.end();
-        mirrorRows(picture, band, band + h);
+    if (mirrored) {
+        if (raster) {
+            painter.end();
+            mirrorRows(*raster, band, band + h);
+            painter.begin(raster);
+        }
         layout.mirror(0, w);
-        painter.begin(&picture);
-        painter.translate(0, band);
+        painter.setTransform(QTransform::fromTranslate(0, band) * base);
     }
     layout.boardOrigin = placement.boardOrigin;
     drawNotes(surface, doc_, layout, fonts, regions);
 
-    painter.resetTransform();
+    painter.setTransform(base);
     painter.fillRect(0, 0, w, band, background);
     drawInfoBand(surface, {0, 0, w - zoomed(5, zoom), band}, doc_, fonts);
     return layout;
 }
 
-void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
+bool FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
 {
     if (!canDraw() || !painter.device())
-        return;
+        return false;
     QPaintDevice& device = *painter.device();
     const int dpiX = device.logicalDpiX();
     const int dpiY = device.logicalDpiY();
@@ -166,4 +197,5 @@ void FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
     drawInfoBand(surface, page.infoBand, doc_, fonts_);
 
     painter.restore();
+    return true;
 }

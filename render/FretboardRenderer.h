@@ -33,11 +33,18 @@ public:
     // the picture's size and everything in it.
     ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0, double zoom = 1.0);
 
+    // The same picture as shapes and text onto any painter, for a drawing
+    // that scales (the SVG generator): the band above the board, in the
+    // placement's logical pixels, at the zoom the placement was made for.
+    // False, drawing nothing, when the document has nothing to show.
+    bool paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom);
+
     // The printed page on the painter's device: the board one inch narrower
     // than the device is wide, 1.5 inch below the top, in the paper style
     // (plain, on white), with the information lines above it. clientWidth is
-    // the view's. The settings are only read.
-    void paintPaper(QPainter& painter, int clientWidth);
+    // the view's. The settings are only read. False, drawing nothing, when
+    // the document has nothing to show.
+    bool paintPaper(QPainter& painter, int clientWidth);
 
     // The small font, also the tip window's and the view's.
     const BoardFonts& fonts() const { return fonts_; }
@@ -49,6 +56,12 @@ private:
     // it is null.
     BoardLayout paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
                              const QColor& background, NoteRegionList* regions);
+    // The band and the board with its markers onto the painter, which
+    // begins at the picture's top left. With a raster picture the painter
+    // is on it, and a left-handed board has its rows mirrored there.
+    BoardLayout paintLayers(QPainter& painter, QImage* raster, const ScreenPlacement& placement, double zoom,
+                            const QColor& background, NoteRegionList* regions);
+    void loadImages();
     // The screen's fonts at this zoom; made again only when it changes.
     const BoardFonts& fontsAt(double zoom);
     void loadWoodIfChanged();

@@ -23,6 +23,9 @@ struct PaintSurface {
     // The view's zoom (screen only): the fixed margins of the board and the
     // band grow with it.
     double zoom = 1.0;
+    // A drawing that scales (SVG): every marker is drawn as its shape and
+    // text, and an image is cut to the part shown before it is stretched.
+    bool drawing = false;
 
     // One pixel on screen, two on paper.
     int penWidth() const { return paper ? std::max(1, static_cast<int>(2 * paperScale + 0.5)) : 1; }
