@@ -6,6 +6,7 @@
 
 #include "config/FileIo.h"
 #include "render/FretboardRenderer.h"
+#include "render/SvgDrawing.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -172,6 +173,17 @@ bool writePage(FretboardRenderer& renderer, const std::string& path, int clientW
     return writeFile(path, bytesOf(pdf));
 }
 
+bool writeDrawing(FretboardRenderer& renderer, const FretboardDoc& doc, SvgForm form, const SvgView& view,
+                  const std::string& path)
+{
+    const QByteArray svg = fretboardSvg(renderer, doc, form, view);
+    if (svg.isEmpty()) {
+        cliError("cannot make the SVG drawing");
+        return false;
+    }
+    return writeFile(path, bytesOf(svg));
+}
+
 class Render : public CliCommand {
 public:
     int check(const ParsedArguments& args) override
@@ -184,18 +196,30 @@ public:
         }
         if (output_) {
             const std::string extension = lowerExtension(*output_);
-            if (extension != "jpg" && extension != "jpeg" && extension != "png") {
-                cliError("-o FILE must end in .jpg, .jpeg or .png: " + *output_);
+            if (extension != "jpg" && extension != "jpeg" && extension != "png" && extension != "svg") {
+                cliError("-o FILE must end in .jpg, .jpeg, .png or .svg: " + *output_);
                 return CliUsage;
             }
+            svg_ = extension == "svg";
+        }
+        if (std::optional<std::string> form = args.value("--svg-form")) {
+            if (!svg_) {
+                cliError("--svg-form chooses the look of an SVG drawing: -o FILE.svg");
+                return CliUsage;
+            }
+            if (*form != "screen" && *form != "paper") {
+                cliError("--svg-form takes screen or paper, not " + *form);
+                return CliUsage;
+            }
+            svgForm_ = *form == "paper" ? SvgForm::Paper : SvgForm::Screen;
         }
         if (!clientSide(args.value("--width"), "--width", width_)
             || !clientSide(args.value("--height"), "--height", height_))
             return CliUsage;
         if (!zoom_.read(args))
             return CliUsage;
-        if (pdf_ && zoom_.given()) {
-            cliError("--zoom and --fit size the picture of -o; the --pdf page keeps its size");
+        if ((pdf_ || svgForm_ == SvgForm::Paper) && zoom_.given()) {
+            cliError("--zoom and --fit size the picture of -o; the page of --pdf or --svg-form paper keeps its size");
             return CliUsage;
         }
         for (const std::string& item : args.values("--display")) {
@@ -221,6 +245,8 @@ public:
         FretboardRenderer renderer(context.doc, prompt, QGuiApplication::font());
         if (pdf_)
             return writePage(renderer, *pdf_, width_) ? CliOk : CliFailed;
+        if (svg_ && svgForm_ == SvgForm::Paper)
+            return writeDrawing(renderer, context.doc, svgForm_, {width_, height_}, *output_) ? CliOk : CliFailed;
 
         const InstrumentDef* instrument = context.doc.currentInstrument();
         const int strings = instrument ? instrument->stringCount : 0;
@@ -232,6 +258,9 @@ public:
                      + " on a side");
             return CliUsage;
         }
+        if (svg_)
+            return writeDrawing(renderer, context.doc, svgForm_, {width_, height_, zoom}, *output_) ? CliOk
+                                                                                                 : CliFailed;
         ScreenFrame frame = renderer.paintScreen(width_, height_, 1.0, zoom);
         if (!frame.painted) {
             cliError("nothing to draw: the instrument, tuning, key, scale or chord is missing");
@@ -242,6 +271,8 @@ public:
 
 private:
     std::optional<std::string> output_, pdf_;
+    bool svg_ = false;
+    SvgForm svgForm_ = SvgForm::Screen;
     int width_ = DefaultWidth;
     int height_ = DefaultHeight;
     std::vector<DisplayOverride> display_;
@@ -269,7 +300,11 @@ std::string displayFieldHelp()
 CliCommandEntry renderCommand()
 {
     std::vector<CliOption> options = {
-        {"-o", "FILE", "the picture of the board as the window shows it: FILE ends in .jpg, .jpeg or .png"},
+        {"-o", "FILE",
+         "the picture of the board as the window shows it: FILE ends in .jpg, .jpeg or .png, or in .svg for a "
+         "drawing with its text as text"},
+        {"--svg-form", "screen|paper",
+         "the look of the .svg drawing: as the window shows it (the default) or as the printed page shows it"},
         {"--pdf", "FILE", "the printed A4 page instead"},
         {"--width", "W", "the view's width in pixels, 1 to 16000 (default 1000)"},
         {"--height", "H", "the view's height in pixels, 1 to 16000 (default 600); with --fit the picture fits it"},
@@ -278,14 +313,15 @@ CliCommandEntry renderCommand()
         AutoNamingOption::option(),
     };
     const std::vector<CliOption> zoom = ZoomOption::options();
-    options.insert(options.begin() + 4, zoom.begin(), zoom.end());
+    options.insert(options.begin() + 5, zoom.begin(), zoom.end());
     std::vector<CliOption> document = DocumentOptions(true).options();
     options.insert(options.end(), document.begin(), document.end());
     return {"render",
-            "-o FILE|--pdf FILE [--width W] [--height H] [--zoom F|--fit] [--mode scales|chords|scale-search|chord-search] "
+            "-o FILE|--pdf FILE [--svg-form screen|paper] [--width W] [--height H] [--zoom F|--fit] [--mode scales|chords|scale-search|chord-search] "
             "[--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] "
             "[--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
-            "Draws the fretboard as the window shows it into a JPEG or PNG file, or prints its page into a PDF.",
+            "Draws the fretboard as the window shows it into a JPEG or PNG file or an SVG drawing, or prints its page "
+            "into a PDF.",
             options,
             0,
             makeCommand<Render>,

@@ -12,7 +12,8 @@ if [ "${1:-}" != --inside ]; then
   rm -rf "$work"
   mkdir -p "$work/bin" "$work/files/folder"
   cp "$cli" "$work/bin/koramund-cli"
-  touch "$work/files/board.png" "$work/files/board.jpg" "$work/files/notes.txt" "$work/files/page.pdf"
+  touch "$work/files/board.png" "$work/files/board.jpg" "$work/files/board.svg" "$work/files/notes.txt" \
+    "$work/files/page.pdf"
   # A sanitized build's settings pass through.
   exec env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work" ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} \
     ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} bash --norc --noprofile "$0" --inside "$completion" "$work"
@@ -87,12 +88,13 @@ expect '--width' -- koramund-cli render --wi
 expect '--scales' -- koramund-cli search --sc
 expect 'chords|scales' -- koramund-cli play --mode ''
 expect 'chord-search|chords' -- koramund-cli render --mode ch
+expect 'paper|screen' -- koramund-cli render --svg-form ''
 expect 'off|on' -- koramund-cli spell --auto-naming ''
 expect '--auto-naming' -- koramund-cli chords --au
 expect '' -- koramund-cli render --width ''
 
 # Files by what the option writes, and folders to go into.
-expect 'files/board.jpg|files/board.png|files/folder' -- koramund-cli render -o files/
+expect 'files/board.jpg|files/board.png|files/board.svg|files/folder' -- koramund-cli render -o files/
 expect 'files/folder|files/page.pdf' -- koramund-cli render --pdf files/
 
 # Every display field and value offered is one the program takes.

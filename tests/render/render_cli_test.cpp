@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QImage>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,9 @@ TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
         {"-o", out("x.png"), "--zoom", "twice"},
         {"-o", out("x.png"), "--zoom", "2", "--fit"},
         {"--pdf", out("x.pdf"), "--fit"},
+        {"-o", out("x.png"), "--svg-form", "paper"},
+        {"-o", out("x.svg"), "--svg-form", "print"},
+        {"-o", out("x.svg"), "--svg-form", "paper", "--zoom", "2"},
         // 12,808 pixels of board at zoom 4.
         {"-o", out("x.png"), "--width", "16000", "--zoom", "4"},
     };
@@ -278,6 +282,7 @@ TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
         EXPECT_EQ(r.err.rfind("koramund-cli: ", 0), 0u) << r.err;
     }
     EXPECT_FALSE(std::ifstream(out("x.png")).good());
+    EXPECT_FALSE(std::ifstream(out("x.svg")).good());
 }
 
 TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
@@ -287,6 +292,7 @@ TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
     ASSERT_EQ(render({"-o", out("board.png")}).status, 0);
     ASSERT_EQ(render({"-o", out("board.jpg")}).status, 0);
     ASSERT_EQ(render({"--pdf", out("page.pdf")}).status, 0);
+    ASSERT_EQ(render({"-o", out("board.svg")}).status, 0);
     struct Case {
         std::vector<std::string> args;
         std::string path;
@@ -296,9 +302,12 @@ TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
         {{"-o", out("board.png"), "--mode", "chords"}, out("board.png"), "File too large"},
         {{"-o", out("board.jpg"), "--mode", "chords"}, out("board.jpg"), "File too large"},
         {{"--pdf", out("page.pdf"), "--mode", "chords"}, out("page.pdf"), "File too large"},
+        {{"-o", out("board.svg"), "--mode", "chords"}, out("board.svg"), "File too large"},
+        {{"-o", out("board.svg"), "--svg-form", "paper"}, out("board.svg"), "File too large"},
         {{"-o", out("missing/board.jpg")}, out("missing/board.jpg"), "No such file or directory"},
         {{"-o", out("missing/board.png")}, out("missing/board.png"), "No such file or directory"},
         {{"--pdf", out("missing/page.pdf")}, out("missing/page.pdf"), "No such file or directory"},
+        {{"-o", out("missing/board.svg")}, out("missing/board.svg"), "No such file or directory"},
     };
     for (const Case& c : cases) {
         const std::string before = readFileBytes(c.path);
@@ -315,7 +324,36 @@ TEST_F(RenderCli, AFailedWriteKeepsTheOldFileAndSaysWhyOnOneLine)
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Config", "Images", "Saved", "board.jpg", "board.png", "page.pdf"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Config", "Images", "Saved", "board.jpg", "board.png", "board.svg",
+                                              "page.pdf"}));
+}
+
+TEST_F(RenderCli, SvgDrawingsInTheScreenAndThePaperForm)
+{
+    struct Case {
+        std::vector<std::string> options;
+        QSize viewBox;
+    };
+    const Case cases[] = {
+        // The picture's size, at the zoom asked for.
+        {{}, {808, 251}},
+        {{"--svg-form", "screen", "--zoom", "2"}, {1616, 502}},
+        {{"--mode", "chord-search", "--select", "C,E,G", "--width", "600"}, {504, 251}},
+        // An A4 page's width at 300 dpi, down to half an inch below the board.
+        {{"--svg-form", "paper", "--mode", "chords"}, {2480, 1145}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"-o", out("board.SVG")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(args.size() > 2 ? args[2] : "default");
+        CliResult r = render(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        QSvgRenderer drawing(QString::fromStdString(out("board.SVG")));
+        ASSERT_TRUE(drawing.isValid());
+        EXPECT_EQ(drawing.viewBox().size(), c.viewBox);
+        EXPECT_NE(readFileBytes(out("board.SVG")).find("</text>"), std::string::npos);
+    }
 }
 
 // A real full disk, not a size limit: the pictures and the page of an
