@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSettings>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -77,12 +79,19 @@ void UiFixture::setKeyAndChord(const char* key, const char* chord)
     paint();
 }
 
-void acceptNextSaveDialog(bool greyscale)
+void acceptNextSaveDialog(bool greyscale, const QString& filter, const QString& name)
 {
-    QTimer::singleShot(0, [greyscale] {
+    QTimer::singleShot(0, [greyscale, filter, name] {
         auto* dialog = qobject_cast<CustomSaveDlg*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (!filter.isEmpty()) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            while (types && types->currentText() != filter && types->currentIndex() + 1 < types->count())
+                QTest::keyClick(types, Qt::Key_Down);
+        }
+        if (!name.isEmpty())
+            dialog->selectFile(name);
         dialog->greyscaleBox().setChecked(greyscale);
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
         QMetaObject::invokeMethod(dialog, "accept");

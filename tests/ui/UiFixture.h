@@ -56,8 +56,10 @@ struct UiFixture {
 };
 
 // Answers the next save dialog: OK with the proposed name, the greyscale
-// box set as given (and yes to replacing a file of that name).
-void acceptNextSaveDialog(bool greyscale);
+// box set as given (and yes to replacing a file of that name). A filter
+// given is chosen in the file type list as with the keyboard, then a name
+// given is typed over the proposed one.
+void acceptNextSaveDialog(bool greyscale, const QString& filter = {}, const QString& name = {});
 
 // The notes of the Note On messages the port received, in order.
 std::vector<int> notesOn(const RecordingPort& port);

@@ -5,6 +5,7 @@
 #include "fretboard/SaveFileName.h"
 #include "support/FileSizeLimit.h"
 #include "support/SmallDisk.h"
+#include "ui/export/CustomSaveDlg.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/PaneTree.h"
 #include "ui/pane/ScalePage.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -82,6 +84,43 @@ private slots:
         QVERIFY2(readFileBytes(path) == before, "the old picture was changed");
         QCOMPARE(QDir(QString::fromStdString(disk.path())).entryList(QDir::Files, QDir::Name),
                  QStringList({QString::fromStdString(proposedSaveName(f.doc)), "filler"}));
+    }
+
+    void theSvgFilterSavesADrawingOfTheView()
+    {
+        UiFixture f;
+        const std::string proposed = proposedSaveName(f.doc);
+        const QString drawingName = QString::fromStdString(proposed.substr(0, proposed.size() - 4)) + ".svg";
+        const QDir saved(QString::fromStdString(f.app.folders.savedFolder));
+        const CapturedImage& captured = f.view().capturedImage();
+        struct Case {
+            QString typed; // empty: the proposed name, its suffix changed by the filter
+            QString written;
+        };
+        const Case cases[] = {{{}, drawingName}, {"lesson", "lesson.svg"}};
+        for (const Case& c : cases) {
+            acceptNextSaveDialog(false, CustomSaveDlg::SvgFilter, c.typed);
+            f.run(CmdFileSave);
+            const QString path = saved.filePath(c.written);
+            QSvgRenderer drawing(path);
+            QVERIFY2(drawing.isValid(), qPrintable(path));
+            QCOMPARE(drawing.viewBox().size(), QSize(captured.width(), captured.height()));
+            QVERIFY(readFileBytes(path.toStdString()).find(">E</text>") != std::string::npos);
+        }
+        QCOMPARE(saved.entryList(QDir::Files), (QStringList{drawingName, "lesson.svg"}));
+
+        // A disk with no room keeps the old drawing and says so.
+        const std::string path = saved.filePath("lesson.svg").toStdString();
+        const std::string before = readFileBytes(path);
+        f.run(CmdModeChords);
+        acceptNextSaveDialog(false, CustomSaveDlg::SvgFilter, "lesson");
+        {
+            FileSizeLimit full(1000);
+            f.run(CmdFileSave);
+        }
+        QCOMPARE(f.prompt.lastText, "Can't save " + path + ":\nFile too large");
+        QVERIFY2(readFileBytes(path) == before, "the old drawing was changed");
+        QCOMPARE(saved.entryList(QDir::Files).size(), 2);
     }
 
     void copyPutsTheCapturedPixelsOnTheClipboard()

@@ -8,6 +8,8 @@
 #include "commands/CommandId.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -123,6 +125,30 @@ private slots:
         dialog.greyscaleBox().setChecked(true);
         QVERIFY(dialog.saveOptions().greyscale);
         QCOMPARE(dialog.greyscaleBox().text(), QString("Make &Greyscale"));
+    }
+
+    void theSvgFilterAsksForNoCompressionAndNamesADrawing()
+    {
+        UiFixture f;
+        CustomSaveDlg dialog(QString::fromStdString(f.app.folders.savedFolder), "Guitar-Standard-A-Major.jpg");
+        QCOMPARE(dialog.nameFilters(), (QStringList{"JPEG Files (*.jpg)", "SVG Drawings (*.svg)", "All Files (*.*)"}));
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Jpeg);
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        QVERIFY(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(dialog.selectedNameFilter(), CustomSaveDlg::SvgFilter);
+        QCOMPARE(dialog.defaultSuffix(), QString("svg"));
+        QVERIFY(!dialog.compressionBox().isEnabled());
+        QVERIFY(!dialog.greyscaleBox().isEnabled());
+        QCOMPARE(QFileInfo(dialog.chosenPath()).fileName(), QString("Guitar-Standard-A-Major.svg"));
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Svg);
+        // A name's own suffix decides, whatever the filter.
+        dialog.selectFile("board.jpeg");
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Jpeg);
+        QTest::keyClick(types, Qt::Key_Up);
+        QVERIFY(dialog.compressionBox().isEnabled());
+        dialog.selectFile("board.svg");
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Svg);
     }
 };
 

@@ -1,10 +1,14 @@
 #include "ui/export/CustomSaveDlg.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+
+const QString CustomSaveDlg::JpegFilter = "JPEG Files (*.jpg)";
+const QString CustomSaveDlg::SvgFilter = "SVG Drawings (*.svg)";
 
 CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName, QWidget* parent)
     : QFileDialog(parent, "Save Current Fretboard", folder)
@@ -13,7 +17,7 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({"JPEG Files (*.jpg)", "All Files (*.*)"});
+    setNameFilters({JpegFilter, SvgFilter, "All Files (*.*)"});
     setDefaultSuffix("jpg");
     selectFile(proposedName);
 
@@ -38,12 +42,31 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
     row->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
+    connect(this, &QFileDialog::filterSelected, this, &CustomSaveDlg::useFilter);
+}
+
+void CustomSaveDlg::useFilter(const QString& filter)
+{
+    const bool svg = filter == SvgFilter;
+    setDefaultSuffix(svg ? "svg" : "jpg");
+    // A drawing has no pixels to compress or to turn grey.
+    compression_->setEnabled(!svg);
+    greyscale_->setEnabled(!svg);
+}
+
+void CustomSaveDlg::accept()
+{
+    // A name without a suffix takes the chosen filter's, however it was chosen.
+    useFilter(selectedNameFilter());
+    QFileDialog::accept();
 }
 
 SaveOptions CustomSaveDlg::saveOptions() const
 {
     // value() is the last number the box accepted, whatever is typed now.
-    return SaveOptions{compression_->value(), greyscale_->isChecked()};
+    const QString suffix = QFileInfo(chosenPath()).suffix().toLower();
+    const bool svg = suffix == "svg" || (suffix != "jpg" && suffix != "jpeg" && selectedNameFilter() == SvgFilter);
+    return SaveOptions{compression_->value(), greyscale_->isChecked(), svg ? SaveFormat::Svg : SaveFormat::Jpeg};
 }
 
 QString CustomSaveDlg::chosenPath() const

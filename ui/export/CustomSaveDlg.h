@@ -10,6 +10,8 @@ class QSpinBox;
 // "Save Current Fretboard": the file-save dialog with a compression box
 // (0..100, wrapping, 15 at every opening) and "Make &Greyscale" below the
 // usual controls. A compression typed out of range keeps the last valid one.
+// The JPEG filter saves the picture, the SVG filter a drawing of it; a name
+// ending in .svg, .jpg or .jpeg chooses its format whatever the filter.
 class CustomSaveDlg : public QFileDialog {
     Q_OBJECT
 public:
@@ -21,7 +23,14 @@ public:
     QSpinBox& compressionBox() { return *compression_; }
     QCheckBox& greyscaleBox() { return *greyscale_; }
 
+    static const QString JpegFilter;
+    static const QString SvgFilter;
+
+    void accept() override;
+
 private:
+    void useFilter(const QString& filter);
+
     QSpinBox* compression_;
     QCheckBox* greyscale_;
 };

@@ -21,9 +21,16 @@ void ExportCommands::save()
                          QString::fromStdString(proposedSaveName(doc_)), &window_);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
         return;
+    const std::string path = QFile::encodeName(dialog.chosenPath()).toStdString();
+    const SaveOptions options = dialog.saveOptions();
+    if (options.format == SaveFormat::Svg) {
+        // The drawing of what the view shows, at its size and zoom.
+        const SvgView shown{view_.viewport()->width(), view_.viewport()->height(), view_.zoomFactor()};
+        saveFretboardSvg(view_.renderer(), doc_, shown, path, prompt_);
+        return;
+    }
     JpegFile jpeg(prompt_);
-    saveFretboard(view_.capturedImage(), QFile::encodeName(dialog.chosenPath()).toStdString(), dialog.saveOptions(),
-                  jpeg);
+    saveFretboard(view_.capturedImage(), path, options, jpeg);
 }
 
 void ExportCommands::copy()

@@ -8,8 +8,8 @@ class Prompt;
 class QWidget;
 
 // The ways the fretboard leaves the program: Save (a JPEG of the captured
-// picture), Copy (the same pixels on the clipboard), Print, Print Preview
-// and Print Setup (the paper form).
+// picture, or an SVG drawing of it), Copy (the same pixels on the
+// clipboard), Print, Print Preview and Print Setup (the paper form).
 class ExportCommands {
 public:
     ExportCommands(FretboardDoc& doc, FretboardView& view, Prompt& prompt, QWidget& window);
