@@ -367,7 +367,10 @@ TEST(RenderOnAFullDisk, KeepsTheOldFilesByteForByteAndSaysWhyOnOneLine)
         GTEST_SKIP() << "no file system can be mounted here";
     TempDir base;
     const std::vector<std::pair<const char*, std::string>> outputs = {
-        {"-o", disk.path() + "board.png"}, {"-o", disk.path() + "board.jpg"}, {"--pdf", disk.path() + "page.pdf"}};
+        {"-o", disk.path() + "board.png"},
+        {"-o", disk.path() + "board.jpg"},
+        {"-o", disk.path() + "board.svg"},
+        {"--pdf", disk.path() + "page.pdf"}};
     for (const auto& [option, path] : outputs)
         ASSERT_EQ(runCli(base.path(), {"render", option, path}).status, 0) << path;
     disk.fill();
@@ -382,7 +385,7 @@ TEST(RenderOnAFullDisk, KeepsTheOldFilesByteForByteAndSaysWhyOnOneLine)
     for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"board.jpg", "board.png", "filler", "page.pdf"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"board.jpg", "board.png", "board.svg", "filler", "page.pdf"}));
 }
 
 TEST_F(RenderCli, FileNamesKeepTheirBytes)
