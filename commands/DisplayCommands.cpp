@@ -7,19 +7,20 @@ namespace {
 using Field = std::int32_t DisplayRecord::*;
 
 // Every Display command writes display.dat at once and redraws the board.
-void saveAndRedraw(CommandTarget& target)
-{
-    DisplaySettings& settings = target.document().app().display;
-    settings.setModified();
-    settings.saveIfModified();
-    target.redraw();
-}
-
 template <Field F, std::int32_t Value>
 void setField(CommandTarget& target)
 {
-    target.document().app().display.values.*F = Value;
-    saveAndRedraw(target);
+    DisplayRecord values = target.document().display();
+    values.*F = Value;
+    target.document().setDisplay(values);
+    target.redraw();
+}
+
+template <DisplayStyle Style>
+void setStyle(CommandTarget& target)
+{
+    target.document().setDisplayStyle(Style);
+    target.redraw();
 }
 
 template <Field F, std::int32_t Value>
@@ -68,20 +69,14 @@ constexpr CommandRow Rows[] = {
      .choice = DisplayStyleChoice,
      .menu = {MenuDisplay, 0},
      .state = fieldIs<&DisplayRecord::displayStyle, StyleSimple>,
-     .run = [](CommandTarget& t) {
-         t.document().app().display.applySimpleStyle();
-         saveAndRedraw(t);
-     }},
+     .run = setStyle<StyleSimple>},
     {.id = CmdDisplayGraphical,
      .text = "&Graphical",
      .checkable = true,
      .choice = DisplayStyleChoice,
      .menu = {MenuDisplay, 1},
      .state = fieldIs<&DisplayRecord::displayStyle, StyleGraphical>,
-     .run = [](CommandTarget& t) {
-         t.document().app().display.applyGraphicalStyle();
-         saveAndRedraw(t);
-     }},
+     .run = setStyle<StyleGraphical>},
     option<&DisplayRecord::fretNumbers, 1>(CmdFretNumbersOn, "O&n", "Turn on fret numbers",
                                            FretNumbersChoice, 3, FretNumbers),
     option<&DisplayRecord::fretNumbers, 0>(CmdFretNumbersOff, "O&ff", "Turn off fret numbers",

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-bool backupConfiguration(FretboardApp& app, Prompt& prompt)
+bool backupConfiguration(const FretboardApp& app, Prompt& prompt)
 {
-    for (DataFile* set : app.dataSets()) {
+    for (const DataFile* set : app.dataSets()) {
         if (int error = copyFile(set->filePath(), app.folders.backupFolder + set->fileName())) {
             prompt.message("Backup Failed", "Backup Failed - " + systemErrorText(error),
                            Prompt::Icon::Stop);

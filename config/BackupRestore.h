@@ -5,7 +5,7 @@
 // Copies the six data files into the backup folder, in load order. At the
 // first copy that fails it shows "Backup Failed - <system text>" and stops.
 // Returns true when every copy succeeded.
-bool backupConfiguration(FretboardApp& app, Prompt& prompt);
+bool backupConfiguration(const FretboardApp& app, Prompt& prompt);
 
 struct RestoreOutcome {
     bool succeeded = false;

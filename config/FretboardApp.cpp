@@ -37,6 +37,11 @@ std::array<DataFile*, 6> FretboardApp::dataSets()
     return {&scales, &preferences, &instruments, &chords, &keys, &display};
 }
 
+std::array<const DataFile*, 6> FretboardApp::dataSets() const
+{
+    return {&scales, &preferences, &instruments, &chords, &keys, &display};
+}
+
 bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
                          const std::function<void()>& enumerateDevices)
 {

@@ -21,6 +21,17 @@ struct FretboardImage {
 };
 extern const std::array<FretboardImage, 9> FretboardImages;
 
+// The data sets the customise dialogs edit in place: not the keys, whose
+// selected flags are the document's search selection, nor the display
+// settings, which change through the document.
+struct EditableData {
+    InstrumentsFile& instruments;
+    ScalesFile& scales;
+    ChordsFile& chords;
+    PreferenceSettings& preferences;
+    ColourTable& colours;
+};
+
 // Owns the data sets and the folders for the whole run, and performs the
 // start-up before any window exists: folders, images, data sets, devices.
 class FretboardApp {
@@ -43,6 +54,9 @@ public:
 
     // The data sets in load order (also the order of backup and restore).
     std::array<DataFile*, 6> dataSets();
+    std::array<const DataFile*, 6> dataSets() const;
+
+    EditableData editableData() { return {instruments, scales, chords, preferences, colours}; }
 
     // Creates the folders, removes stale temporaries, writes the images,
     // loads every data set and lists the MIDI devices. On the first data set that cannot be loaded it

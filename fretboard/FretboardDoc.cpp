@@ -321,6 +321,33 @@ void FretboardDoc::deselectAll()
         clearGrid();
 }
 
+void FretboardDoc::setDisplay(const DisplayRecord& values)
+{
+    app_.display.values = values;
+    app_.display.setModified();
+    app_.display.saveIfModified();
+}
+
+void FretboardDoc::setDisplayStyle(DisplayStyle style)
+{
+    if (style == StyleSimple)
+        app_.display.applySimpleStyle();
+    else
+        app_.display.applyGraphicalStyle();
+    app_.display.setModified();
+    app_.display.saveIfModified();
+}
+
+RestoreOutcome FretboardDoc::restoreBackup()
+{
+    // What sounds belongs to the data the reload replaces.
+    listener_->stopPlayer();
+    const RestoreOutcome outcome = restoreConfiguration(app_);
+    if (outcome.needsRefresh())
+        replaceData();
+    return outcome;
+}
+
 void FretboardDoc::setFreePlay(bool on)
 {
     DocumentChange change;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/BackupRestore.h"
 #include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
 #include "fretboard/Mode.h"
@@ -24,7 +25,9 @@ public:
 
     explicit FretboardDoc(FretboardApp& app);
 
-    FretboardApp& app() { return app_; }
+    // The data sets, to read. What the document shows changes through the
+    // intents below; the customise dialogs edit their data sets in place
+    // (EditableData) and hand them back with replaceData.
     const FretboardApp& app() const { return app_; }
     void setListener(DocumentListener* listener) { listener_ = listener ? listener : &silent_; }
 
@@ -93,6 +96,17 @@ public:
     void invertSelection();
     // The search selection in the search modes, the grid otherwise.
     void deselectAll();
+
+    // The display options (display.dat), saved at once; the caller paints
+    // the board again.
+    void setDisplay(const DisplayRecord& values);
+    // The Display "&Simple" or "&Graphical" preset, saved at once.
+    void setDisplayStyle(DisplayStyle style);
+
+    // Copies the last backup over the data files and loads them again (see
+    // restoreConfiguration): the player is stopped first, and once any data
+    // set was loaded again every list is replaced as replaceData does.
+    RestoreOutcome restoreBackup();
 
     // Free play stops the player and, when turned on, clears the grid.
     void setFreePlay(bool on);

@@ -1,13 +1,13 @@
 #include "music/KeySet.h"
 
-KeyDef& KeySet::nextKey(const KeyDef& key)
+const KeyDef& KeySet::nextKey(const KeyDef& key) const
 {
     auto it = find(key);
     ++it;
     return it == records_.end() ? records_.front() : *it;
 }
 
-KeyDef& KeySet::prevKey(const KeyDef& key)
+const KeyDef& KeySet::prevKey(const KeyDef& key) const
 {
     auto it = find(key);
     return it == records_.begin() ? records_.back() : *std::prev(it);

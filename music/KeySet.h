@@ -7,8 +7,8 @@
 // key after pitch p is the key of pitch (p + 1) mod 12.
 class KeySet : public RecordList<KeyDef> {
 public:
-    KeyDef& nextKey(const KeyDef& key);
-    KeyDef& prevKey(const KeyDef& key);
+    const KeyDef& nextKey(const KeyDef& key) const;
+    const KeyDef& prevKey(const KeyDef& key) const;
     KeyDef& advanceKey(const KeyDef& key, int semitones);
     const KeyDef& advanceKey(const KeyDef& key, int semitones) const;
     KeyDef* findKey(PitchClass pitch);

@@ -70,6 +70,11 @@ protected:
         return std::find_if(records_.begin(), records_.end(),
                             [&](const Record& r) { return &r == &record; });
     }
+    typename std::list<Record>::const_iterator find(const Record& record) const
+    {
+        return std::find_if(records_.begin(), records_.end(),
+                            [&](const Record& r) { return &r == &record; });
+    }
 
     std::list<Record> records_;
 };

@@ -31,7 +31,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
     int rows = 0;
     int done = 0;
     std::vector<PitchClass> selectedOnA(selectedInOrder.size());
-    for (KeyDef* key : request.keys) {
+    for (const KeyDef* key : request.keys) {
         // Rather than every chord moved up to the key, the selected pitch
         // classes are moved down to A, once per key and in their order.
         const int shift = ((key->pitch % 12) + 12) % 12;
@@ -40,7 +40,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
         for (std::size_t i = 0; i < request.chords.size(); ++i) {
             if (stop.stop_requested())
                 return;
-            ChordDef* chord = request.chords[i];
+            const ChordDef* chord = request.chords[i];
             if (callbacks.status)
                 callbacks.status(SearchStatus::searching(*key, chord->name));
             double score = chordScore(selectedOnA, shapes[i], chord->stepCount + 1);

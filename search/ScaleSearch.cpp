@@ -31,7 +31,7 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
 
     int rows = 0;
     int done = 0;
-    for (KeyDef* key : request.keys) {
+    for (const KeyDef* key : request.keys) {
         // Rather than every scale moved up to the key, the selection is
         // moved down to A, once per key: the weight counts the pitch classes
         // both hold, which moving both alike keeps.
@@ -39,7 +39,7 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
         for (std::size_t i = 0; i < request.scales.size(); ++i) {
             if (stop.stop_requested())
                 return;
-            ScaleDef* scale = request.scales[i];
+            const ScaleDef* scale = request.scales[i];
             const int noteCount = scale->stepCount;
             double score = scaleScore(selectedOnA, selectedCount, shapes[i], noteCount);
             if (reachesThreshold(request.threshold, score)) {

@@ -8,7 +8,7 @@ int SearchRequest::combinations() const
     return static_cast<int>(keys.size() * definitions);
 }
 
-SearchRequest makeSearchRequest(FretboardApp& app, SearchKind kind,
+SearchRequest makeSearchRequest(const FretboardApp& app, SearchKind kind,
                                 unsigned long long weight)
 {
     SearchRequest request;
@@ -16,16 +16,16 @@ SearchRequest makeSearchRequest(FretboardApp& app, SearchKind kind,
     request.threshold = clampThreshold(weight);
     request.keyRing = &app.keys;
     request.autoNaming = app.preferences.values.autoNoteNaming != 0;
-    for (KeyDef& key : app.keys.records()) {
+    for (const KeyDef& key : app.keys.records()) {
         request.keys.push_back(&key);
         if (key.pitch >= 0 && key.pitch < 12)
             request.selected[key.pitch] = key.selected;
     }
     if (kind == SearchKind::Scales) {
-        for (ScaleDef& scale : app.scales.records())
+        for (const ScaleDef& scale : app.scales.records())
             request.scales.push_back(&scale);
     } else {
-        for (ChordDef& chord : app.chords.records())
+        for (const ChordDef& chord : app.chords.records())
             request.chords.push_back(&chord);
     }
     return request;

@@ -15,11 +15,11 @@ struct SearchRequest {
     SearchKind kind = SearchKind::Scales;
     unsigned threshold = 75; // 1 to 100
     std::array<bool, 12> selected{}; // by pitch class
-    std::vector<KeyDef*> keys; // list order, from A
+    std::vector<const KeyDef*> keys; // list order, from A
     const KeySet* keyRing = nullptr; // the set the keys belong to, for spelling
     bool autoNaming = false;         // the chord notes of the Add column are spelled
-    std::vector<ScaleDef*> scales;
-    std::vector<ChordDef*> chords;
+    std::vector<const ScaleDef*> scales;
+    std::vector<const ChordDef*> chords;
 
     // Keys × scales or keys × chords.
     int combinations() const;
@@ -27,5 +27,5 @@ struct SearchRequest {
 
 // A request over the application's data sets and the keys' selected flags,
 // with the Weight % value clamped.
-SearchRequest makeSearchRequest(FretboardApp& app, SearchKind kind,
+SearchRequest makeSearchRequest(const FretboardApp& app, SearchKind kind,
                                 unsigned long long weight);

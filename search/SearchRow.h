@@ -12,9 +12,9 @@
 // window; showing the row makes them the document's current records.
 struct SearchRow {
     int index = 0; // the order in which the search found the row, from 0
-    KeyDef* key = nullptr;
-    ScaleDef* scale = nullptr; // set by a scale search
-    ChordDef* chord = nullptr; // set by a chord search
+    const KeyDef* key = nullptr;
+    const ScaleDef* scale = nullptr; // set by a scale search
+    const ChordDef* chord = nullptr; // set by a chord search
     double score = 0.0;              // unrounded, 0 to 100
     // One text per column: the row text, for chords "Subtract" and "Add",
     // then the weight ("%3d").

@@ -22,7 +22,7 @@ bool Program::start(const ProgramOptions& options)
     if (!app_.start(folders, prompt_))
         return false;
 
-    frame_ = std::make_unique<MainFrame>(doc_, player_, midi_, devices_, inputs_, prompt_);
+    frame_ = std::make_unique<MainFrame>(doc_, app_.editableData(), player_, midi_, devices_, inputs_, prompt_);
     prompt_.setParent(frame_.get());
     // The player's worker reports a device that cannot be opened; the
     // message box belongs to the user-interface thread.

@@ -324,6 +324,37 @@ TEST(Document, ReplacedDataDropsTheOldRecordsAtOnce)
               "(A-B-C#-D-E-F#-G#)'   Scale: 'Major'");
 }
 
+TEST(Document, RestoredBackupStopsThePlayerBeforeTheReloadAndReplacesEveryList)
+{
+    Document d;
+    ASSERT_TRUE(backupConfiguration(d.app, d.prompt));
+    d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin"));
+    d.doc.chooseChord(d.chord("7th"));
+    d.listener.forget();
+
+    const RestoreOutcome outcome = d.doc.restoreBackup();
+    ASSERT_TRUE(outcome.succeeded);
+    EXPECT_EQ(d.listener.stops, 1);
+    EXPECT_EQ(d.listener.changesAtStop, 0) << "stopped before anything changed";
+    ASSERT_EQ(d.listener.changes.size(), 1u);
+    EXPECT_TRUE(d.listener.changes[0].has(DocumentChange::Lists));
+    EXPECT_EQ(d.doc.currentInstrument(), d.app.instruments.first());
+    EXPECT_EQ(d.doc.currentChord(), d.app.chords.first());
+}
+
+TEST(Document, AFailedRestoreThatReloadedNothingLeavesTheDocument)
+{
+    Document d;
+    d.doc.chooseChord(d.chord("7th"));
+    d.listener.forget();
+
+    const RestoreOutcome outcome = d.doc.restoreBackup();
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(d.listener.stops, 1);
+    EXPECT_TRUE(d.listener.changes.empty());
+    EXPECT_EQ(d.doc.currentChord(), &d.chord("7th"));
+}
+
 TEST(Document, ReplacedScalesOutsideScalesModeLeaveNoStaleSpelling)
 {
     Document d;

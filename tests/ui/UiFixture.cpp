@@ -17,7 +17,7 @@ UiFixture::UiFixture(MidiPort& output)
     // wrong reason: stop the whole test program instead.
     if (!app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); }))
         qFatal("the built-in data did not start in %s: %s", dir.path().c_str(), prompt.lastText.c_str());
-    frame = std::make_unique<MainFrame>(doc, player, midi, devices, input, prompt);
+    frame = std::make_unique<MainFrame>(doc, app.editableData(), player, midi, devices, input, prompt);
     doc.respellScale();
     frame->initialUpdate();
     frame->show();

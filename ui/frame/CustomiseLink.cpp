@@ -30,9 +30,9 @@ unsigned listOf(CustomiseKind kind)
 
 } // namespace
 
-CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player,
-                             MidiOutput& midi, DeviceChoice& devices, NoteInput& input,
-                             Prompt& prompt)
+CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData data,
+                             NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
+                             NoteInput& input, Prompt& prompt)
     : frame_(frame),
       doc_(doc),
       player_(player),
@@ -40,10 +40,9 @@ CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& pl
       devices_(devices),
       input_(input),
       dialog_(std::make_unique<CustomiseDialog>(
-          CustomiseData{doc.app().instruments, doc.app().scales, doc.app().chords,
-                        doc.app().preferences, midi},
+          CustomiseData{data.instruments, data.scales, data.chords, data.preferences, midi},
           *this, prompt, &frame)),
-      colours_(std::make_unique<CustomColor>(doc.app().colours, *this, &frame))
+      colours_(std::make_unique<CustomColor>(data.colours, *this, &frame))
 {
     QObject::connect(&devices_, &DeviceChoice::ready, &frame_,
                      [this](int choice, bool opened) { deviceReady(choice, opened); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/FretboardApp.h"
 #include "customise/CustomiseHost.h"
 
 #include <memory>
@@ -20,8 +21,8 @@ class Prompt;
 // go of a record an editor frees before anything can show it again.
 class CustomiseLink : public CustomiseHost {
 public:
-    CustomiseLink(MainFrame& frame, FretboardDoc& doc, NotePlayer& player, MidiOutput& midi,
-                  DeviceChoice& devices, NoteInput& input, Prompt& prompt);
+    CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData data, NotePlayer& player,
+                  MidiOutput& midi, DeviceChoice& devices, NoteInput& input, Prompt& prompt);
     ~CustomiseLink() override;
 
     // Runs the customise dialog of that kind; returns when it closes.

@@ -26,8 +26,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
-MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
-                     MidiInPort& input, Prompt& prompt)
+MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, MidiOutput& midi,
+                     DeviceChoice& devices, MidiInPort& input, Prompt& prompt)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
@@ -45,11 +45,12 @@ MainFrame::MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, De
                                              [this](const std::string& text) {
                                                  statusLine_->setText(QString::fromStdString(text));
                                              })),
-      customise_(std::make_unique<CustomiseLink>(*this, doc, player, midi, devices, *noteInput_, prompt))
+      customise_(std::make_unique<CustomiseLink>(*this, doc, data, player, midi, devices, *noteInput_,
+                                                 prompt))
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
-    doc_.app().colours.loadColourTable(doc_.app().preferences.values.loadColoursAtStartup == 1);
+    data.colours.loadColourTable(data.preferences.values.loadColoursAtStartup == 1);
     doc_.setListener(this);
 
     setStatusBar(statusLine_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/Command.h"
+#include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
 #include "ui/view/ViewHost.h"
 
@@ -38,9 +39,10 @@ class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, pri
 public:
     static constexpr int InitialPaneWidth = 235;
 
-    // The notes of the MIDI input go to the board (see NoteInput).
-    MainFrame(FretboardDoc& doc, NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
-              MidiInPort& input, Prompt& prompt);
+    // The notes of the MIDI input go to the board (see NoteInput); the
+    // customise dialogs edit data in place.
+    MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, MidiOutput& midi,
+              DeviceChoice& devices, MidiInPort& input, Prompt& prompt);
     ~MainFrame() override;
 
     // The view's first update: clears the marks, restores the placement

@@ -17,18 +17,17 @@ void ChordPage::build()
     QSignalBlocker block(&list);
     list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Chords", nullptr);
-    ChordSet& chords = doc_.app().chords;
+    const ChordSet& chords = doc_.app().chords;
 
     std::array<QTreeWidgetItem*, 12> groups{};
     for (int k = 0; k < 12; ++k)
         groups[k] = list.addItem(
             root, std::to_string(k + 1) + " Note " + (k == 1 ? "Intervals" : "Chords"), nullptr);
-    for (ChordDef& chord : chords.records()) {
+    for (const ChordDef& chord : chords.records()) {
         // A damaged step count must not pick a group that does not exist.
         if (chord.stepCount < 0 || chord.stepCount > 11)
             continue;
         list.addItem(groups[chord.stepCount], chord.name + " (" + chord.symbol + ")", &chord);
-        assignChordLabels(chord);
     }
     for (QTreeWidgetItem* group : groups) {
         if (group->childCount() == 0)

@@ -15,12 +15,12 @@ void InstrumentPage::build()
     QSignalBlocker block(&list);
     list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Instruments", nullptr);
-    InstrumentSet& instruments = doc_.app().instruments;
-    for (InstrumentDef& instrument : instruments.records()) {
+    const InstrumentSet& instruments = doc_.app().instruments;
+    for (const InstrumentDef& instrument : instruments.records()) {
         QTreeWidgetItem* item = list.addItem(
             root, instrument.name + " (" + std::to_string(instrument.stringCount) + " String)",
             &instrument);
-        for (TuningDef& tuning : instrument.tunings) {
+        for (const TuningDef& tuning : instrument.tunings) {
             list.addItem(item,
                          tuning.name + " ("
                              + InstrumentDef::stringNamesText(tuning, instrument.stringCount) + ")",

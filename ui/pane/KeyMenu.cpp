@@ -23,7 +23,7 @@ void KeyMenu::popupAndChoose(const QPoint& at)
 
 void KeyMenu::choose(int command)
 {
-    KeySet& keys = doc_.app().keys;
+    const KeySet& keys = doc_.app().keys;
     const KeyDef* key = nullptr;
     if (command == NextKeyCommand || command == PrevKeyCommand) {
         if (const KeyDef* current = doc_.currentKey())

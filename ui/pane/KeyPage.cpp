@@ -15,8 +15,7 @@ void KeyPage::build()
     QSignalBlocker block(&list);
     list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Keys", nullptr);
-    KeySet& keys = doc_.app().keys;
-    for (KeyDef& key : keys.records())
+    for (const KeyDef& key : doc_.app().keys.records())
         list.addItem(root, key.displayName, &key);
     root->setExpanded(true);
     list.recolour();

@@ -15,8 +15,8 @@ void ScalePage::build()
     QSignalBlocker block(&list);
     list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Scales", nullptr);
-    ScaleSet& scales = doc_.app().scales;
-    for (ScaleDef& scale : scales.records())
+    const ScaleSet& scales = doc_.app().scales;
+    for (const ScaleDef& scale : scales.records())
         list.addItem(root, scale.name, &scale);
     root->setExpanded(true);
     list.recolour();

@@ -2,7 +2,6 @@
 #include "commands/CommandRules.h"
 #include "config/BackupRestore.h"
 #include "fretboard/FretboardDoc.h"
-#include "sound/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
@@ -17,14 +16,9 @@ ExportCommands& exporter(CommandTarget& target)
 void restore(CommandTarget& target)
 {
     MainFrame& frame = frameOf(target);
-    FretboardDoc& doc = frame.document();
-    // What sounds belongs to the data the reload replaces.
-    frame.player().stopPlayer();
-    const RestoreOutcome outcome = restoreConfiguration(doc.app());
-    if (outcome.needsRefresh()) {
-        doc.replaceData();
+    const RestoreOutcome outcome = frame.document().restoreBackup();
+    if (outcome.needsRefresh())
         emit frame.preferencesReplaced();
-    }
     if (!outcome.succeeded)
         frame.prompt().message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
 }
