@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 

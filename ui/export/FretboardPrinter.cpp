@@ -6,16 +6,25 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 
-FretboardPrinter::FretboardPrinter(FretboardRenderer& renderer) : renderer_(renderer)
+FretboardPrinter::FretboardPrinter(FretboardRenderer& renderer) : renderer_(renderer) {}
+
+FretboardPrinter::~FretboardPrinter() = default;
+
+QPrinter& FretboardPrinter::printer()
 {
-    printer_.setFromTo(1, 1);
-    printer_.setFullPage(true);
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFromTo(1, 1);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
 }
 
 bool FretboardPrinter::print(QWidget* parent, int clientWidth)
 {
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&printer(), parent);
     // One page: no range, no selection. Printing to a PDF file stays, it
     // is how a user without a printer prints.
     dialog.setMinMax(1, 1);
@@ -24,12 +33,12 @@ bool FretboardPrinter::print(QWidget* parent, int clientWidth)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return printPage(printer_, clientWidth);
+    return printPage(printer(), clientWidth);
 }
 
 void FretboardPrinter::preview(QWidget* parent, int clientWidth)
 {
-    QPrintPreviewDialog dialog(&printer_, parent);
+    QPrintPreviewDialog dialog(&printer(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* printer) { printPage(*printer, clientWidth); });
     dialog.exec();
@@ -37,7 +46,7 @@ void FretboardPrinter::preview(QWidget* parent, int clientWidth)
 
 void FretboardPrinter::setup(QWidget* parent)
 {
-    QPageSetupDialog dialog(&printer_, parent);
+    QPageSetupDialog dialog(&printer(), parent);
     dialog.exec();
 }
 
