@@ -12,6 +12,8 @@
 #include <new>
 #include <unistd.h>
 
+#include <QSysInfo>
+
 #include <jpeglib.h>
 
 namespace {
@@ -47,15 +49,52 @@ void setUpErrors(ErrorManager& errors, Prompt& prompt)
     errors.prompt = &prompt;
 }
 
+// The two layouts a decode can give: the library's own (top row first,
+// red, green, blue) and the painter's (a QImage in Format_RGB32, whose
+// pixels are 32-bit 0xffRRGGBB words). libjpeg-turbo writes either
+// straight from its colour conversion, grey images included.
+enum class Layout { Library, Raster };
+
+constexpr J_COLOR_SPACE RasterSpace =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // Everything a decode touches lives here, outside the function that calls
 // setjmp, so that a jump back leaves it in a known state.
 struct DecodeState {
     ErrorManager errors;
     jpeg_decompress_struct cinfo;
     std::FILE* file = nullptr;
+    Layout layout = Layout::Library;
     PixelBuffer image;
+    QImage raster;
+    std::vector<JSAMPROW> rows;
     bool outOfMemory = false;
 };
+
+// Makes the destination and the pointers to its rows; false when memory
+// cannot be had.
+bool allocate(DecodeState& s, std::size_t width, std::size_t height)
+{
+    try {
+        s.rows.resize(height);
+        if (s.layout == Layout::Library) {
+            s.image.bytes.resize(width * height * 3);
+            s.image.width = static_cast<int>(width);
+            s.image.height = static_cast<int>(height);
+            for (std::size_t y = 0; y < height; ++y)
+                s.rows[y] = s.image.bytes.data() + y * width * 3;
+        } else {
+            s.raster = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+            if (s.raster.isNull())
+                return false;
+            for (std::size_t y = 0; y < height; ++y)
+                s.rows[y] = s.raster.scanLine(static_cast<int>(y));
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 bool decode(DecodeState& s)
 {
@@ -64,40 +103,45 @@ bool decode(DecodeState& s)
     jpeg_create_decompress(&s.cinfo);
     jpeg_stdio_src(&s.cinfo, s.file);
     jpeg_read_header(&s.cinfo, TRUE);
+    // Colour and grey images only; asking for another colour space than
+    // the file's makes the library refuse the others (CMYK, YCCK).
+    s.cinfo.out_color_space = s.layout == Layout::Library ? JCS_RGB : RasterSpace;
     jpeg_start_decompress(&s.cinfo);
 
     const std::size_t width = s.cinfo.output_width;
     const std::size_t height = s.cinfo.output_height;
-    const int components = s.cinfo.output_components;
-    if (components != 1 && components != 3)
-        return false;
-    if (width * height * 3 > MaxImageBytes) {
+    if (width * height * 3 > MaxImageBytes || !allocate(s, width, height)) {
         s.outOfMemory = true;
         return false;
     }
-    try {
-        s.image.bytes.resize(width * height * 3);
-    } catch (const std::bad_alloc&) {
-        s.outOfMemory = true;
-        return false;
-    }
-    s.image.width = static_cast<int>(width);
-    s.image.height = static_cast<int>(height);
-
-    JSAMPARRAY row = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
-                                                  static_cast<JDIMENSION>(width * components), 1);
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        jpeg_read_scanlines(&s.cinfo, row, 1);
-        std::uint8_t* out = s.image.bytes.data() + (s.cinfo.output_scanline - 1) * width * 3;
-        if (components == 3) {
-            std::memcpy(out, row[0], width * 3);
-        } else {
-            for (std::size_t x = 0; x < width; ++x)
-                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = row[0][x];
-        }
+        jpeg_read_scanlines(&s.cinfo, s.rows.data() + s.cinfo.output_scanline,
+                            s.cinfo.output_height - s.cinfo.output_scanline);
     }
     jpeg_finish_decompress(&s.cinfo);
     return true;
+}
+
+// Decodes the regular file at path into s's layout; tells the user when
+// the image is too large to hold.
+bool readFile(const std::string& path, DecodeState& s, Prompt& prompt)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return false;
+    s.file = ::fdopen(fd, "rb");
+    if (!s.file) {
+        ::close(fd);
+        return false;
+    }
+    setUpErrors(s.errors, prompt);
+    s.cinfo.err = &s.errors.pub;
+    const bool decoded = decode(s);
+    jpeg_destroy_decompress(&s.cinfo);
+    std::fclose(s.file);
+    if (s.outOfMemory)
+        prompt.message("Koramund", "JpegFile :\nOut of memory", Prompt::Icon::Stop);
+    return decoded;
 }
 
 struct EncodeState {
@@ -171,22 +215,8 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
 PixelBuffer JpegFile::readJpegFile(const std::string& path)
 {
     DecodeState s{};
-    const int fd = openRegularFile(path);
-    if (fd < 0)
-        return {};
-    s.file = ::fdopen(fd, "rb");
-    if (!s.file) {
-        ::close(fd);
-        return {};
-    }
-    setUpErrors(s.errors, prompt_);
-    s.cinfo.err = &s.errors.pub;
-    const bool decoded = decode(s);
-    jpeg_destroy_decompress(&s.cinfo);
-    std::fclose(s.file);
-    if (s.outOfMemory)
-        prompt_.message("Koramund", "JpegFile :\nOut of memory", Prompt::Icon::Stop);
-    if (!decoded)
+    s.layout = Layout::Library;
+    if (!readFile(path, s, prompt_))
         return {};
     return std::move(s.image);
 }
@@ -258,37 +288,13 @@ bool JpegFile::makeGreyscale(std::uint8_t* buffer, int width, int height)
     return true;
 }
 
-std::optional<JpegFile::PaddedRows> JpegFile::padRows(const std::uint8_t* buffer, int width, int height)
-{
-    if (!buffer || width <= 0 || height <= 0)
-        return std::nullopt;
-    PaddedRows padded;
-    padded.stride = ((width * 24 + 31) / 32) * 4;
-    const std::size_t rowBytes = std::size_t(width) * 3;
-    try {
-        padded.bytes.resize(std::size_t(padded.stride) * height);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(padded.bytes.data() + std::size_t(y) * padded.stride, buffer + y * rowBytes, rowBytes);
-    return padded;
-}
-
 QImage JpegFile::loadImageFile(const std::string& folder, const std::string& fileName)
 {
     if (!endsWithJpg(fileName))
         return {};
-    PixelBuffer image = readJpegFile(findIgnoringCase(folder, fileName));
-    if (image.empty())
+    DecodeState s{};
+    s.layout = Layout::Raster;
+    if (!readFile(findIgnoringCase(folder, fileName), s, prompt_))
         return {};
-    swapRedBlue(image.bytes.data(), image.width, image.height);
-    flipRows(image.bytes.data(), std::size_t(image.width) * 3, image.height);
-    std::optional<PaddedRows> raster = padRows(image.bytes.data(), image.width, image.height);
-    if (!raster)
-        return {};
-    // The raster runs bottom row first: read it upside down into a drawable
-    // image in the painter's fastest format.
-    QImage bottomUp(raster->bytes.data(), image.width, image.height, raster->stride, QImage::Format_BGR888);
-    return bottomUp.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+    return std::move(s.raster);
 }

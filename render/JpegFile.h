@@ -13,8 +13,8 @@
 
 // Reading and writing JPEG files through the classic libjpeg interface,
 // and the conversions between the library's layout (top row first, red,
-// green, blue) and the raster layout used for drawing and the captured
-// picture (bottom row first, blue, green, red, rows padded to 4 bytes).
+// green, blue) and the captured picture's (bottom row first, blue, green,
+// red).
 // A fatal library error makes the operation fail without a message; the
 // first warning of an image is shown titled "JPEG Error" and decoding goes on.
 class JpegFile {
@@ -42,15 +42,10 @@ public:
     // Sets every byte of a pixel to its luminance, reading the first byte as red.
     static bool makeGreyscale(std::uint8_t* buffer, int width, int height);
 
-    struct PaddedRows {
-        std::vector<std::uint8_t> bytes;
-        int stride = 0; // 3 x width rounded up to a multiple of 4
-    };
-    static std::optional<PaddedRows> padRows(const std::uint8_t* buffer, int width, int height);
-
-    // An image of the images folder as a drawable raster. The name is
-    // matched without regard to letter case; only names ending in "jpg"
-    // (any case) are read. Null when the image cannot be had.
+    // An image of the images folder, decoded straight into the format the
+    // painter draws fastest (Format_RGB32). The name is matched without
+    // regard to letter case; only names ending in "jpg" (any case) are
+    // read. Null when the image cannot be had.
     QImage loadImageFile(const std::string& folder, const std::string& fileName);
 
 private:

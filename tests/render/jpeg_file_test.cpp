@@ -241,21 +241,26 @@ TEST(JpegBuffers, MakeGreyscaleWeighsRedGreenBlue)
     EXPECT_FALSE(JpegFile::makeGreyscale(nullptr, 1, 1));
 }
 
-TEST(JpegBuffers, PadRowsRoundsTheStrideUpToFourBytes)
+TEST_F(Jpeg, LoadImageFileGivesTheDecodedPixelsAsAnOpaqueRasterForThePainter)
 {
-    struct Case {
-        int width;
-        int stride;
-    };
-    for (const Case& c : {Case{5, 16}, Case{4, 12}, Case{1, 4}, Case{8, 24}, Case{3, 12}}) {
-        std::vector<std::uint8_t> pixels(std::size_t(c.width) * 2 * 3, 7);
-        std::optional<JpegFile::PaddedRows> padded = JpegFile::padRows(pixels.data(), c.width, 2);
-        ASSERT_TRUE(padded) << c.width;
-        EXPECT_EQ(padded->stride, c.stride) << c.width;
-        EXPECT_EQ(padded->bytes.size(), std::size_t(c.stride) * 2);
-        EXPECT_EQ(padded->bytes[std::size_t(c.stride)], 7); // the second row starts after the filler
+    ensureGuiApp();
+    written("colour.jpg", gradient(37, 21), 90); // odd sizes: no row padding assumed
+    writeGreyJpeg(dir.path() + "grey.jpg", 33, 9);
+    for (const char* name : {"colour.jpg", "grey.jpg"}) {
+        const PixelBuffer decoded = jpeg.readJpegFile(dir.path() + name);
+        const QImage raster = jpeg.loadImageFile(dir.path(), name);
+        ASSERT_EQ(raster.format(), QImage::Format_RGB32) << name;
+        ASSERT_EQ(raster.width(), decoded.width) << name;
+        ASSERT_EQ(raster.height(), decoded.height) << name;
+        for (int y = 0; y < decoded.height; ++y) {
+            // The words as stored: the painter takes the unused byte as is.
+            const QRgb* words = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+            for (int x = 0; x < decoded.width; ++x) {
+                const std::uint8_t* p = decoded.bytes.data() + (std::size_t(y) * decoded.width + x) * 3;
+                ASSERT_EQ(words[x], qRgb(p[0], p[1], p[2])) << name << " at " << x << "," << y;
+            }
+        }
     }
-    EXPECT_FALSE(JpegFile::padRows(nullptr, 5, 2));
 }
 
 TEST_F(Jpeg, LoadImageFileMatchesNamesWithoutRegardToCase)
