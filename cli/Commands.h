@@ -27,6 +27,10 @@ struct CliCommandEntry {
     std::size_t maxOperands = 0;
     std::unique_ptr<CliCommand> (*make)() = nullptr;
     std::string details; // further help text (render's display fields), may be empty
+    // The module (see config/LoadableModule) that runs the command when make
+    // is not given: the commands that draw or sound, whose libraries the
+    // other commands do not load. It gets the whole command line.
+    const char* module = nullptr;
 };
 
 template <typename Command>

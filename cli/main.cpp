@@ -1,100 +1,12 @@
-// koramund-cli: the program's core from the command line.
-#include "cli/CliOutput.h"
-#include "cli/CommandHelp.h"
-#include "cli/Commands.h"
-
-#include <algorithm>
-#include <cstdio>
-
-namespace {
-
-const std::vector<CliCommandEntry>& commands()
-{
-    static const std::vector<CliCommandEntry> all = {
-        keysCommand(),  scalesCommand(), chordsCommand(), instrumentsCommand(),
-        spellCommand(), searchCommand(), playCommand(),   renderCommand(),
-    };
-    return all;
-}
-
-int usageError(const std::string& text)
-{
-    cliError(text);
-    return CliUsage;
-}
-
-// Takes --base-dir DIR from anywhere in the arguments. False with the
-// message when it lacks its folder or comes twice.
-bool takeBaseDir(std::vector<std::string>& args, std::optional<std::string>& baseDir, std::string& error)
-{
-    static const std::string BaseDir = "--base-dir";
-    for (auto it = args.begin(); it != args.end();) {
-        if (*it != BaseDir) {
-            ++it;
-            continue;
-        }
-        if (std::next(it) == args.end() || std::next(it)->empty()) {
-            error = "missing value for " + BaseDir;
-            return false;
-        }
-        if (baseDir) {
-            error = BaseDir + " given twice";
-            return false;
-        }
-        baseDir = *std::next(it);
-        it = args.erase(it, it + 2);
-    }
-    return true;
-}
-
-// Everything is checked before the start-up writes anything: a mistake
-// on the command line leaves every folder as it was.
-int runCommand(const CliCommandEntry& command, std::span<const std::string> words,
-               const std::optional<std::string>& baseDir)
-{
-    std::string error;
-    std::optional<ParsedArguments> args = parseArguments(command.options, words, command.maxOperands, error);
-    if (!args)
-        return usageError(error);
-    if (args->flag("--help")) {
-        std::fputs(commandHelp(command).c_str(), stdout);
-        return CliOk;
-    }
-    std::unique_ptr<CliCommand> run = command.make();
-    if (int status = run->check(*args))
-        return status;
-    CliContext context;
-    if (!context.start(baseDir))
-        return CliFailed;
-    return run->run(context);
-}
-
-int runArguments(std::vector<std::string> args)
-{
-    std::optional<std::string> baseDir;
-    std::string error;
-    if (!takeBaseDir(args, baseDir, error))
-        return usageError(error);
-    if (args.empty()) {
-        std::fputs(generalUsage(commands()).c_str(), stderr);
-        return CliUsage;
-    }
-    if (args.front() == "--help") {
-        std::fputs(generalUsage(commands()).c_str(), stdout);
-        return CliOk;
-    }
-    auto command = std::find_if(commands().begin(), commands().end(),
-                                [&](const CliCommandEntry& entry) { return entry.name == args.front(); });
-    if (command == commands().end())
-        return usageError((args.front().rfind('-', 0) == 0 ? "unknown option: " : "unknown command: ")
-                          + args.front());
-    return runCommand(*command, std::span(args).subspan(1), baseDir);
-}
-
-} // namespace
+// koramund-cli: the program's core from the command line. The commands that
+// draw or sound run in their modules.
+#include "cli/CliMain.h"
 
 int main(int argc, char** argv)
 {
-    guardStandardStreams();
-    return finishOutput(runArguments(std::vector<std::string>(argv + 1, argv + argc)));
+    const CliCommandEntry commands[] = {
+        keysCommand(),  scalesCommand(), chordsCommand(), instrumentsCommand(),
+        spellCommand(), searchCommand(), playCommand(),   renderCommand(),
+    };
+    return cliMain(commands, argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "config/DisplaySettings.h"
+#include "config/LoadableModule.h"
 #include "config/PreferenceSettings.h"
 #include "support/TempDir.h"
 
@@ -45,6 +46,10 @@ struct PrivateProgram {
         fs::create_directories(dir.path() + "bin");
         fs::create_directories(dir.path() + "home");
         fs::copy_file(std::getenv("KORAMUND_CLI"), program);
+        // With the modules where the copy looks for them.
+        const std::string modules = moduleFolderOf(dir.path() + "bin/");
+        fs::create_directories(modules);
+        fs::copy(moduleFolderOf(fs::path(std::getenv("KORAMUND_CLI")).parent_path().string() + "/"), modules);
     }
     CliResult run(const std::vector<std::string>& args) const
     {

@@ -4,14 +4,16 @@
 # COMP_WORDS, the word being completed last. The names come from the
 # program's own listings, so a copy of the program runs with its base folder
 # in the work folder.
-#   completion_test.sh KORAMUND_CLI COMPLETION_FILE WORK_DIR
+# MODULE_FOLDER is where the program's modules are, relative to its folder.
+#   completion_test.sh KORAMUND_CLI COMPLETION_FILE WORK_DIR MODULE_FOLDER
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  cli=$1 completion=$(realpath "$2") work=$3
+  cli=$1 completion=$(realpath "$2") work=$3 modules=$4
   rm -rf "$work"
-  mkdir -p "$work/bin" "$work/files/folder"
+  mkdir -p "$work/bin" "$work/files/folder" "$work/bin/$modules"
   cp "$cli" "$work/bin/koramund-cli"
+  cp "$(dirname "$cli")/$modules"/*.so "$work/bin/$modules/"
   touch "$work/files/board.png" "$work/files/board.jpg" "$work/files/board.svg" "$work/files/notes.txt" \
     "$work/files/page.pdf"
   # A sanitized build's settings pass through.

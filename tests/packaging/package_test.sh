@@ -2,10 +2,12 @@
 # Makes the Debian package from the built tree with CPack (no second build)
 # and checks its name, control fields and file list, that lintian finds no
 # error, that the installed tree's metadata and desktop entry validate, and
-# that man shows both manual pages from it.
-#   package_test.sh BUILD_DIR WORK_DIR VERSION MAINTAINER APP_ID
+# that man shows both manual pages from it. MODULE_DIR is where the modules
+# go under /usr (lib/koramund).
+#   package_test.sh BUILD_DIR WORK_DIR VERSION MAINTAINER APP_ID MODULE_DIR
 set -euo pipefail
-build=$1 work=$2 version=$3 maintainer=$4 app_id=$5
+build=$1 work=$2 version=$3 maintainer=$4 app_id=$5 module_dir=$6
+modules=(koramund-cli-render.so koramund-cli-play.so)
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -40,11 +42,20 @@ for path in \
   ./usr/share/man/man1/koramund.1.gz ./usr/share/man/man1/koramund-cli.1.gz \
   ./usr/share/bash-completion/completions/koramund-cli \
   ./usr/share/koramund/help/index.html ./usr/share/koramund/help/new.htm \
-  ./usr/share/doc/koramund/copyright ./usr/share/doc/koramund/changelog.gz; do
+  ./usr/share/doc/koramund/copyright ./usr/share/doc/koramund/changelog.gz \
+  "${modules[@]/#/./usr/$module_dir/}"; do
   grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done
-# Only what a user needs, all of it under /usr and owned by root.
-unexpected=$(grep -vE '^\./usr/(bin/koramund(-cli)?|share/(applications|icons|metainfo|man|bash-completion|koramund|doc)(/.*)?|share/?)$|^\./usr/$|^\./usr/bin/$' <<<"$files" || true)
+# Only what a user needs, all of it under /usr and owned by root: the
+# modules' folder holds the modules alone, the folders above it nothing else.
+allowed='^\./usr/(bin/koramund(-cli)?|share/(applications|icons|metainfo|man|bash-completion|koramund|doc)(/.*)?|share/?)$|^\./usr/$|^\./usr/bin/$'
+for module in "${modules[@]}"; do
+  allowed+="|^\./usr/$module_dir/${module//./\\.}\$"
+done
+for folder in "$module_dir" "$(dirname "$module_dir")" "$(dirname "$(dirname "$module_dir")")"; do
+  [ "$folder" = . ] || allowed+="|^\./usr/$folder/\$"
+done
+unexpected=$(grep -vE "$allowed" <<<"$files" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 awk '$2 != "root/root" { print "FAIL: owned by " $2 ": " $6; bad = 1 } END { exit bad }' "$work/contents.txt" \
   || failures=$((failures + 1))
