@@ -1,10 +1,10 @@
 #include "sound/FluidEngine.h"
 
-#include "sound/SoundLibraryLogs.h"
+#include "sound/FluidLogs.h"
 
 FluidEngine::FluidEngine()
 {
-    silenceSoundLibraryLogs();
+    silenceFluidLogs();
     settings_.reset(new_fluid_settings());
     if (!settings_)
         return;

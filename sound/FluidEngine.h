@@ -2,6 +2,7 @@
 
 #include "sound/FluidHandles.h"
 #include "sound/MidiMessage.h"
+#include "sound/OfflineSynth.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@
 // sound alike.
 class FluidEngine {
 public:
-    static constexpr int SampleRate = 44100;
+    static constexpr int SampleRate = SynthSampleRate;
 
     FluidEngine();
     FluidEngine(const FluidEngine&) = delete;

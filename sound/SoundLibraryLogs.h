@@ -1,7 +1,7 @@
 #pragma once
 
-// alsa-lib, FluidSynth and FluidSynth's SoundFont loader (through GLib)
-// print their own errors on stderr; the program and koramund-cli keep
-// stderr for their own messages, so all of them are silenced (process-wide,
-// once) before any of these libraries is used.
+// alsa-lib prints its own errors on stderr; the program and koramund-cli
+// keep stderr for their own messages, so they are silenced (process-wide,
+// once) before the ALSA ports or the synthesizer are used. FluidSynth's own
+// are silenced in its module (sound/FluidLogs.h).
 void silenceSoundLibraryLogs();

@@ -1,12 +1,10 @@
 #include "sound/SynthPort.h"
 
 #include "sound/SoundFont.h"
-#include "sound/SoundLibraryLogs.h"
 
 SynthPort::SynthPort(std::optional<std::string> namedSoundFont)
     : namedSoundFont_(std::move(namedSoundFont))
 {
-    silenceSoundLibraryLogs();
 }
 
 SynthPort::~SynthPort()
@@ -25,29 +23,20 @@ bool SynthPort::open(int index)
 {
     close();
     std::optional<std::string> soundFont = findSoundFont(namedSoundFont_);
-    if (index != 0 || !soundFont)
+    const SynthModule* module = index == 0 && soundFont ? synthModule() : nullptr;
+    if (!module)
         return false;
-    auto engine = std::make_unique<FluidEngine>();
-    if (!engine->valid())
-        return false;
-    // The audio output first: on a machine without sound it fails at once,
-    // and the SoundFont is then never loaded.
-    FluidAudioDriver driver(new_fluid_audio_driver(engine->settings(), engine->synth()));
-    if (!driver || !engine->loadSoundFont(*soundFont))
-        return false;
-    engine_ = std::move(engine);
-    driver_ = std::move(driver);
-    return true;
+    synth_ = module->openLive(*soundFont);
+    return synth_ != nullptr;
 }
 
 void SynthPort::send(const MidiMessage& message)
 {
-    if (engine_)
-        engine_->play(message);
+    if (synth_)
+        synth_->play(message);
 }
 
 void SynthPort::close()
 {
-    driver_.reset();
-    engine_.reset();
+    synth_.reset();
 }

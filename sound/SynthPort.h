@@ -1,17 +1,19 @@
 #pragma once
 
-#include "sound/FluidEngine.h"
 #include "sound/MidiPort.h"
+#include "sound/SynthModule.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 // The built-in General MIDI synthesizer: FluidSynth playing through its
-// default audio driver (PipeWire, PulseAudio or ALSA). Listed as one output
-// while a SoundFont can be found; the SoundFont is loaded when the device is
-// opened, and opening fails when the audio output cannot be started.
-// namedSoundFont is the SoundFont the user named, if any (see findSoundFont).
+// default audio driver (PipeWire, PulseAudio or ALSA), from the synthesizer
+// module, which is loaded when the device is first opened. Listed as one
+// output while a SoundFont can be found; the SoundFont is loaded when the
+// device is opened, and opening fails when the audio output cannot be
+// started. namedSoundFont is the SoundFont the user named, if any (see
+// findSoundFont).
 class SynthPort : public MidiPort {
 public:
     static constexpr const char* Name = "Built-in Synthesizer";
@@ -26,6 +28,5 @@ public:
 
 private:
     std::optional<std::string> namedSoundFont_;
-    std::unique_ptr<FluidEngine> engine_;
-    FluidAudioDriver driver_;
+    std::unique_ptr<LiveSynth> synth_;
 };

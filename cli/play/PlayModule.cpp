@@ -7,7 +7,6 @@
 
 #include "config/FileIo.h"
 #include "fretboard/PlayRequest.h"
-#include "sound/FluidEngine.h"
 #include "sound/MidiLog.h"
 #include "sound/NotePlayer.h"
 #include "sound/OfflineClock.h"
@@ -151,7 +150,7 @@ public:
                 cliError("cannot load the SoundFont " + *soundFont_);
                 return CliFailed;
             }
-            if (!writeOut(*wav_, wavFileBytes(*samples, FluidEngine::SampleRate, 2)))
+            if (!writeOut(*wav_, wavFileBytes(*samples, SynthSampleRate, 2)))
                 return CliFailed;
         }
         return openFailed ? CliFailed : CliOk;
