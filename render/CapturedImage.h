@@ -13,7 +13,9 @@
 // header (width, height, one plane, 24 bits, no compression) and rows of
 // 3 x width bytes, bottom row first, each pixel blue, green, red. The board
 // image's width is a multiple of 8, so the rows need no filler. Saving and
-// copying read it; only the next screen paint replaces it.
+// copying read it; only the next screen paint replaces it. It shares the
+// painted picture, and its bitmap rows are made the first time they are
+// asked for, so a paint that is never saved or copied pays for no copy.
 class CapturedImage {
 public:
     static constexpr int HeaderSize = 40;
@@ -22,14 +24,14 @@ public:
     // The picture, top row first (the band above the board).
     explicit CapturedImage(const QImage& picture);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return picture_.width(); }
+    int height() const { return picture_.height(); }
     // Bytes of pixels held; 0 when nothing has been captured.
-    std::size_t sizeBytes() const { return pixels_.size(); }
-    bool empty() const { return pixels_.empty(); }
+    std::size_t sizeBytes() const { return std::size_t(width()) * height() * 3; }
+    bool empty() const { return picture_.isNull(); }
 
     const std::array<std::uint8_t, HeaderSize>& header() const { return header_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
 
     // The same pixels as an image, for the clipboard and for PNG files.
     QImage toImage() const;
@@ -37,8 +39,7 @@ public:
     PixelBuffer toLibraryLayout() const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    QImage picture_; // 32-bit, top row first
     std::array<std::uint8_t, HeaderSize> header_{};
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_; // made by pixels()
 };
