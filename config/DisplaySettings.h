@@ -21,6 +21,8 @@ struct DisplayRecord {
     std::int32_t notesOverFrets = 0;
     std::int32_t noteLabels = 2;       // 1 note names, 2 degree names
     std::int32_t leftHanded = 0;
+
+    bool operator==(const DisplayRecord&) const = default;
 };
 static_assert(sizeof(DisplayRecord) == 48);
 

@@ -89,36 +89,81 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
 
     frame.placement =
         ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount, zoom);
-    const int w = frame.placement.width;
-    const int h = frame.placement.height + frame.placement.bandHeight;
+    loadImages();
     // The picture saved and copied has the board's own pixels; the screen's
     // may hold more of them to a pixel.
-    QImage captured(w, h, QImage::Format_RGB32);
-    if (devicePixelRatio != 1.0) {
-        frame.picture = QImage(qCeil(w * devicePixelRatio), qCeil(h * devicePixelRatio), QImage::Format_RGB32);
-        frame.picture.setDevicePixelRatio(devicePixelRatio);
-    } else {
-        frame.picture = captured;
-    }
-    if (frame.picture.isNull() || captured.isNull())
+    BoardLayout layout;
+    frame.picture = paintPicture(frame.placement, devicePixelRatio, zoom, frame.background, &frame.regions, layout);
+    const QImage captured = devicePixelRatio == 1.0
+        ? frame.picture
+        : paintPicture(frame.placement, 1.0, zoom, frame.background, nullptr, layout);
+    if (frame.picture.isNull() || captured.isNull()) {
+        frame.regions.clear();
         return frame;
-
-    loadImages();
-    frame.layout = paintPicture(frame.picture, frame.placement, zoom, frame.background, &frame.regions);
-    if (devicePixelRatio != 1.0)
-        paintPicture(captured, frame.placement, zoom, frame.background, nullptr);
-    else
-        captured = frame.picture;
+    }
+    frame.layout = layout;
     frame.captured = CapturedImage(captured);
     frame.painted = true;
     return frame;
 }
 
-BoardLayout FretboardRenderer::paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
-                                            const QColor& background, NoteRegionList* regions)
+const FretboardRenderer::DrawnBoard& FretboardRenderer::drawnBoard(const BoardKey& key, const BoardFonts& fonts)
 {
+    DrawnBoard& drawn = drawnBoards_[key.devicePixelRatio == 1.0 ? 0 : 1];
+    if (drawn.key == key && !drawn.picture.isNull())
+        return drawn;
+    const int w = key.boardSize.width();
+    const int h = key.boardSize.height();
+    const int band = key.bandHeight;
+    drawn.key = key;
+    drawn.picture = QImage(qCeil(w * key.devicePixelRatio), qCeil((h + band) * key.devicePixelRatio),
+                           QImage::Format_RGB32);
+    if (drawn.picture.isNull())
+        return drawn;
+    drawn.picture.setDevicePixelRatio(key.devicePixelRatio);
+    // The board image lies below the band's rows of the picture.
+    QPainter painter(&drawn.picture);
+    PaintSurface surface{painter, key.style};
+    surface.zoom = key.zoom;
+    painter.translate(0, band);
+    painter.setFont(fonts.small());
+    drawn.layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
+    painter.end();
+    // A picture has its board's rows turned round after they are drawn.
+    if (key.style.display.leftHanded) {
+        mirrorRows(drawn.picture, band, band + h);
+        drawn.layout.mirror(0, w);
+    }
+    return drawn;
+}
+
+QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
+                                       const QColor& background, NoteRegionList* regions, BoardLayout& layout)
+{
+    const BoardFonts& fonts = fontsAt(zoom);
+    const BoardKey key{QSize(placement.width, placement.height),
+                       devicePixelRatio,
+                       placement.bandHeight,
+                       zoom,
+                       screenStyle(doc_),
+                       doc_.currentInstrument()->stringCount,
+                       doc_.currentInstrument()->stringPairs,
+                       loadedWood_};
+    const DrawnBoard& drawn = drawnBoard(key, fonts);
+    // Painting over the shared board copies it, and the board stays as drawn.
+    QImage picture = drawn.picture;
+    if (picture.isNull())
+        return picture;
     QPainter painter(&picture);
-    return paintLayers(painter, &picture, placement, zoom, background, regions);
+    PaintSurface surface{painter, key.style};
+    surface.zoom = zoom;
+    if (markerSprites_)
+        surface.sprites = &sprites_;
+    layout = drawn.layout;
+    layout.boardOrigin = placement.boardOrigin;
+    painter.translate(0, placement.bandHeight);
+    paintOverBoard(surface, placement, fonts, background, layout, regions, QTransform());
+    return picture;
 }
 
 bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom)
@@ -129,46 +174,40 @@ bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& p
     const QColor background = toQColor(screenStyle(doc_).background);
     painter.save();
     painter.fillRect(0, 0, placement.width, placement.bandHeight + placement.height, background);
-    paintLayers(painter, nullptr, placement, zoom, background, nullptr);
-    painter.restore();
-    return true;
-}
-
-BoardLayout FretboardRenderer::paintLayers(QPainter& painter, QImage* raster, const ScreenPlacement& placement,
-                                           double zoom, const QColor& background, NoteRegionList* regions)
-{
     const int band = placement.bandHeight;
     const int w = placement.width;
-    const int h = placement.height;
     const BoardFonts& fonts = fontsAt(zoom);
-    // The board image lies below the band's rows of the picture.
     PaintSurface surface{painter, screenStyle(doc_)};
     surface.zoom = zoom;
-    surface.drawing = raster == nullptr;
+    surface.drawing = true;
+    // A drawing has no pixels: its board is drawn through a mirror.
     const bool mirrored = surface.style.display.leftHanded != 0;
     const QTransform base = painter.transform();
-    // A picture has its board's rows turned round after they are drawn; a
-    // drawing has no pixels, its board is drawn through a mirror.
-    painter.setTransform((mirrored && !raster ? QTransform(-1, 0, 0, 1, w, band) : QTransform::fromTranslate(0, band))
-                         * base);
+    painter.setTransform((mirrored ? QTransform(-1, 0, 0, 1, w, band) : QTransform::fromTranslate(0, band)) * base);
     painter.setFont(fonts.small());
-    BoardLayout layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
+    BoardLayout layout = drawBoard(surface, {0, 0, w, placement.height}, doc_, images_).layout;
     if (mirrored) {
-        if (raster) {
-            painter.end();
-            mirrorRows(*raster, band, band + h);
-            painter.begin(raster);
-        }
         layout.mirror(0, w);
         painter.setTransform(QTransform::fromTranslate(0, band) * base);
     }
     layout.boardOrigin = placement.boardOrigin;
+    paintOverBoard(surface, placement, fonts, background, layout, nullptr, base);
+    painter.restore();
+    return true;
+}
+
+void FretboardRenderer::paintOverBoard(PaintSurface& surface, const ScreenPlacement& placement,
+                                       const BoardFonts& fonts, const QColor& background, const BoardLayout& layout,
+                                       NoteRegionList* regions, const QTransform& base)
+{
+    QPainter& painter = surface.painter;
+    const int band = placement.bandHeight;
+    const int w = placement.width;
     drawNotes(surface, doc_, layout, fonts, regions);
 
     painter.setTransform(base);
     painter.fillRect(0, 0, w, band, background);
-    drawInfoBand(surface, {0, 0, w - zoomed(5, zoom), band}, doc_, fonts);
-    return layout;
+    drawInfoBand(surface, {0, 0, w - zoomed(5, surface.zoom), band}, doc_, fonts);
 }
 
 bool FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)

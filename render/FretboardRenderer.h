@@ -5,7 +5,14 @@
 #include "render/BoardFonts.h"
 #include "render/BoardImages.h"
 #include "render/JpegFile.h"
+#include "render/MarkerSprites.h"
+#include "render/PaintStyle.h"
+#include "render/PaintSurface.h"
 #include "render/ScreenFrame.h"
+
+#include <QImage>
+#include <QSize>
+#include <QTransform>
 
 #include <functional>
 
@@ -46,25 +53,54 @@ public:
     // the document has nothing to show.
     bool paintPaper(QPainter& painter, int clientWidth);
 
+    // The window's paint copies the markers' circles from sprites drawn
+    // once; without them (the default, the command line's renders) every
+    // circle is drawn where it goes, exact to the byte.
+    void setMarkerSprites(bool on) { markerSprites_ = on; }
+
     // The small font, also the tip window's and the view's.
     const BoardFonts& fonts() const { return fonts_; }
 
 private:
     bool canDraw() const;
-    // The band and the board with its markers, into a picture of the
-    // placement's logical size; the markers' regions go to regions unless
-    // it is null.
-    BoardLayout paintPicture(QImage& picture, const ScreenPlacement& placement, double zoom,
-                             const QColor& background, NoteRegionList* regions);
-    // The band and the board with its markers onto the painter, which
-    // begins at the picture's top left. With a raster picture the painter
-    // is on it, and a left-handed board has its rows mirrored there.
-    BoardLayout paintLayers(QPainter& painter, QImage* raster, const ScreenPlacement& placement, double zoom,
-                            const QColor& background, NoteRegionList* regions);
+    // The band and the board with its markers, a picture of the
+    // placement's logical size at the pixel ratio, or a null image when it
+    // cannot be had; the markers' regions go to regions unless it is null.
+    QImage paintPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
+                        const QColor& background, NoteRegionList* regions, BoardLayout& layout);
+    // The markers over the board drawn at the layout, then the band above
+    // it: the surface's painter is at the board's top left, base at the
+    // picture's.
+    void paintOverBoard(PaintSurface& surface, const ScreenPlacement& placement, const BoardFonts& fonts,
+                        const QColor& background, const BoardLayout& layout, NoteRegionList* regions,
+                        const QTransform& base);
     void loadImages();
     // The screen's fonts at this zoom; made again only when it changes.
     const BoardFonts& fontsAt(double zoom);
     void loadWoodIfChanged();
+
+    // Everything the drawn board (its images stretched, frets, strings,
+    // inlays, the left-handed mirror) follows from; the markers and the
+    // band are drawn over it anew for every picture.
+    struct BoardKey {
+        QSize boardSize; // logical pixels, the band not counted
+        double devicePixelRatio = 0;
+        int bandHeight = 0;
+        double zoom = 0;
+        PaintStyle style;
+        int stringCount = 0;
+        int stringPairs = 0;
+        int wood = -1; // the wood image held
+
+        bool operator==(const BoardKey&) const = default;
+    };
+    struct DrawnBoard {
+        BoardKey key;
+        QImage picture; // the board below the band's rows; the band's rows undefined
+        BoardLayout layout;
+    };
+    // The drawn board for this key, drawn again only when the key changes.
+    const DrawnBoard& drawnBoard(const BoardKey& key, const BoardFonts& fonts);
 
     FretboardDoc& doc_;
     JpegFile jpeg_;
@@ -74,4 +110,9 @@ private:
     double fontsZoom_ = 1.0; // the zoom zoomedFonts_ was made for
     std::function<void(bool)> busy_;
     int loadedWood_ = -1; // the wood type images_ holds
+    // One for the screen's pixel density, one for the captured picture's
+    // when they differ.
+    DrawnBoard drawnBoards_[2];
+    bool markerSprites_ = false;
+    MarkerSprites sprites_;
 };

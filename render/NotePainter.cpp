@@ -4,6 +4,7 @@
 #include "fretboard/NoteMarker.h"
 #include "fretboard/NoteRegionList.h"
 #include "render/BoardFonts.h"
+#include "render/MarkerSprites.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,17 +55,16 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
         drawFretNumbers(surface, layout);
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPen outline(Qt::black, penWidth);
-    // The outline lies inside the marker's square, as the circle the hit
-    // test uses does.
-    const double inset = penWidth / 2.0;
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
     for (const NoteMarker& m : noteMarkers(doc, surface.paper)) {
         const int x = layout.noteX[m.column];
         const int y = layout.stringY[m.string];
         const QRect square(x - r, y - r, 2 * r, 2 * r);
-        p.setPen(outline);
-        p.setBrush(toQColor(m.fill));
-        p.drawEllipse(QRectF(square).adjusted(inset, inset, -inset, -inset));
+        const QColor fill = toQColor(m.fill);
+        if (surface.sprites)
+            p.drawImage(square.topLeft(), surface.sprites->circle(fill, r, penWidth, ratio));
+        else
+            drawMarkerCircle(p, square, fill, penWidth);
         p.setPen(text);
         p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(m.label));
         if (regions) {

@@ -11,6 +11,8 @@ class FretboardDoc;
 struct PaintStyle {
     DisplayRecord display;
     Colour background = 0;
+
+    bool operator==(const PaintStyle&) const = default;
 };
 
 // The window's look: the display settings and the background colour as

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+class MarkerSprites;
+
 // Where the board is being drawn and how it looks: the off-screen board
 // image, or a printer page (any paint device) in the plain paper style.
 struct PaintSurface {
@@ -26,6 +28,9 @@ struct PaintSurface {
     // A drawing that scales (SVG): every marker is drawn as its shape and
     // text, and an image is cut to the part shown before it is stretched.
     bool drawing = false;
+    // The window's paint copies the markers' circles from these; without
+    // them they are drawn where they go.
+    MarkerSprites* sprites = nullptr;
 
     // One pixel on screen, two on paper.
     int penWidth() const { return paper ? std::max(1, static_cast<int>(2 * paperScale + 0.5)) : 1; }

@@ -1,0 +1,126 @@
+// The renderer keeps the drawn board between paints and the window's paint
+// copies the markers' circles from sprites: a kept board must never show a
+// look that has changed, and sprites may only differ from circles drawn in
+// place by a step of rounding at their edges.
+#include "RenderFixture.h"
+
+#include <QPainter>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+struct Change {
+    const char* name;
+    std::function<void(RenderFixture&)> apply;
+};
+
+const Change Changes[] = {
+    {"another wood", [](RenderFixture& f) { f.display().wood = 3; }},
+    {"no wood", [](RenderFixture& f) { f.display().wood = 0; }},
+    {"left handed", [](RenderFixture& f) { f.display().leftHanded = 1; }},
+    {"simple frets", [](RenderFixture& f) { f.display().graphicalFrets = 0; }},
+    {"simple strings", [](RenderFixture& f) { f.display().graphicalStrings = 0; }},
+    {"other inlays", [](RenderFixture& f) { f.display().inlays = 4; }},
+    {"notes over the frets", [](RenderFixture& f) { f.display().notesOverFrets = 1; }},
+    {"simple style", [](RenderFixture& f) { f.data.app.display.applySimpleStyle(); }},
+    {"background colour",
+     [](RenderFixture& f) { f.data.app.colours.setEntry(ColourTable::FretboardBackground, makeColour(0x20, 0x40, 0x60)); }},
+    {"four strings", [](RenderFixture& f) { f.doc.chooseInstrument(*f.data.app.instruments.findByName("Bass Guitar")); }},
+    {"paired strings", [](RenderFixture& f) { f.doc.chooseInstrument(*f.data.app.instruments.findByName("Mandolin")); }},
+    {"another key", [](RenderFixture& f) { f.doc.chooseKey(*f.data.app.keys.findKeyByName("F#")); }},
+};
+
+struct Client {
+    const char* name;
+    int width;
+    int height;
+    double ratio;
+    double zoom;
+};
+
+const Client Clients[] = {
+    {"1000 x 600", 1000, 600, 1.0, 1.0},
+    {"wider", 1100, 600, 1.0, 1.0},
+    {"taller only", 1000, 900, 1.0, 1.0},
+    {"zoomed", 1000, 600, 1.0, 1.5},
+    {"pixel ratio 2", 1000, 600, 2.0, 1.0},
+};
+
+using KeptBoard = RenderFixture;
+
+// The picture of a renderer that has kept nothing yet.
+QImage freshPicture(RenderFixture& f, const Client& c)
+{
+    FretboardRenderer fresh(f.doc, f.prompt, QGuiApplication::font());
+    return fresh.paintScreen(c.width, c.height, c.ratio, c.zoom).picture;
+}
+
+} // namespace
+
+TEST_F(KeptBoard, AChangedLookIsDrawnAsAFreshRendererDrawsIt)
+{
+    for (const Change& change : Changes) {
+        change.apply(*this);
+        const QImage picture = renderer->paintScreen(1000, 600).picture;
+        EXPECT_EQ(picture, freshPicture(*this, Clients[0])) << change.name;
+    }
+}
+
+TEST_F(KeptBoard, AnotherClientIsDrawnAsAFreshRendererDrawsIt)
+{
+    for (const Client& client : Clients) {
+        renderer->paintScreen(1000, 600);
+        const ScreenFrame frame = renderer->paintScreen(client.width, client.height, client.ratio, client.zoom);
+        EXPECT_EQ(frame.picture, freshPicture(*this, client)) << client.name;
+        // The captured picture has a pixel per logical pixel, whatever the screen's.
+        const ScreenFrame plain = renderer->paintScreen(client.width, client.height, 1.0, client.zoom);
+        EXPECT_EQ(frame.captured.pixels(), plain.captured.pixels()) << client.name;
+    }
+}
+
+TEST_F(KeptBoard, SpritesDifferFromCirclesDrawnInPlaceOnlyAtTheMarkersEdges)
+{
+    FretboardRenderer sprites(doc, prompt, QGuiApplication::font());
+    sprites.setMarkerSprites(true);
+    for (int mode : {ModeScales, ModeChords, ModeScaleSearch}) {
+        doc.setMode(mode);
+        if (mode == ModeScaleSearch)
+            doc.toggleNoteSelected(3);
+        for (const Client& client : Clients) {
+            const ScreenFrame exact = renderer->paintScreen(client.width, client.height, client.ratio, client.zoom);
+            const ScreenFrame copied = sprites.paintScreen(client.width, client.height, client.ratio, client.zoom);
+            ASSERT_EQ(copied.regions.size(), exact.regions.size()) << client.name;
+            ASSERT_EQ(copied.picture.size(), exact.picture.size()) << client.name;
+            // The markers' squares in device pixels of the picture.
+            QImage inside(exact.picture.size(), QImage::Format_Grayscale8);
+            inside.fill(0);
+            {
+                QPainter mask(&inside);
+                mask.scale(client.ratio, client.ratio);
+                for (const NoteRegion& r : exact.regions.regions()) {
+                    const int x = r.centre.x - exact.pictureOrigin().x(), y = r.centre.y - exact.pictureOrigin().y();
+                    mask.fillRect(x - r.radius, y - r.radius, 2 * r.radius, 2 * r.radius, Qt::white);
+                }
+            }
+            int differing = 0;
+            for (int y = 0; y < exact.picture.height(); ++y) {
+                for (int x = 0; x < exact.picture.width(); ++x) {
+                    const QRgb a = exact.picture.pixel(x, y), b = copied.picture.pixel(x, y);
+                    if (a == b)
+                        continue;
+                    ++differing;
+                    ASSERT_NE(qGray(inside.pixel(x, y)), 0) << client.name << " at " << x << "," << y;
+                    ASSERT_LE(std::abs(qRed(a) - qRed(b)), 2) << client.name << " at " << x << "," << y;
+                    ASSERT_LE(std::abs(qGreen(a) - qGreen(b)), 2);
+                    ASSERT_LE(std::abs(qBlue(a) - qBlue(b)), 2);
+                }
+            }
+            // A small part of the markers' squares: the circles' insides are alike.
+            const double side = 2 * exact.regions.regions()[0].radius * client.ratio;
+            EXPECT_LT(differing, exact.regions.size() * side * side / 4)
+                << client.name;
+        }
+    }
+}
