@@ -98,7 +98,7 @@ private slots:
     void deletedScaleLeavesNoFreedRecordInThePane();
     void deletedCurrentScaleIsNeverDrawnOrPlayed();
     void deletedCurrentTuningGivesWayToTheNext();
-    void deletedCurrentInstrumentIsNeverPlayed();
+    void deletedCurrentInstrumentIsNeverDrawnOrPlayed();
     void changedInstrumentIsTakenAnew();
     void deviceQuestionOpensPreferences();
     void deviceChosenInPreferencesPlaysTheTuning();
@@ -237,28 +237,37 @@ void CustomiseWindowTest::deletedCurrentTuningGivesWayToTheNext()
     const InstrumentDef& guitar = *f.app.instruments.first();
     QCOMPARE(f.doc.currentTuning(), &guitar.tunings.front());
     const TuningDef& next = *std::next(guitar.tunings.begin());
+    const QStringList standard = drawnMarkers(f);
+    f.doc.chooseTuning(next);
+    const QStringList onNext = drawnMarkers(f);
+    QVERIFY(onNext != standard);
+    f.doc.chooseTuning(guitar.tunings.front());
     runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
         dialog.sheet().setCurrentIndex(1);
         QTest::mouseClick(dialog.tuningPage()->deleteButton(), Qt::LeftButton);
         QCOMPARE(f.doc.currentTuning(), &next);
+        QCOMPARE(drawnMarkers(f), onNext);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(playTuning(f), tuningNotes(next, guitar.stringCount));
 }
 
-void CustomiseWindowTest::deletedCurrentInstrumentIsNeverPlayed()
+void CustomiseWindowTest::deletedCurrentInstrumentIsNeverDrawnOrPlayed()
 {
     UiFixture f;
     f.chooseDevice();
     f.app.preferences.values.warnOnInstrumentDelete = 0;
+    const QStringList onGuitar = drawnMarkers(f);
     const InstrumentDef& bass = *f.app.instruments.next(*f.app.instruments.first());
     f.doc.chooseInstrument(bass);
+    QVERIFY(drawnMarkers(f) != onGuitar);
     const std::string name = bass.name;
     runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
         CustomInstrument& page = *dialog.instrumentPage();
         page.list().chooseRow(1);
         QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
         QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
+        QCOMPARE(drawnMarkers(f), onGuitar);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     const InstrumentDef& guitar = *f.app.instruments.first();
