@@ -44,7 +44,6 @@ public:
     void setModified() { modified_ = true; }
     void clearModified() { modified_ = false; }
     bool isModified() const { return modified_; }
-    bool isLoaded() const { return loaded_; }
 
     void setRecordCount(int count) { recordCount_ = count; }
     int getRecordCount() const { return recordCount_; }

@@ -458,21 +458,6 @@ std::string FretboardDoc::scaleNoteName(PitchClass pitch) const
     return {};
 }
 
-int FretboardDoc::scaleDegree(const KeyDef& root, PitchClass pitch) const
-{
-    if (!scale_)
-        return 0;
-    // Walks the key ring, so it follows list positions like the spelling.
-    const KeyDef* key = &root;
-    for (int i = 0;; ++i) {
-        if (key->pitch == pitch)
-            return i + 1;
-        if (i >= scale_->stepCount || i >= 12)
-            return 0;
-        key = &app_.keys.advanceKey(*key, scale_->steps[i] > 0 ? scale_->steps[i] : 0);
-    }
-}
-
 Colour FretboardDoc::noteColour(PitchClass pitch) const
 {
     if (display().monochromeNotes)

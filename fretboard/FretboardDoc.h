@@ -40,7 +40,6 @@ public:
     const ChordDef* currentChord() const { return chord_; }
     // Set by marking a cell, cleared with the grid.
     bool selectionFlag() const { return selectionFlag_; }
-    bool viewReady() const { return viewReady_; }
     const std::string& modeCaption() const { return modeCaption_; }
     bool freePlay() const { return freePlay_; }
     bool hideUnselected() const { return hideUnselected_; }
@@ -121,7 +120,6 @@ public:
     bool isComplete() const;
     bool isScaleNote(PitchClass pitch) const;
     std::string scaleNoteName(PitchClass pitch) const;
-    int scaleDegree(const KeyDef& root, PitchClass pitch) const;
     Colour noteColour(PitchClass pitch) const;
     int chordDegree(PitchClass pitch) const;
     std::string chordDegreeLabel(PitchClass pitch, int degree) const;

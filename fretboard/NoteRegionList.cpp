@@ -17,12 +17,3 @@ const NoteRegion* NoteRegionList::find(BoardPoint windowPoint, BoardPoint scroll
     return nullptr;
 }
 
-std::vector<const NoteRegion*> NoteRegionList::intersecting(const BoardRect& rect) const
-{
-    std::vector<const NoteRegion*> found;
-    for (const NoteRegion& region : regions_) {
-        if (region.intersects(rect))
-            found.push_back(&region);
-    }
-    return found;
-}

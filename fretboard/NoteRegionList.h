@@ -19,7 +19,6 @@ public:
     const NoteRegion* find(BoardPoint windowPoint, BoardPoint scrollPosition) const;
     // The records whose circles meet a rectangle given in scrollable-area
     // coordinates (a rubber-band selection), in drawing order.
-    std::vector<const NoteRegion*> intersecting(const BoardRect& rect) const;
 
     const std::vector<NoteRegion>& regions() const { return regions_; }
     bool empty() const { return regions_.empty(); }

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<DataFile> set = dataFile(kind);
     set->setConfigFolder(folder());
     put(folder() + set->fileName(), form, data, size);
-    if (!set->load() || !set->isLoaded())
+    if (!set->load())
         std::abort();
     // What the load left on disk (the file, or its default) reads the same.
     if (form != Form::Folder) {

@@ -29,24 +29,6 @@ public:
             records_.erase(it);
     }
 
-    // Swaps the record with the one before it; the first record stays.
-    void moveUp(const Record& record)
-    {
-        auto it = find(record);
-        if (it == records_.end() || it == records_.begin())
-            return;
-        records_.splice(std::prev(it), records_, it);
-    }
-
-    // Swaps the record with the one after it; the last record stays.
-    void moveDown(const Record& record)
-    {
-        auto it = find(record);
-        if (it == records_.end() || std::next(it) == records_.end())
-            return;
-        records_.splice(it, records_, std::next(it));
-    }
-
     // The first record with this name, or none.
     Record* findByName(const std::string& name)
     {

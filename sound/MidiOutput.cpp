@@ -23,8 +23,7 @@ bool MidiOutput::listWithDeviceLock()
     std::vector<std::string> names = port_.outputNames();
     std::lock_guard lock(lock_);
     deviceNames_ = std::move(names);
-    devicesListed_ = !deviceNames_.empty();
-    return devicesListed_;
+    return !deviceNames_.empty();
 }
 
 bool MidiOutput::selectDevice(int choice)
@@ -71,12 +70,6 @@ int MidiOutput::selectedDevice() const
 {
     std::lock_guard lock(lock_);
     return selectedDevice_;
-}
-
-bool MidiOutput::devicesListed() const
-{
-    std::lock_guard lock(lock_);
-    return devicesListed_;
 }
 
 int MidiOutput::deviceCount() const

@@ -45,7 +45,6 @@ public:
     // note tries again and reports).
     bool openDevice();
     int selectedDevice() const;
-    bool devicesListed() const;
     int deviceCount() const;
     // The names of the last listing, in device order ("(None)" is not one).
     std::vector<std::string> deviceNames() const;
@@ -86,7 +85,6 @@ private:
     std::mutex deviceLock_;
     mutable std::mutex lock_;
     bool open_ = false;
-    bool devicesListed_ = false;
     int currentProgram_ = 0;
     std::array<int, ChannelCount> channelProgram_;
     std::vector<std::string> deviceNames_;

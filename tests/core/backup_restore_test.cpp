@@ -94,7 +94,7 @@ TEST(BackupRestore, ACopiedFileThatCannotBeLoadedLeavesItsSetEmptyAndAsksForTheR
     EXPECT_EQ(outcome.reloaded, 0);
     EXPECT_TRUE(outcome.needsRefresh()) << "the scales the window points at are freed";
     EXPECT_EQ(data.app.scales.size(), 0);
-    EXPECT_FALSE(data.app.scales.isLoaded());
+    EXPECT_FALSE(data.app.scales.saveIfModified()) << "not loaded, so not saved over the copy";
     // The data sets after the failing one are untouched.
     EXPECT_EQ(data.app.preferences.values.tuningNoteDelay, 777);
     EXPECT_EQ(data.app.chords.size(), 16);

@@ -378,7 +378,7 @@ TEST(DataFile, EmptyListFileLoadsAsEmpty)
     s.start();
     ASSERT_TRUE(s.started);
     EXPECT_EQ(s.app.chords.size(), 0);
-    EXPECT_TRUE(s.app.chords.isLoaded());
+    EXPECT_TRUE(s.app.chords.saveIfModified()) << "loaded, so it may be saved";
 }
 
 TEST(DataFile, BytesAfterTheLastRecordAreIgnored)
@@ -404,8 +404,8 @@ TEST(DataFile, UnwritableConfigFolderRefusesTheStartNamingScales)
     EXPECT_EQ(s.prompt.messageCount, 1);
     EXPECT_EQ(s.prompt.lastText, "Configuration file error in " + s.dir.path() + "Config/scales.dat");
     EXPECT_EQ(s.prompt.lastIcon, Prompt::Icon::Stop);
-    EXPECT_FALSE(s.app.scales.isLoaded());
-    EXPECT_FALSE(s.app.preferences.isLoaded());
+    EXPECT_FALSE(s.app.scales.saveIfModified()) << "never loaded, so never saved";
+    EXPECT_FALSE(s.app.preferences.saveIfModified());
 }
 
 TEST(DataFile, SaveIfModifiedWritesOnlyLoadedAndChangedSets)

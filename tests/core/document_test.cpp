@@ -157,7 +157,7 @@ TEST(Document, ScalesModeRespellsForAKeyChosenElsewhere)
     EXPECT_EQ(d.doc.scaleNoteName(1), "Bb");
     EXPECT_TRUE(d.doc.isScaleNote(8));
     EXPECT_FALSE(d.doc.isScaleNote(9));
-    EXPECT_EQ(d.doc.scaleDegree(d.key("F"), 7), 7);
+    EXPECT_EQ(d.doc.spelledName(6), "E") << "the seventh degree";
     EXPECT_NE(d.listener.status.find("Key: 'F / E# / Gbb (F-G-A-Bb-C-D-E)'"), std::string::npos);
 }
 

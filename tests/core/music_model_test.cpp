@@ -66,25 +66,9 @@ TEST(ChordLabels, DefaultChords)
     EXPECT_EQ(wide.degreeLabels[2], "") << "no label above 22 semitones";
 }
 
-TEST(RecordList, MovesAndRemovesKeepBothDirections)
+TEST(RecordList, RemovingEveryRecordLeavesNone)
 {
     DefaultData data;
-    ChordsFile& chords = data.app.chords;
-    ChordDef& first = *chords.first();
-    ChordDef& last = chords.records().back();
-    chords.moveUp(first);
-    chords.moveDown(last);
-    EXPECT_EQ(&*chords.first(), &first);
-    EXPECT_EQ(&chords.records().back(), &last);
-
-    ChordDef& second = *chords.next(first);
-    chords.moveUp(second);
-    EXPECT_EQ(chords.first(), &second);
-    EXPECT_EQ(chords.next(second), &first);
-    chords.moveDown(second);
-    EXPECT_EQ(chords.first(), &first);
-    EXPECT_EQ(first.name, "Major") << "references stay valid across moves";
-
     ScalesFile& scales = data.app.scales;
     while (scales.size() > 1)
         scales.remove(*scales.first());

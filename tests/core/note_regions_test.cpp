@@ -1,4 +1,7 @@
+#include "DefaultData.h"
+#include "fretboard/FretboardDoc.h"
 #include "fretboard/NoteRegionList.h"
+#include "fretboard/RubberBandSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +103,16 @@ TEST(NoteRegionList, RubberBandFindsEveryCircleItMeets)
     list.append(marker(100, 50, 0));
     list.append(marker(200, 50, 1));
     list.append(marker(300, 50, 2));
-    std::vector<const NoteRegion*> found = list.intersecting({150, 0, 289, 100});
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0]->column, 1);
-    EXPECT_EQ(found[1]->column, 2);
-    EXPECT_TRUE(list.intersecting({0, 70, 400, 100}).empty());
+    DefaultData data;
+    FretboardDoc doc{data.app};
+    doc.replaceData();
+
+    applyRubberBand(doc, list, {150, 0, 289, 100}, false);
+    EXPECT_TRUE(doc.selectionFlag());
+    EXPECT_EQ(doc.countMarked(), 2);
+    EXPECT_TRUE(doc.isMarked(0, 1));
+    EXPECT_TRUE(doc.isMarked(0, 2));
+    applyRubberBand(doc, list, {0, 70, 400, 100}, false);
+    EXPECT_FALSE(doc.selectionFlag());
+    EXPECT_EQ(doc.countMarked(), 0);
 }

@@ -283,7 +283,8 @@ void ToneEditorsTest::movingKeepsTheEntrySelected()
     CustomiseFixture f;
     f.open(CustomiseKind::Scales);
     CustomScale& page = *f.dialog.scalePage();
-    const std::string first = f.app.scales.first()->name;
+    const ScaleDef* firstRecord = f.app.scales.first();
+    const std::string first = firstRecord->name;
     const std::string second = f.app.scales.next(*f.app.scales.first())->name;
     page.list().chooseRow(0);
     click(page.moveControl()->upButton());
@@ -293,6 +294,7 @@ void ToneEditorsTest::movingKeepsTheEntrySelected()
     click(page.moveControl()->downButton());
     QCOMPARE(f.app.scales.first()->name, second);
     QCOMPARE(f.app.scales.next(*f.app.scales.first())->name, first);
+    QCOMPARE(f.app.scales.next(*f.app.scales.first()), firstRecord); // the document may point at it
     QCOMPARE(page.list().selectedRow(), 1);
     QCOMPARE(page.nameEdit().text(), QString::fromStdString(first));
     QVERIFY(f.dialog.saveButton()->isEnabled());

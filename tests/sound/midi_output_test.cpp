@@ -179,12 +179,10 @@ TEST(MidiOutput, ListsTheDevicesOfItsPort)
 {
     Output o;
     EXPECT_TRUE(o.midi.enumerateDevices());
-    EXPECT_TRUE(o.midi.devicesListed());
     EXPECT_EQ(o.midi.deviceNames(), (std::vector<std::string>{"Synth A", "Synth B", "Synth C"}));
 
     o.port.setNames({});
     EXPECT_FALSE(o.midi.selectDevice(0));
-    EXPECT_FALSE(o.midi.devicesListed());
     EXPECT_EQ(o.midi.deviceCount(), 0);
 }
 
