@@ -411,9 +411,11 @@ std::string FretboardDoc::statusText() const
                       key_->displayName.c_str(), joined.c_str(), scale_->name.c_str());
     }
     if (mode_ == ModeChords && chord_) {
+        // The root as the band and the markers spell it.
+        const std::string root = chordNoteNames()[static_cast<std::size_t>(key_->pitch)];
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
                       instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
-                      key_->firstName().c_str(), chord_->symbol.c_str(), chord_->name.c_str());
+                      root.c_str(), chord_->symbol.c_str(), chord_->name.c_str());
     }
     if (isSearchMode(mode_)) {
         const std::string notes = selectedNotesText();

@@ -91,6 +91,23 @@ TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
     EXPECT_EQ(doc.countMarked(), 0);
 }
 
+TEST(Document, ChordsModeStatusNamesTheRootAsTheBandSpellsIt)
+{
+    const struct {
+        int autoNaming;
+        const char* root;
+    } cases[] = {{1, "Bb"}, {0, "A#"}};
+    for (const auto& c : cases) {
+        Document d;
+        d.app.preferences.values.autoNoteNaming = c.autoNaming;
+        d.doc.setMode(ModeChords);
+        d.doc.chooseKey(d.key("A#"));
+        d.doc.chooseChord(d.chord("7th"));
+        EXPECT_EQ(d.listener.status, std::string("@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'  Chord: '")
+                                         + c.root + " 7 (7th)'");
+    }
+}
+
 TEST(Document, ChordsModeStatusAndDegrees)
 {
     Document d;
