@@ -39,10 +39,10 @@ CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData d
       midi_(midi),
       devices_(devices),
       input_(input),
+      colours_(data.colours),
       dialog_(std::make_unique<CustomiseDialog>(
           CustomiseData{data.instruments, data.scales, data.chords, data.preferences, midi},
-          *this, prompt, &frame)),
-      colours_(std::make_unique<CustomColor>(data.colours, *this, &frame))
+          *this, prompt, &frame))
 {
     QObject::connect(&devices_, &DeviceChoice::ready, &frame_,
                      [this](int choice, bool opened) { deviceReady(choice, opened); });
@@ -55,9 +55,16 @@ void CustomiseLink::open(CustomiseKind kind)
     dialog_->run(kind);
 }
 
+CustomColor& CustomiseLink::colourDialog()
+{
+    if (!colourDialog_)
+        colourDialog_ = std::make_unique<CustomColor>(colours_, *this, &frame_);
+    return *colourDialog_;
+}
+
 void CustomiseLink::openColours()
 {
-    colours_->run();
+    colourDialog().run();
     frame_.update();
 }
 

@@ -31,7 +31,9 @@ public:
     void openColours();
 
     CustomiseDialog& dialog() { return *dialog_; }
-    CustomColor& colourDialog() { return *colours_; }
+    // Made when first asked for: its colour picker is a sixth of the work
+    // of a start.
+    CustomColor& colourDialog();
 
 private:
     void customiseRequest(CustomiseRequest request) override;
@@ -56,8 +58,9 @@ private:
     MidiOutput& midi_;
     DeviceChoice& devices_;
     NoteInput& input_;
+    ColourTable& colours_;
     std::unique_ptr<CustomiseDialog> dialog_;
-    std::unique_ptr<CustomColor> colours_;
+    std::unique_ptr<CustomColor> colourDialog_;
     // What the record being removed was to the document.
     bool removingCurrent_ = false;
     const InstrumentDef* removedTuningOwner_ = nullptr;
