@@ -92,7 +92,7 @@ private slots:
         const std::string proposed = proposedSaveName(f.doc);
         const QString drawingName = QString::fromStdString(proposed.substr(0, proposed.size() - 4)) + ".svg";
         const QDir saved(QString::fromStdString(f.app.folders.savedFolder));
-        const CapturedImage& captured = f.view().capturedImage();
+        const QSize actualSize(f.view().capturedImage().width(), f.view().capturedImage().height());
         struct Case {
             QString typed; // empty: the proposed name, its suffix changed by the filter
             QString written;
@@ -104,10 +104,19 @@ private slots:
             const QString path = saved.filePath(c.written);
             QSvgRenderer drawing(path);
             QVERIFY2(drawing.isValid(), qPrintable(path));
-            QCOMPARE(drawing.viewBox().size(), QSize(captured.width(), captured.height()));
+            QCOMPARE(drawing.viewBox().size(), actualSize);
             QVERIFY(readFileBytes(path.toStdString()).find(">E</text>") != std::string::npos);
         }
         QCOMPARE(saved.entryList(QDir::Files), (QStringList{drawingName, "lesson.svg"}));
+
+        // Zoomed in, the drawing is the zoomed picture.
+        f.run(CmdZoomIn);
+        f.paint();
+        const QSize zoomedSize(f.view().capturedImage().width(), f.view().capturedImage().height());
+        QVERIFY(zoomedSize.width() > actualSize.width());
+        acceptNextSaveDialog(false, CustomSaveDlg::SvgFilter, "zoomed");
+        f.run(CmdFileSave);
+        QCOMPARE(QSvgRenderer(saved.filePath("zoomed.svg")).viewBox().size(), zoomedSize);
 
         // A disk with no room keeps the old drawing and says so.
         const std::string path = saved.filePath("lesson.svg").toStdString();
@@ -120,7 +129,7 @@ private slots:
         }
         QCOMPARE(f.prompt.lastText, "Can't save " + path + ":\nFile too large");
         QVERIFY2(readFileBytes(path) == before, "the old drawing was changed");
-        QCOMPARE(saved.entryList(QDir::Files).size(), 2);
+        QCOMPARE(saved.entryList(QDir::Files).size(), 3);
     }
 
     void copyPutsTheCapturedPixelsOnTheClipboard()
