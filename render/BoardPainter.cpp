@@ -6,6 +6,9 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QRect toQRect(const BoardRect& r)
@@ -103,10 +106,48 @@ private:
     {
         if (display_.graphicalFrets) {
             stretch(s_, g_.nut, images_.nut);
-            stretch(s_, g_.surround, images_.surround);
+            surround();
         } else {
             frame(p_, g_.nut, Qt::black);
         }
+    }
+
+    // The cells, drawn next, cover the surround but for the edge bands
+    // above and below them and the columns between them. A picture
+    // stretches the surround into those parts only, each through a clip of
+    // the whole stretch, so that every pixel is the one the whole gives; a
+    // drawing has it whole (Qt's SVG generator writes no clip paths), as
+    // has a board whose cells show what lies below them.
+    void surround()
+    {
+        const bool cellsCover = display_.wood == 0 ? !s_.paper : !images_.wood.isNull();
+        if (s_.drawing || !cellsCover) {
+            stretch(s_, g_.surround, images_.surround);
+            return;
+        }
+        for (const BoardRect& part : uncoveredSurround()) {
+            if (part.isEmpty())
+                continue;
+            p_.save();
+            p_.setClipRect(toQRect(part));
+            stretch(s_, g_.surround, images_.surround);
+            p_.restore();
+        }
+    }
+
+    std::vector<BoardRect> uncoveredSurround() const
+    {
+        const BoardRect& s = g_.surround;
+        std::vector<BoardRect> parts = {{s.left, s.top, s.right, g_.fretAreaTop},
+                                        {s.left, g_.fretAreaBottom, s.right, s.bottom}};
+        int left = s.left;
+        for (int f = 0; f <= 12; ++f) {
+            const BoardRect& c = f < 12 ? g_.cells[f] : g_.lastStrip;
+            parts.push_back({left, g_.fretAreaTop, std::min(c.left, s.right), g_.fretAreaBottom});
+            left = std::max(left, c.right);
+        }
+        parts.push_back({left, g_.fretAreaTop, s.right, g_.fretAreaBottom});
+        return parts;
     }
 
     void wire(int f)

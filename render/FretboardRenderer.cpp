@@ -107,14 +107,12 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     return frame;
 }
 
-const FretboardRenderer::DrawnBoard& FretboardRenderer::drawnBoard(const BoardKey& key, const BoardFonts& fonts)
+FretboardRenderer::DrawnBoard FretboardRenderer::drawBoardPicture(const BoardKey& key, const BoardFonts& fonts)
 {
-    DrawnBoard& drawn = drawnBoards_[key.devicePixelRatio == 1.0 ? 0 : 1];
-    if (drawn.key == key && !drawn.picture.isNull())
-        return drawn;
     const int w = key.boardSize.width();
     const int h = key.boardSize.height();
     const int band = key.bandHeight;
+    DrawnBoard drawn;
     drawn.key = key;
     drawn.picture = QImage(qCeil(w * key.devicePixelRatio), qCeil((h + band) * key.devicePixelRatio),
                            QImage::Format_RGB32);
@@ -149,9 +147,28 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
                        doc_.currentInstrument()->stringCount,
                        doc_.currentInstrument()->stringPairs,
                        loadedWood_};
-    const DrawnBoard& drawn = drawnBoard(key, fonts);
-    // Painting over the shared board copies it, and the board stays as drawn.
-    QImage picture = drawn.picture;
+    const int slot = devicePixelRatio == 1.0 ? 0 : 1;
+    DrawnBoard& kept = keptBoards_[slot];
+    QImage picture;
+    if (kept.key == key && !kept.picture.isNull()) {
+        // Painting over the shared board copies it, and the board stays as drawn.
+        picture = kept.picture;
+        layout = kept.layout;
+    } else {
+        DrawnBoard drawn = drawBoardPicture(key, fonts);
+        layout = drawn.layout;
+        // While the window is being resized no size comes twice: the board
+        // is kept (and copied for every picture) from the second picture
+        // for the same key on.
+        if (lastBoardKey_[slot] == key) {
+            kept = std::move(drawn);
+            picture = kept.picture;
+        } else {
+            kept = DrawnBoard();
+            picture = std::move(drawn.picture);
+        }
+        lastBoardKey_[slot] = key;
+    }
     if (picture.isNull())
         return picture;
     QPainter painter(&picture);
@@ -159,7 +176,6 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
     surface.zoom = zoom;
     if (markerSprites_)
         surface.sprites = &sprites_;
-    layout = drawn.layout;
     layout.boardOrigin = placement.boardOrigin;
     painter.translate(0, placement.bandHeight);
     paintOverBoard(surface, placement, fonts, background, layout, regions, QTransform());

@@ -99,8 +99,8 @@ private:
         QImage picture; // the board below the band's rows; the band's rows undefined
         BoardLayout layout;
     };
-    // The drawn board for this key, drawn again only when the key changes.
-    const DrawnBoard& drawnBoard(const BoardKey& key, const BoardFonts& fonts);
+    // The board for this key drawn into a new picture.
+    DrawnBoard drawBoardPicture(const BoardKey& key, const BoardFonts& fonts);
 
     FretboardDoc& doc_;
     JpegFile jpeg_;
@@ -112,7 +112,8 @@ private:
     int loadedWood_ = -1; // the wood type images_ holds
     // One for the screen's pixel density, one for the captured picture's
     // when they differ.
-    DrawnBoard drawnBoards_[2];
+    DrawnBoard keptBoards_[2];
+    BoardKey lastBoardKey_[2]; // the key of the last picture in each
     bool markerSprites_ = false;
     MarkerSprites sprites_;
 };

@@ -63,20 +63,27 @@ TEST_F(KeptBoard, AChangedLookIsDrawnAsAFreshRendererDrawsIt)
 {
     for (const Change& change : Changes) {
         change.apply(*this);
-        const QImage picture = renderer->paintScreen(1000, 600).picture;
-        EXPECT_EQ(picture, freshPicture(*this, Clients[0])) << change.name;
+        const QImage fresh = freshPicture(*this, Clients[0]);
+        // The board is drawn anew, then drawn and kept, then copied.
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_EQ(renderer->paintScreen(1000, 600).picture, fresh) << change.name << ", paint " << paint;
     }
 }
 
 TEST_F(KeptBoard, AnotherClientIsDrawnAsAFreshRendererDrawsIt)
 {
     for (const Client& client : Clients) {
-        renderer->paintScreen(1000, 600);
-        const ScreenFrame frame = renderer->paintScreen(client.width, client.height, client.ratio, client.zoom);
-        EXPECT_EQ(frame.picture, freshPicture(*this, client)) << client.name;
-        // The captured picture has a pixel per logical pixel, whatever the screen's.
-        const ScreenFrame plain = renderer->paintScreen(client.width, client.height, 1.0, client.zoom);
-        EXPECT_EQ(frame.captured.pixels(), plain.captured.pixels()) << client.name;
+        for (int paint = 0; paint < 3; ++paint)
+            renderer->paintScreen(1000, 600);
+        const QImage fresh = freshPicture(*this, client);
+        for (int paint = 0; paint < 3; ++paint) {
+            const ScreenFrame frame = renderer->paintScreen(client.width, client.height, client.ratio, client.zoom);
+            EXPECT_EQ(frame.picture, fresh) << client.name << ", paint " << paint;
+            // The captured picture has a pixel per logical pixel, whatever the screen's.
+            FretboardRenderer plain(doc, prompt, QGuiApplication::font());
+            EXPECT_EQ(frame.captured.pixels(), plain.paintScreen(client.width, client.height, 1.0, client.zoom).captured.pixels())
+                << client.name;
+        }
     }
 }
 
