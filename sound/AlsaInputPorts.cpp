@@ -1,96 +1,34 @@
 #include "sound/AlsaInputPorts.h"
 
-#include "sound/AlsaSequencer.h"
-#include "sound/SoundLibraryLogs.h"
+#include "sound/MidiPortsModule.h"
 
-#include <algorithm>
-
-namespace {
-
-using alsaSequencer::makeClient;
-
-// RtMidi names a port "client:port client-number:port-number".
-bool isOwnPort(const std::string& name)
+MidiInPort* AlsaInputPorts::ports()
 {
-    return name.rfind(std::string(alsaSequencer::ClientName) + ":", 0) == 0;
-}
-
-std::vector<std::string> inputsOf(RtMidiIn& client)
-{
-    std::vector<std::string> names = alsaSequencer::portNames(client);
-    std::erase_if(names, isOwnPort);
-    return names;
-}
-
-} // namespace
-
-AlsaInputPorts::AlsaInputPorts()
-{
-    silenceSoundLibraryLogs();
-}
-
-AlsaInputPorts::~AlsaInputPorts()
-{
-    close();
+    if (!ports_)
+        if (const MidiPortsModule* module = midiPortsModule())
+            ports_ = module->makeInputs();
+    return ports_.get();
 }
 
 std::vector<std::string> AlsaInputPorts::inputNames()
 {
-    std::unique_ptr<RtMidiIn> client = makeClient<RtMidiIn>();
-    return client ? inputsOf(*client) : std::vector<std::string>{};
+    MidiInPort* ports = this->ports();
+    return ports ? ports->inputNames() : std::vector<std::string>{};
 }
 
 bool AlsaInputPorts::open(const std::string& name, Receiver receive)
 {
-    close();
-    std::unique_ptr<RtMidiIn> client = makeClient<RtMidiIn>();
-    std::unique_ptr<RtMidiIn> lister = makeClient<RtMidiIn>();
-    if (!client || !lister || isOwnPort(name))
-        return false;
-    const std::vector<std::string> names = alsaSequencer::portNames(*client);
-    auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end())
-        return false;
-    // The receiver is in place before the port delivers anything.
-    receive_ = std::move(receive);
-    client->setCallback(&AlsaInputPorts::deliver, this);
-    client->openPort(static_cast<unsigned>(found - names.begin()), alsaSequencer::ClientName);
-    if (!client->isPortOpen()) {
-        receive_ = {};
-        return false;
-    }
-    in_ = std::move(client);
-    lister_ = std::move(lister);
-    name_ = name;
-    return true;
+    MidiInPort* ports = this->ports();
+    return ports && ports->open(name, std::move(receive));
 }
 
 bool AlsaInputPorts::connected()
 {
-    if (!in_)
-        return false;
-    const std::vector<std::string> names = alsaSequencer::portNames(*lister_);
-    return std::find(names.begin(), names.end(), name_) != names.end();
+    return ports_ && ports_->connected();
 }
 
 void AlsaInputPorts::close()
 {
-    // Closing the port ends and joins RtMidi's thread.
-    in_.reset();
-    lister_.reset();
-    receive_ = {};
-    name_.clear();
-}
-
-void AlsaInputPorts::deliver(double, std::vector<unsigned char>* bytes, void* self)
-{
-    // Only short messages: RtMidi leaves system exclusive, timing and
-    // active sensing out by default.
-    if (!bytes || bytes->empty() || bytes->size() > 3)
-        return;
-    MidiMessage message;
-    message.status = (*bytes)[0];
-    message.data1 = bytes->size() > 1 ? (*bytes)[1] : 0;
-    message.data2 = bytes->size() > 2 ? (*bytes)[2] : 0;
-    static_cast<AlsaInputPorts*>(self)->receive_(message);
+    if (ports_)
+        ports_->close();
 }

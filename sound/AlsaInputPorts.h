@@ -4,29 +4,18 @@
 
 #include <memory>
 
-class RtMidiIn;
-
-// The ALSA sequencer's input ports through RtMidi, known by their port
-// names; RtMidi hands their messages over on a thread of its own. The
-// program's own ports are not listed: reading back what it sends would
-// echo every note for ever. Without a sequencer (as on CI) it lists nothing.
+// The ALSA sequencer's input ports (SequencerInputs, from the MIDI module,
+// which is loaded when they are first listed or opened). Without the module
+// or a sequencer it lists nothing.
 class AlsaInputPorts : public MidiInPort {
 public:
-    AlsaInputPorts();
-    ~AlsaInputPorts() override;
-
     std::vector<std::string> inputNames() override;
     bool open(const std::string& name, Receiver receive) override;
     bool connected() override;
     void close() override;
 
 private:
-    static void deliver(double seconds, std::vector<unsigned char>* bytes, void* self);
+    MidiInPort* ports();
 
-    std::unique_ptr<RtMidiIn> in_;
-    // A second client that only lists the ports, so that asking whether
-    // the input is still there never shares a handle with RtMidi's thread.
-    std::unique_ptr<RtMidiIn> lister_;
-    std::string name_;
-    Receiver receive_;
+    std::unique_ptr<MidiInPort> ports_;
 };

@@ -1,55 +1,35 @@
 #include "sound/AlsaPorts.h"
 
-#include "sound/AlsaSequencer.h"
-#include "sound/SoundLibraryLogs.h"
+#include "sound/MidiPortsModule.h"
 
-using alsaSequencer::makeClient;
-using alsaSequencer::portNames;
-
-AlsaPorts::AlsaPorts()
+MidiPort* AlsaPorts::ports()
 {
-    silenceSoundLibraryLogs();
+    if (!ports_)
+        if (const MidiPortsModule* module = midiPortsModule())
+            ports_ = module->makeOutputs();
+    return ports_.get();
 }
-
-AlsaPorts::~AlsaPorts() = default;
 
 std::vector<std::string> AlsaPorts::outputNames()
 {
-    std::unique_ptr<RtMidiOut> client = makeClient<RtMidiOut>();
-    listed_ = client ? portNames(*client) : std::vector<std::string>{};
-    return listed_;
+    MidiPort* ports = this->ports();
+    return ports ? ports->outputNames() : std::vector<std::string>{};
 }
 
 bool AlsaPorts::open(int index)
 {
-    close();
-    if (index < 0 || index >= static_cast<int>(listed_.size()))
-        return false;
-    std::unique_ptr<RtMidiOut> client = makeClient<RtMidiOut>();
-    if (!client)
-        return false;
-    std::vector<std::string> names = portNames(*client);
-    for (unsigned i = 0; i < names.size(); ++i) {
-        if (names[i] != listed_[static_cast<std::size_t>(index)])
-            continue;
-        client->openPort(i, alsaSequencer::ClientName);
-        if (!client->isPortOpen())
-            return false;
-        out_ = std::move(client);
-        return true;
-    }
-    return false;
+    MidiPort* ports = this->ports();
+    return ports && ports->open(index);
 }
 
 void AlsaPorts::send(const MidiMessage& message)
 {
-    if (!out_)
-        return;
-    const unsigned char bytes[3] = {message.status, message.data1, message.data2};
-    out_->sendMessage(bytes, static_cast<std::size_t>(message.byteCount()));
+    if (ports_)
+        ports_->send(message);
 }
 
 void AlsaPorts::close()
 {
-    out_.reset();
+    if (ports_)
+        ports_->close();
 }

@@ -4,23 +4,18 @@
 
 #include <memory>
 
-class RtMidiOut;
-
-// The ALSA sequencer's output ports through RtMidi, known by their port
-// names. Without a sequencer (no sound hardware, as on CI) it lists nothing.
+// The ALSA sequencer's output ports (SequencerOutputs, from the MIDI module,
+// which is loaded when they are first listed or opened). Without the module
+// or a sequencer it lists nothing.
 class AlsaPorts : public MidiPort {
 public:
-    AlsaPorts();
-    ~AlsaPorts() override;
-
     std::vector<std::string> outputNames() override;
-    // Opens the port of that name in the last listing; ports may have come
-    // or gone since, so it is looked up again by name.
     bool open(int index) override;
     void send(const MidiMessage& message) override;
     void close() override;
 
 private:
-    std::vector<std::string> listed_;
-    std::unique_ptr<RtMidiOut> out_;
+    MidiPort* ports();
+
+    std::unique_ptr<MidiPort> ports_;
 };

@@ -1,10 +1,13 @@
 #include "sound/FluidLogs.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 #include <glib.h>
 #include <mutex>
 
 namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void ignoreGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
@@ -14,6 +17,7 @@ void silenceFluidLogs()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        snd_lib_error_set_handler(ignoreAlsaError);
         // A damaged SoundFont would make libinstpatch print GLib messages
         // ("CRITICAL **: ...").
         g_log_set_default_handler(ignoreGlibMessage, nullptr);

@@ -7,7 +7,7 @@
 #   package_test.sh BUILD_DIR WORK_DIR VERSION MAINTAINER APP_ID MODULE_DIR
 set -euo pipefail
 build=$1 work=$2 version=$3 maintainer=$4 app_id=$5 module_dir=$6
-modules=(koramund-cli-render.so koramund-cli-play.so koramund-synth.so)
+modules=(koramund-cli-render.so koramund-cli-play.so koramund-synth.so koramund-midi.so)
 
 rm -rf "$work"
 mkdir -p "$work"

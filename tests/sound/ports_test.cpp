@@ -6,7 +6,7 @@
 #include "sound/MidiLog.h"
 #include "sound/MidiOutput.h"
 #include "sound/SoundFont.h"
-#include "sound/SoundLibraryLogs.h"
+#include "sound/SequencerLogs.h"
 #include "sound/SystemPorts.h"
 
 #include <alsa/asoundlib.h>
@@ -19,7 +19,7 @@ namespace {
 // without the code under test.
 bool audioOutputStarts()
 {
-    silenceSoundLibraryLogs();
+    silenceSequencerLogs();
     FluidEngine engine;
     FluidAudioDriver driver(new_fluid_audio_driver(engine.settings(), engine.synth()));
     return driver != nullptr;
@@ -27,7 +27,7 @@ bool audioOutputStarts()
 
 bool sequencerOpens()
 {
-    silenceSoundLibraryLogs();
+    silenceSequencerLogs();
     snd_seq_t* sequencer = nullptr;
     if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0)
         return false;

@@ -1,4 +1,4 @@
-#include "sound/AlsaSequencer.h"
+#include "sound/SequencerClient.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,4 +1,4 @@
-#include "sound/SoundLibraryLogs.h"
+#include "sound/SequencerLogs.h"
 
 #include <alsa/asoundlib.h>
 #include <mutex>
@@ -9,7 +9,7 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
-void silenceSoundLibraryLogs()
+void silenceSequencerLogs()
 {
     static std::once_flag once;
     std::call_once(once, [] { snd_lib_error_set_handler(ignoreAlsaError); });
