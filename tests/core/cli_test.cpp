@@ -103,3 +103,40 @@ TEST(Cli, StartupFailureExitsWithStatus1)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "koramund-cli: Configuration file error in " + dir.path() + "Config/scales.dat\n");
 }
+
+// The commands that draw nothing start without Qt and the sound libraries;
+// drawing loads its module, and the module's libraries, only then.
+TEST(Cli, OnlyTheDrawingAndSoundingCommandsLoadTheirLibraries)
+{
+    TempDir dir;
+    const auto loaded = [&](const std::vector<std::string>& args) {
+        return runCliWith({dir.path(), "", "env LD_DEBUG=libs"}, args).err;
+    };
+    const char* heavy[] = {"libQt6", "libfluidsynth", "librtmidi", "libasound", "koramund-cli-"};
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"keys"}, {"instruments"}, {"spell", "--key", "C", "--scale", "Major"},
+             {"search", "--chords", "--notes", "C,E,G"}, {"--help"}}) {
+        const std::string log = loaded(args);
+        EXPECT_NE(log.find("calling init"), std::string::npos) << args.front();
+        for (const char* library : heavy)
+            EXPECT_EQ(log.find(library), std::string::npos) << args.front() << " loads " << library;
+    }
+    const std::string render = loaded({"render", "-o", dir.path() + "board.png"});
+    EXPECT_NE(render.find("koramund-cli-render.so"), std::string::npos);
+    EXPECT_NE(render.find("libQt6Gui"), std::string::npos);
+    EXPECT_EQ(render.find("libfluidsynth"), std::string::npos);
+}
+
+TEST(Cli, AMissingCommandModuleIsReportedWithStatus1)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() + "bin");
+    const std::string program = dir.path() + "bin/koramund-cli";
+    std::filesystem::copy_file(std::getenv("KORAMUND_CLI"), program);
+    CliResult r = runCliWith({dir.path() + "base", program}, {"render", "-o", dir.path() + "board.png"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("koramund-cli: cannot load koramund-cli-render: ", 0), 0u) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "board.png"));
+    EXPECT_EQ(runCliWith({dir.path() + "base", program}, {"keys"}).status, 0); // the others run without it
+}
