@@ -46,17 +46,6 @@ const KeyDef* KeySet::findKey(PitchClass pitch) const
     return const_cast<KeySet*>(this)->findKey(pitch);
 }
 
-KeyDef* KeySet::findKeyByName(const std::string& name)
-{
-    for (KeyDef& key : records_) {
-        for (const std::string& written : key.names) {
-            if (written == name)
-                return &key;
-        }
-    }
-    return nullptr;
-}
-
 std::string KeySet::keyName(PitchClass pitch) const
 {
     const KeyDef* key = findKey(pitch);

@@ -13,7 +13,5 @@ public:
     const KeyDef& advanceKey(const KeyDef& key, int semitones) const;
     KeyDef* findKey(PitchClass pitch);
     const KeyDef* findKey(PitchClass pitch) const;
-    // Finds a key by any of its written names ("Bb", "A#", "Cbb").
-    KeyDef* findKeyByName(const std::string& name);
     std::string keyName(PitchClass pitch) const;
 };

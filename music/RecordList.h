@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <list>
-#include <string>
 
 // An ordered list of records whose references stay valid until the record
 // is removed; the order is the order of the file and of every list shown.
@@ -27,23 +26,6 @@ public:
         auto it = find(record);
         if (it != records_.end())
             records_.erase(it);
-    }
-
-    // The first record with this name, or none.
-    Record* findByName(const std::string& name)
-    {
-        for (Record& record : records_) {
-            if (record.name == name)
-                return &record;
-        }
-        return nullptr;
-    }
-
-    // The record after this one, or none.
-    Record* next(const Record& record)
-    {
-        auto it = find(record);
-        return it == records_.end() || std::next(it) == records_.end() ? nullptr : &*std::next(it);
     }
 
 protected:

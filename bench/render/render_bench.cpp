@@ -22,6 +22,7 @@
 #include "render/BoardFonts.h"
 #include "render/BoardImages.h"
 #include "render/FretboardRenderer.h"
+#include "support/NamedRecords.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -85,7 +86,7 @@ struct Board {
     {
         doc.setMode(mode);
         if (isSearchMode(mode))
-            doc.selectNote(app.keys.findKeyByName("C")->pitch);
+            doc.selectNote(findKeyByName(app.keys, "C")->pitch);
     }
 };
 

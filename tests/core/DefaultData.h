@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/FretboardApp.h"
+#include "support/NamedRecords.h"
 #include "support/TempDir.h"
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ struct DefaultData {
             throw std::runtime_error("the built-in data did not start in " + dir.path() + ": " + prompt.lastText);
     }
 
-    KeyDef& key(const char* name) { return *app.keys.findKeyByName(name); }
-    ScaleDef& scale(const char* name) { return *app.scales.findByName(name); }
-    ChordDef& chord(const char* name) { return *app.chords.findByName(name); }
+    KeyDef& key(const char* name) { return *findKeyByName(app.keys, name); }
+    ScaleDef& scale(const char* name) { return *findByName(app.scales, name); }
+    ChordDef& chord(const char* name) { return *findByName(app.chords, name); }
 };

@@ -2,6 +2,7 @@
 #include "config/EmbeddedResources.h"
 #include "config/FretboardApp.h"
 #include "config/ResourceFile.h"
+#include "support/NamedRecords.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -291,7 +292,7 @@ TEST(DataFile, AUsersFileIsReadAsItIsWhateverTheDefaults)
     EXPECT_EQ(pentatonic.name, "Pentatonic Major");
     EXPECT_EQ(pentatonic.steps[3], 3);
     EXPECT_EQ(pentatonic.steps[4], 2);
-    EXPECT_NE(s.app.scales.findByName("Aeolin (Mode)"), nullptr);
+    EXPECT_NE(findByName(s.app.scales, "Aeolin (Mode)"), nullptr);
     EXPECT_EQ(readFileBytes(s.config("scales.dat")), old);
 }
 

@@ -1,5 +1,6 @@
 #include "DefaultData.h"
 #include "fretboard/FretboardDoc.h"
+#include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST(Document, EachIntentTellsItsChangesOnce)
 {
     using C = DocumentChange;
     const std::vector<Intent> intents = {
-        {"instrument", [](Document& d) { d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin")); },
+        {"instrument", [](Document& d) { d.doc.chooseInstrument(*findByName(d.app.instruments, "Mandolin")); },
          C::Instrument | C::Tuning | C::Marks | C::Described, C::Key | C::Spelling, 0},
         {"tuning", [](Document& d) { d.doc.chooseTuning(*d.app.instruments.first()->findTuning("Open G")); },
          C::Instrument | C::Tuning | C::Marks | C::Described, C::Spelling, -1},
@@ -279,7 +280,7 @@ TEST(Document, EachIntentTellsItsChangesOnce)
 TEST(Document, ChoicesBringTheirRecordsAndClearTheMarks)
 {
     Document d;
-    InstrumentDef& mandolin = *d.app.instruments.findByName("Mandolin");
+    InstrumentDef& mandolin = *findByName(d.app.instruments, "Mandolin");
     d.doc.markCell(0, 3);
     d.doc.chooseInstrument(mandolin);
     EXPECT_EQ(d.doc.currentTuning(), &mandolin.tunings.front()) << "its own first tuning";
@@ -317,7 +318,7 @@ TEST(Document, KeyAndScaleAreSpelledOnlyInScalesMode)
 TEST(Document, ReplacedDataDropsTheOldRecordsAtOnce)
 {
     Document d;
-    d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin"));
+    d.doc.chooseInstrument(*findByName(d.app.instruments, "Mandolin"));
     d.doc.chooseKey(d.key("E"));
     d.doc.chooseScale(d.scale("Minor"));
     d.doc.chooseChord(d.chord("7th"));
@@ -345,7 +346,7 @@ TEST(Document, RestoredBackupStopsThePlayerBeforeTheReloadAndReplacesEveryList)
 {
     Document d;
     ASSERT_TRUE(backupConfiguration(d.app, d.prompt));
-    d.doc.chooseInstrument(*d.app.instruments.findByName("Mandolin"));
+    d.doc.chooseInstrument(*findByName(d.app.instruments, "Mandolin"));
     d.doc.chooseChord(d.chord("7th"));
     d.listener.forget();
 

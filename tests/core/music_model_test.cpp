@@ -1,5 +1,6 @@
 #include "DefaultData.h"
 #include "music/Degree.h"
+#include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(RecordList, RemovingEveryRecordLeavesNone)
 TEST(Instruments, DefaultsReadAsDescribed)
 {
     DefaultData data;
-    InstrumentDef& mandolin = *data.app.instruments.findByName("Mandolin");
+    InstrumentDef& mandolin = *findByName(data.app.instruments, "Mandolin");
     EXPECT_EQ(mandolin.stringPairs, 1);
     ASSERT_EQ(mandolin.tunings.size(), 1u);
     const TuningDef& tuning = mandolin.tunings.front();
@@ -106,7 +107,7 @@ TEST(Instruments, BuiltInOpenTuningsSoundTheirChords)
         {"Open E", {64, 59, 56, 52, 47, 40}},
     };
     DefaultData data;
-    InstrumentDef& guitar = *data.app.instruments.findByName("Guitar");
+    InstrumentDef& guitar = *findByName(data.app.instruments, "Guitar");
     for (const Case& c : cases) {
         const TuningDef& tuning = *guitar.findTuning(c.tuning);
         for (int s = 0; s < 6; ++s)
@@ -130,7 +131,7 @@ TEST(Scales, BuiltInScalesAreNamedAndStepped)
     ASSERT_EQ(pentatonic.stepCount, 5);
     EXPECT_EQ((std::vector<int>(pentatonic.steps.begin(), pentatonic.steps.begin() + 5)),
               (std::vector<int>{2, 2, 3, 2, 3}));
-    EXPECT_NE(data.app.scales.findByName("Aeolian (Mode)"), nullptr);
+    EXPECT_NE(findByName(data.app.scales, "Aeolian (Mode)"), nullptr);
     for (const ScaleDef& scale : data.app.scales.records()) {
         int sum = 0;
         for (int i = 0; i < scale.stepCount; ++i)
@@ -171,5 +172,5 @@ TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
         }
         ++a;
     }
-    EXPECT_TRUE(again.findByName("Lyre")->tunings.empty());
+    EXPECT_TRUE(findByName(again, "Lyre")->tunings.empty());
 }

@@ -2,6 +2,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/InfoBandText.h"
 #include "fretboard/NoteMarker.h"
+#include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST(InfoBandText, AutoNamingSpellsTheKeyScaleAndChordLines)
 TEST(InfoBandText, PairedStringsShowTheCourses)
 {
     Board b;
-    b.doc.chooseInstrument(*b.app.instruments.findByName("Mandolin"));
+    b.doc.chooseInstrument(*findByName(b.app.instruments, "Mandolin"));
     EXPECT_EQ(infoBandLines(b.doc).at(0), "Instrument : Mandolin (4x2 String)");
     EXPECT_EQ(infoBandLines(b.doc).at(1), "Tuning : Standard (G-D-A-E)");
 }

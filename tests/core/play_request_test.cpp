@@ -1,6 +1,7 @@
 #include "core/DefaultData.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
+#include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +170,8 @@ TEST(PlayRequest, SettingsComeFromTheInstrumentAndThePreferences)
     r.app.preferences.values.velocity = 90;
     r.app.preferences.values.noteDuration = 700;
     EXPECT_EQ(playSettings(r.doc), (PlaySettings{25, false, 90, 700})); // Acoustic Guitar (steel)
-    r.doc.chooseInstrument(*r.app.instruments.findByName("Bass Guitar"));
+    r.doc.chooseInstrument(*findByName(r.app.instruments, "Bass Guitar"));
     EXPECT_EQ(playSettings(r.doc), (PlaySettings{33, false, 90, 700})); // Electric Bass (finger)
-    r.doc.chooseInstrument(*r.app.instruments.findByName("Mandolin"));
+    r.doc.chooseInstrument(*findByName(r.app.instruments, "Mandolin"));
     EXPECT_EQ(playSettings(r.doc), (PlaySettings{25, true, 90, 700})); // paired strings
 }

@@ -5,6 +5,7 @@
 #include "search/ChordSearch.h"
 #include "search/ScaleSearch.h"
 #include "support/MadeUpDefinitions.h"
+#include "support/NamedRecords.h"
 
 #include <algorithm>
 #include <random>
@@ -48,7 +49,7 @@ struct SearchData : DefaultData {
     {
         doc.clearSelection();
         for (const std::string& name : names)
-            doc.selectNote(app.keys.findKeyByName(name)->pitch);
+            doc.selectNote(findKeyByName(app.keys, name)->pitch);
     }
 
     SearchLog run(SearchKind kind, unsigned long long weight)

@@ -8,6 +8,7 @@
 #include "customise/NoteButton.h"
 #include "customise/NoteSelector.h"
 #include "customise/UpDownArrows.h"
+#include "support/NamedRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,7 +235,7 @@ void InstrumentEditorsTest::tuningPageShowsTheInstrumentOfTheFirstTab()
     f.open(CustomiseKind::Instruments);
     f.dialog.instrumentPage()->list().chooseRow(1);
     CustomTuning& page = showTuningPage(f);
-    const InstrumentDef& bass = *f.app.instruments.next(firstInstrument(f));
+    const InstrumentDef& bass = *nextRecord(f.app.instruments, firstInstrument(f));
     QCOMPARE(page.currentInstrument(), &bass);
     QCOMPARE(page.instrumentList().currentText(),
              QString("%1 (%2 Strings)").arg(QString::fromStdString(bass.name)).arg(bass.stringCount));

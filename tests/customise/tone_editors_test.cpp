@@ -7,6 +7,7 @@
 #include "customise/EditorList.h"
 #include "customise/ToneButtonRow.h"
 #include "customise/UpDownArrows.h"
+#include "support/NamedRecords.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -285,7 +286,7 @@ void ToneEditorsTest::movingKeepsTheEntrySelected()
     CustomScale& page = *f.dialog.scalePage();
     const ScaleDef* firstRecord = f.app.scales.first();
     const std::string first = firstRecord->name;
-    const std::string second = f.app.scales.next(*f.app.scales.first())->name;
+    const std::string second = nextRecord(f.app.scales, *f.app.scales.first())->name;
     page.list().chooseRow(0);
     click(page.moveControl()->upButton());
     QCOMPARE(f.app.scales.first()->name, first);
@@ -293,8 +294,8 @@ void ToneEditorsTest::movingKeepsTheEntrySelected()
 
     click(page.moveControl()->downButton());
     QCOMPARE(f.app.scales.first()->name, second);
-    QCOMPARE(f.app.scales.next(*f.app.scales.first())->name, first);
-    QCOMPARE(f.app.scales.next(*f.app.scales.first()), firstRecord); // the document may point at it
+    QCOMPARE(nextRecord(f.app.scales, *f.app.scales.first())->name, first);
+    QCOMPARE(nextRecord(f.app.scales, *f.app.scales.first()), firstRecord); // the document may point at it
     QCOMPARE(page.list().selectedRow(), 1);
     QCOMPARE(page.nameEdit().text(), QString::fromStdString(first));
     QVERIFY(f.dialog.saveButton()->isEnabled());

@@ -2,6 +2,7 @@
 #include "fretboard/NoteMarker.h"
 #include "fretboard/PaperPlacement.h"
 #include "render/InfoBandPainter.h"
+#include "support/NamedRecords.h"
 #include "support/PdfPages.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ TEST_F(Rendering, SimpleFretsAreBlackOnePixelColumns)
 
 TEST_F(Rendering, MarkersSitWhereTheLayoutSaysWithTheirFills)
 {
-    doc.chooseKey(*data.app.keys.findKeyByName("C"));
+    doc.chooseKey(*findKeyByName(data.app.keys, "C"));
     doc.setMode(ModeScales);
     doc.markCell(0, 7);
     ScreenFrame frame = renderer->paintScreen(1000, 600);

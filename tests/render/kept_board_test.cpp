@@ -3,6 +3,7 @@
 // look that has changed, and sprites may only differ from circles drawn in
 // place by a step of rounding at their edges.
 #include "RenderFixture.h"
+#include "support/NamedRecords.h"
 
 #include <QPainter>
 
@@ -27,9 +28,9 @@ const Change Changes[] = {
     {"simple style", [](RenderFixture& f) { f.data.app.display.applySimpleStyle(); }},
     {"background colour",
      [](RenderFixture& f) { f.data.app.colours.setEntry(ColourTable::FretboardBackground, makeColour(0x20, 0x40, 0x60)); }},
-    {"four strings", [](RenderFixture& f) { f.doc.chooseInstrument(*f.data.app.instruments.findByName("Bass Guitar")); }},
-    {"paired strings", [](RenderFixture& f) { f.doc.chooseInstrument(*f.data.app.instruments.findByName("Mandolin")); }},
-    {"another key", [](RenderFixture& f) { f.doc.chooseKey(*f.data.app.keys.findKeyByName("F#")); }},
+    {"four strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Bass Guitar")); }},
+    {"paired strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Mandolin")); }},
+    {"another key", [](RenderFixture& f) { f.doc.chooseKey(*findKeyByName(f.data.app.keys, "F#")); }},
 };
 
 struct Client {

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "fretboard/NoteMarker.h"
 #include "render/SvgDrawing.h"
+#include "support/NamedRecords.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -116,7 +117,7 @@ struct SvgDrawing : RenderFixture {
         doc.setMode(l.mode);
         if (isSearchMode(l.mode)) {
             for (const char* name : {"C", "E", "G"})
-                doc.toggleNoteSelected(data.app.keys.findKeyByName(name)->pitch);
+                doc.toggleNoteSelected(findKeyByName(data.app.keys, name)->pitch);
         }
     }
     void plainBoard()

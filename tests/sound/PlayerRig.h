@@ -7,6 +7,7 @@
 #include "sound/NotePlayer.h"
 #include "sound/RecordingPort.h"
 #include "sound/SteadyClock.h"
+#include "support/NamedRecords.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ struct BasicPlayerRig : DefaultData {
 
     void useInstrument(const char* name)
     {
-        doc.chooseInstrument(*app.instruments.findByName(name));
+        doc.chooseInstrument(*findByName(app.instruments, name));
     }
 
     PlaySettings settings() const { return playSettings(doc); }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "support/NamedRecords.h"
 #include "ui/export/CustomSaveDlg.h"
 
 #include <QAction>
@@ -74,8 +75,8 @@ bool UiFixture::checked(int command)
 
 void UiFixture::setKeyAndChord(const char* key, const char* chord)
 {
-    doc.chooseKey(*app.keys.findKeyByName(key));
-    doc.chooseChord(*app.chords.findByName(chord));
+    doc.chooseKey(*findKeyByName(app.keys, key));
+    doc.chooseChord(*findByName(app.chords, chord));
     paint();
 }
 

@@ -4,6 +4,7 @@
 
 #include "commands/CommandId.h"
 #include "render/PaintSurface.h"
+#include "support/NamedRecords.h"
 #include "ui/frame/CustomiseLink.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/pane/ChordPage.h"
@@ -186,7 +187,7 @@ void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
 {
     UiFixture f;
     f.doc.markCell(1, 1);
-    KeyDef& c = *f.app.keys.findKeyByName("C");
+    KeyDef& c = *findKeyByName(f.app.keys, "C");
     PaneTree& keys = f.frame->pane().keyPage().tree();
 
     keys.setCurrentItem(itemOf(keys, &c));
@@ -213,13 +214,13 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing()
     QFETCH(int, command);
     QFETCH(QString, to);
     UiFixture f;
-    f.doc.chooseKey(*f.app.keys.findKeyByName(from.toStdString()));
+    f.doc.chooseKey(*findKeyByName(f.app.keys, from.toStdString()));
     f.doc.markCell(2, 2);
 
     KeyMenu menu(f.doc);
     menu.choose(command);
 
-    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName(to.toStdString()));
+    QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, to.toStdString()));
     QCOMPARE(f.doc.selectionGrid()[2][2], 0);
     QVERIFY(f.frame->statusLine().permanentText().contains(
         "Key: '" + QString::fromStdString(f.doc.currentKey()->displayName)));
@@ -364,7 +365,7 @@ void ControlPaneTest::onlyTheLeftButtonChooses()
     LeftPane& pane = f.frame->pane();
     pane.sheet().setCurrentIndex(page);
     PaneTree& tree = page == 3 ? pane.chordPage().tree() : pane.instrumentPage().tree();
-    const void* other = page == 3 ? static_cast<const void*>(f.app.chords.findByName("Minor 7th"))
+    const void* other = page == 3 ? static_cast<const void*>(findByName(f.app.chords, "Minor 7th"))
                                   : &*std::next(f.app.instruments.records().begin());
     const auto current = [&]() -> const void* {
         return page == 3 ? static_cast<const void*>(f.doc.currentChord()) : f.doc.currentInstrument();

@@ -3,6 +3,7 @@
 // device question leads to Preferences, and a device chosen there plays.
 #include "UiFixture.h"
 
+#include "support/NamedRecords.h"
 #include "ui/NoteInput.h"
 
 #include "commands/CommandId.h"
@@ -168,7 +169,7 @@ void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
     UiFixture f;
     f.doc.setMode(ModeChords);
     const QStringList firstChord = drawnMarkers(f);
-    const ChordDef& second = *f.app.chords.next(*f.app.chords.first());
+    const ChordDef& second = *nextRecord(f.app.chords, *f.app.chords.first());
     const QString item = QString::fromStdString(second.name + " (" + second.symbol + ")");
     f.doc.chooseChord(second);
     QVERIFY(drawnMarkers(f) != firstChord);
@@ -206,7 +207,7 @@ void CustomiseWindowTest::deletedCurrentScaleIsNeverDrawnOrPlayed()
     UiFixture f;
     f.chooseDevice();
     const QStringList firstScale = drawnMarkers(f);
-    const ScaleDef& second = *f.app.scales.next(*f.app.scales.first());
+    const ScaleDef& second = *nextRecord(f.app.scales, *f.app.scales.first());
     f.doc.chooseScale(second);
     QVERIFY(drawnMarkers(f) != firstScale);
     const NoteRegion marked = f.view().regions().regions().front();
@@ -258,7 +259,7 @@ void CustomiseWindowTest::deletedCurrentInstrumentIsNeverDrawnOrPlayed()
     f.chooseDevice();
     f.app.preferences.values.warnOnInstrumentDelete = 0;
     const QStringList onGuitar = drawnMarkers(f);
-    const InstrumentDef& bass = *f.app.instruments.next(*f.app.instruments.first());
+    const InstrumentDef& bass = *nextRecord(f.app.instruments, *f.app.instruments.first());
     f.doc.chooseInstrument(bass);
     QVERIFY(drawnMarkers(f) != onGuitar);
     const std::string name = bass.name;

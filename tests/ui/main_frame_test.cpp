@@ -2,8 +2,9 @@
 // actions, toolbars and their arrangement, and the frame's own commands.
 #include "UiFixture.h"
 
-#include "ui/ProgramOptions.h"
 #include "commands/CommandId.h"
+#include "support/NamedRecords.h"
+#include "ui/ProgramOptions.h"
 #include "ui/frame/ElidedLabel.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
@@ -108,9 +109,9 @@ void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
     f.frame->resize(520, 400);
     QCoreApplication::processEvents();
     LeftPane& pane = f.frame->pane();
-    pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(f.app.keys.findKeyByName("D#")));
+    pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(findKeyByName(f.app.keys, "D#")));
     pane.scalePage().tree().setCurrentItem(
-        pane.scalePage().tree().findItem(f.app.scales.findByName("Dorian (Mode)")));
+        pane.scalePage().tree().findItem(findByName(f.app.scales, "Dorian (Mode)")));
     f.frame->layout()->activate();
     QCoreApplication::processEvents();
 

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include "fretboard/PlayedNote.h"
+#include "support/NamedRecords.h"
 #include "ui/NoteInput.h"
 #include "ui/search/SearchDlg.h"
 
@@ -104,7 +105,7 @@ void NoteInputTest::noteOnsSelectExactlyThePlayedPitchClasses()
     play(f, messages);
     std::set<PitchClass> expected;
     for (const QString& name : selected)
-        expected.insert(f.app.keys.findKeyByName(name.toStdString())->pitch);
+        expected.insert(findKeyByName(f.app.keys, name.toStdString())->pitch);
     QCOMPARE(::selected(f.doc), expected);
     QVERIFY(f.doc.selectionGrid() == FretboardDoc::SelectionGrid{});
     // The description line names them at once, as after a click.
@@ -196,7 +197,7 @@ void NoteInputTest::aThroughPortIsNotEchoedIntoItself()
     f.doc.setMode(ModeChordSearch);
     play(f, noteOns({60}));
     QVERIFY(f.port.messages().empty());
-    QCOMPARE(selected(f.doc), std::set<PitchClass>{f.app.keys.findKeyByName("C")->pitch});
+    QCOMPARE(selected(f.doc), std::set<PitchClass>{findKeyByName(f.app.keys, "C")->pitch});
 }
 
 void NoteInputTest::withoutAnInputNothingIsTaken()

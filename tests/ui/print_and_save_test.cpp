@@ -2,10 +2,11 @@
 // dialog's extra controls.
 #include "UiFixture.h"
 
+#include "commands/CommandId.h"
 #include "render/FretboardRenderer.h"
+#include "support/NamedRecords.h"
 #include "ui/export/CustomSaveDlg.h"
 #include "ui/export/FretboardPrinter.h"
-#include "commands/CommandId.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +98,7 @@ private slots:
         UiFixture f;
         f.run(CmdModeScaleSearch);
         for (const char* name : {"C", "E", "G"})
-            f.doc.selectNote(f.app.keys.findKeyByName(name)->pitch);
+            f.doc.selectNote(findKeyByName(f.app.keys, name)->pitch);
         QImage page = printedPage(f, QString::fromStdString(f.dir.path() + "search.pdf"));
         QVERIFY(!page.isNull());
         QVERIFY(boardTop(page) > Dpi * 3 / 2);

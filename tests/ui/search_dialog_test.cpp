@@ -2,6 +2,7 @@
 // the Weight value, header sorting, and Display switching the mode.
 #include "UiFixture.h"
 
+#include "support/NamedRecords.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/pane/ScalePage.h"
@@ -236,8 +237,8 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
         QCOMPARE(dialog.list().currentIndex().row(), rowOf(dialog, chosen));
     }
     dialog.displayButton().click();
-    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName("C"));
-    QCOMPARE(f.doc.currentChord(), f.app.chords.findByName("Major"));
+    QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, "C"));
+    QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "Major"));
 }
 
 void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
@@ -252,8 +253,8 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
     dialog.displayButton().click();
 
     QCOMPARE(f.doc.mode(), int(ModeChords));
-    QCOMPARE(f.doc.currentKey(), f.app.keys.findKeyByName("C"));
-    QCOMPARE(f.doc.currentChord(), f.app.chords.findByName("Major"));
+    QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, "C"));
+    QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "Major"));
     QCOMPARE(f.doc.modeCaption(), std::string("- Chords -"));
     QVERIFY(f.frame->pane().chordPage().tree().isListEnabled());
     QVERIFY(!f.frame->pane().scalePage().tree().isListEnabled());
