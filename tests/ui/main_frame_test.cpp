@@ -8,6 +8,7 @@
 #include "ui/frame/ElidedLabel.h"
 #include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
+#include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/KeyPage.h"
 #include "ui/pane/LeftPane.h"
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -225,6 +227,12 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdActualSize, "&Actual Size", "Show the fretboard at its own size"},
         {CmdFitToWindow, "&Fit to Window", "Show the whole fretboard as large as the window allows"},
     };
+    // Each row has a number of its own, and the table above names every row.
+    std::set<int> ids;
+    for (const CommandRow* row : allCommands())
+        QVERIFY2(ids.insert(row->id).second, row->text);
+    QCOMPARE(ids.size(), std::size(commands));
+
     UiFixture f;
     const std::map<int, const char*> keys = {
         {CmdModeScales, "Ctrl+1"}, {CmdModeChords, "Ctrl+2"}, {CmdModeScaleSearch, "Ctrl+3"},
