@@ -125,7 +125,7 @@ void PlacementTest::badPlacementIsReplacedByTheDefaults()
     store({-5, 10, 600, 400, 300});
     ScriptedPrompt prompt;
     const WindowPlacement defaults{0, 0, 750, 500, 180};
-    const WindowPlacement restored = PlacementSettings::restore(Screen, defaults, prompt);
+    const WindowPlacement restored = PlacementSettings::restore(Screen, [&] { return defaults; }, prompt);
     QCOMPARE(restored, defaults);
     QCOMPARE(stored(), defaults);
     QCOMPARE(prompt.messageCount, 0);
@@ -136,7 +136,8 @@ void PlacementTest::missingPaneWidthAloneIsNotRepaired()
     store({10, 20, 610, 420, 200});
     settings().remove("ControlWindowWidth");
     ScriptedPrompt prompt;
-    const WindowPlacement restored = PlacementSettings::restore(Screen, WindowPlacement{}, prompt);
+    const WindowPlacement restored =
+        PlacementSettings::restore(Screen, [] { return WindowPlacement{}; }, prompt);
     QCOMPARE(restored, (WindowPlacement{10, 20, 610, 420, -1}));
     QVERIFY(!settings().contains("ControlWindowWidth"));
 }

@@ -71,7 +71,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     // The lists are built as the first entries become current.
     doc_.replaceData();
     // The first start's pane is measured by the names it lists.
-    PlacementSettings::ensureDefaults(defaultPlacement(), prompt_);
+    PlacementSettings::ensureDefaults([this] { return defaultPlacement(); }, prompt_);
     updateCommandStates();
 }
 
@@ -176,7 +176,8 @@ WindowPlacement MainFrame::defaultPlacement() const
 
 void MainFrame::restorePlacement()
 {
-    const WindowPlacement placement = PlacementSettings::restore(screenArea(), defaultPlacement(), prompt_);
+    const WindowPlacement placement =
+        PlacementSettings::restore(screenArea(), [this] { return defaultPlacement(); }, prompt_);
     move(placement.left, placement.top);
     resize(placement.right - placement.left, placement.bottom - placement.top);
     if (placement.paneWidth >= 0)

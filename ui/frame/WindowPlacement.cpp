@@ -64,10 +64,10 @@ bool PlacementSettings::exists()
     return false;
 }
 
-void PlacementSettings::ensureDefaults(const WindowPlacement& defaults, Prompt& prompt)
+void PlacementSettings::ensureDefaults(const Defaults& defaults, Prompt& prompt)
 {
     if (!exists())
-        write(defaults, prompt);
+        write(defaults(), prompt);
 }
 
 WindowPlacement PlacementSettings::read()
@@ -102,12 +102,12 @@ bool PlacementSettings::write(const WindowPlacement& placement, Prompt& prompt)
     return false;
 }
 
-WindowPlacement PlacementSettings::restore(QSize screen, const WindowPlacement& defaults,
+WindowPlacement PlacementSettings::restore(QSize screen, const Defaults& defaults,
                                            Prompt& prompt)
 {
     WindowPlacement placement = read();
     if (!placement.isValid(screen)) {
-        placement = defaults;
+        placement = defaults();
         write(placement, prompt);
     }
     return placement;

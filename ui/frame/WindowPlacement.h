@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 class Prompt;
 class QFont;
 
@@ -39,12 +41,15 @@ class PlacementSettings {
 public:
     // True when any placement value is stored.
     static bool exists();
+    // The defaults are asked for only when they are used: working them out
+    // measures every name of the control pane.
+    using Defaults = std::function<WindowPlacement()>;
     // Writes the defaults when nothing is stored yet.
-    static void ensureDefaults(const WindowPlacement& defaults, Prompt& prompt);
+    static void ensureDefaults(const Defaults& defaults, Prompt& prompt);
     static WindowPlacement read();
     // Tells the user and answers false when the settings cannot be written.
     static bool write(const WindowPlacement& placement, Prompt& prompt);
     // The stored placement, used as it is; replaced by the defaults (and
     // those stored) when it does not fit this screen.
-    static WindowPlacement restore(QSize screen, const WindowPlacement& defaults, Prompt& prompt);
+    static WindowPlacement restore(QSize screen, const Defaults& defaults, Prompt& prompt);
 };
