@@ -132,6 +132,11 @@ FretboardRenderer::DrawnBoard FretboardRenderer::drawBoardPicture(const BoardKey
         mirrorRows(drawn.picture, band, band + h);
         drawn.layout.mirror(0, w);
     }
+    // The numbers go where the markers never do, above the board, so they
+    // are drawn with it and kept.
+    painter.begin(&drawn.picture);
+    painter.translate(0, band);
+    drawScreenFretNumbers(surface, doc_, drawn.layout, fonts);
     return drawn;
 }
 
@@ -146,7 +151,8 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
                        screenStyle(doc_),
                        doc_.currentInstrument()->stringCount,
                        doc_.currentInstrument()->stringPairs,
-                       loadedWood_};
+                       loadedWood_,
+                       doc_.app().colours.colour(ColourTable::FretboardText)};
     const int slot = devicePixelRatio == 1.0 ? 0 : 1;
     DrawnBoard& kept = keptBoards_[slot];
     QImage picture;
@@ -174,6 +180,7 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
     QPainter painter(&picture);
     PaintSurface surface{painter, key.style};
     surface.zoom = zoom;
+    surface.fretNumbersOnBoard = true;
     if (markerSprites_)
         surface.sprites = &sprites_;
     layout.boardOrigin = placement.boardOrigin;

@@ -80,8 +80,8 @@ private:
     void loadWoodIfChanged();
 
     // Everything the drawn board (its images stretched, frets, strings,
-    // inlays, the left-handed mirror) follows from; the markers and the
-    // band are drawn over it anew for every picture.
+    // inlays, the left-handed mirror, the fret numbers) follows from; the
+    // markers and the band are drawn over it anew for every picture.
     struct BoardKey {
         QSize boardSize; // logical pixels, the band not counted
         double devicePixelRatio = 0;
@@ -91,6 +91,7 @@ private:
         int stringCount = 0;
         int stringPairs = 0;
         int wood = -1; // the wood image held
+        Colour fretNumbers = 0; // the text colour of the fret numbers
 
         bool operator==(const BoardKey&) const = default;
     };

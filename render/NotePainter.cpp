@@ -38,6 +38,19 @@ void drawFretNumbers(PaintSurface& surface, const BoardLayout& layout)
     }
 }
 
+void drawScreenFretNumbers(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
+                           const BoardFonts& fonts)
+{
+    if (surface.style.display.fretNumbers == 0)
+        return;
+    QPainter& p = surface.painter;
+    p.save();
+    p.setFont(fonts.small());
+    p.setPen(toQColor(doc.app().colours.colour(ColourTable::FretboardText)));
+    drawFretNumbers(surface, layout);
+    p.restore();
+}
+
 void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
                const BoardFonts& fonts, NoteRegionList* regions)
 {
@@ -51,7 +64,7 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
     const QColor text = toQColor(doc.app().colours.colour(ColourTable::FretboardText));
     const int penWidth = surface.penWidth();
     p.setPen(text);
-    if (surface.style.display.fretNumbers != 0)
+    if (surface.style.display.fretNumbers != 0 && !surface.fretNumbersOnBoard)
         drawFretNumbers(surface, layout);
 
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -61,12 +74,21 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
         const int y = layout.stringY[m.string];
         const QRect square(x - r, y - r, 2 * r, 2 * r);
         const QColor fill = toQColor(m.fill);
-        if (surface.sprites)
+        const QString label = QString::fromStdString(m.label);
+        if (surface.sprites) {
             p.drawImage(square.topLeft(), surface.sprites->circle(fill, r, penWidth, ratio));
-        else
+            const MarkerSprites::Label& piece = surface.sprites->label(label, p.font(), text, fill, r, penWidth, ratio);
+            if (!piece.image.isNull()) {
+                p.drawImage(square.topLeft() + piece.offset, piece.image);
+            } else {
+                p.setPen(text);
+                p.drawText(square, MarkerLabelFlags, label);
+            }
+        } else {
             drawMarkerCircle(p, square, fill, penWidth);
-        p.setPen(text);
-        p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(m.label));
+            p.setPen(text);
+            p.drawText(square, MarkerLabelFlags, label);
+        }
         if (regions) {
             NoteRegion region;
             region.centre = {x + layout.boardOrigin.x, y + layout.boardOrigin.y};

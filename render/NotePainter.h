@@ -15,5 +15,11 @@ class NoteRegionList;
 void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
                const BoardFonts& fonts, NoteRegionList* regions);
 
+// The fret numbers of the screen's board when they are on, in the small
+// font and the text colour, as drawNotes draws them: for a kept board
+// picture, whose surface then tells drawNotes they are there.
+void drawScreenFretNumbers(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
+                           const BoardFonts& fonts);
+
 // The fret numbers 1..12 centred over the fret wires, in the painter's font.
 void drawFretNumbers(PaintSurface& surface, const BoardLayout& layout);

@@ -31,6 +31,8 @@ struct PaintSurface {
     // The window's paint copies the markers' circles from these; without
     // them they are drawn where they go.
     MarkerSprites* sprites = nullptr;
+    // The board picture drawn over already holds the fret numbers.
+    bool fretNumbersOnBoard = false;
 
     // One pixel on screen, two on paper.
     int penWidth() const { return paper ? std::max(1, static_cast<int>(2 * paperScale + 0.5)) : 1; }

@@ -3,9 +3,12 @@
 // look that has changed, and sprites may only differ from circles drawn in
 // place by a step of rounding at their edges.
 #include "RenderFixture.h"
+#include "render/MarkerSprites.h"
 #include "support/NamedRecords.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 #include <cstdlib>
 #include <functional>
@@ -28,6 +31,9 @@ const Change Changes[] = {
     {"simple style", [](RenderFixture& f) { f.data.app.display.applySimpleStyle(); }},
     {"background colour",
      [](RenderFixture& f) { f.data.app.colours.setEntry(ColourTable::FretboardBackground, makeColour(0x20, 0x40, 0x60)); }},
+    {"text colour",
+     [](RenderFixture& f) { f.data.app.colours.setEntry(ColourTable::FretboardText, makeColour(0xc0, 0x20, 0x20)); }},
+    {"no fret numbers", [](RenderFixture& f) { f.display().fretNumbers = 0; }},
     {"four strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Bass Guitar")); }},
     {"paired strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Mandolin")); }},
     {"another key", [](RenderFixture& f) { f.doc.chooseKey(*findKeyByName(f.data.app.keys, "F#")); }},
@@ -131,4 +137,38 @@ TEST_F(KeptBoard, SpritesDifferFromCirclesDrawnInPlaceOnlyAtTheMarkersEdges)
                 << client.name;
         }
     }
+}
+
+TEST_F(KeptBoard, ALabelInsideItsCircleIsCopiedAsThePixelsThatDrawingItGives)
+{
+    MarkerSprites sprites;
+    const QFont font = renderer->fonts().small();
+    const int r = QFontMetrics(font).height();
+    const QColor fill(0x40, 0xa0, 0x60);
+    for (double ratio : {1.0, 2.0}) {
+        for (const char* text : {"R", "5", "b3", "b7"}) {
+            const MarkerSprites::Label& piece = sprites.label(text, font, Qt::black, fill, r, 1, ratio);
+            ASSERT_FALSE(piece.image.isNull()) << text << " at " << ratio;
+            QImage drawn(qCeil(2 * r * ratio), qCeil(2 * r * ratio), QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(fill);
+            {
+                QPainter painter(&drawn);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRect(0, 0, 2 * r, 2 * r), MarkerLabelFlags, text);
+            }
+            const QPoint at = (QPointF(piece.offset) * ratio).toPoint();
+            QImage copied = drawn;
+            {
+                QPainter painter(&copied);
+                painter.fillRect(QRect(0, 0, 2 * r, 2 * r), fill);
+                painter.drawImage(piece.offset, piece.image);
+            }
+            EXPECT_EQ(copied, drawn) << text << " at " << ratio;
+            EXPECT_EQ(drawn.copy(QRect(at, piece.image.size())), piece.image.copy()) << text;
+        }
+    }
+    // A label too wide for its circle's plain fill is left to be drawn in place.
+    EXPECT_TRUE(sprites.label("a label far too long", font, Qt::black, fill, r, 1, 1.0).image.isNull());
 }
