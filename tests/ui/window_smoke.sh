@@ -3,7 +3,9 @@
 # waits for its window, takes a screenshot of the screen and checks that the
 # board and the information band are drawn: the fretboard background, the
 # mode caption in its darker shade, and note markers in the note colours of
-# A major (the first key and scale) on the default colours.
+# A major (the first key and scale) on the default colours; the program,
+# asked to, has said that its board was painted (what the start-up
+# benchmark times).
 #   window_smoke.sh PROGRAM WORK_FOLDER
 set -euo pipefail
 
@@ -29,7 +31,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 shot="$work/screen.png"
 # A folder name that is not UTF-8 is used byte for byte.
 base="$work/base-"$'\xe9'
-"$program" --base-dir "$base" >"$work/program.log" 2>&1 &
+"$program" --base-dir "$base" --report-first-paint >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
 
@@ -55,6 +57,9 @@ for _ in $(seq 1 60); do
      && [ "$c_sharp_note" -gt 300 ]; then
     echo "board and band drawn: background $background, caption $caption, A $a_note, C# $c_sharp_note pixels"
     [ -f "$base/Config/display.dat" ] || { echo "no display.dat written in the base folder"; ls "$work"; exit 1; }
+    # The line follows the paint that reached the screen.
+    for _ in $(seq 1 50); do grep -qx "first paint" "$work/program.log" && break; sleep 0.1; done
+    [ "$(grep -cx "first paint" "$work/program.log")" = 1 ] || { echo "first paint not reported once:"; cat "$work/program.log"; exit 1; }
     exit 0
   fi
 done
