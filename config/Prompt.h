@@ -15,7 +15,7 @@ public:
 };
 
 // Answers every question with a fixed reply and keeps the last message, for
-// batch use (koramund-cli) and tests.
+// the tests and benchmarks (koramund-cli writes its messages to stderr).
 class ScriptedPrompt : public Prompt {
 public:
     explicit ScriptedPrompt(bool answer = true) : answer_(answer) {}
