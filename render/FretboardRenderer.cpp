@@ -1,6 +1,7 @@
 #include "render/FretboardRenderer.h"
 
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/InfoBandText.h"
 #include "fretboard/PaperPlacement.h"
 #include "fretboard/ViewZoom.h"
 #include "render/BoardPainter.h"
@@ -93,10 +94,9 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     // The picture saved and copied has the board's own pixels; the screen's
     // may hold more of them to a pixel.
     BoardLayout layout;
-    frame.picture = paintPicture(frame.placement, devicePixelRatio, zoom, frame.background, &frame.regions, layout);
-    const QImage captured = devicePixelRatio == 1.0
-        ? frame.picture
-        : paintPicture(frame.placement, 1.0, zoom, frame.background, nullptr, layout);
+    frame.picture = paintPicture(frame.placement, devicePixelRatio, zoom, &frame.regions, layout);
+    const QImage captured =
+        devicePixelRatio == 1.0 ? frame.picture : paintPicture(frame.placement, 1.0, zoom, nullptr, layout);
     if (frame.picture.isNull() || captured.isNull()) {
         frame.regions.clear();
         return frame;
@@ -141,7 +141,7 @@ FretboardRenderer::DrawnBoard FretboardRenderer::drawBoardPicture(const BoardKey
 }
 
 QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
-                                       const QColor& background, NoteRegionList* regions, BoardLayout& layout)
+                                       NoteRegionList* regions, BoardLayout& layout)
 {
     const BoardFonts& fonts = fontsAt(zoom);
     const BoardKey key{QSize(placement.width, placement.height),
@@ -185,8 +185,38 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
         surface.sprites = &sprites_;
     layout.boardOrigin = placement.boardOrigin;
     painter.translate(0, placement.bandHeight);
-    paintOverBoard(surface, placement, fonts, background, layout, regions, QTransform());
+    drawNotes(surface, doc_, layout, fonts, regions);
+    painter.resetTransform();
+    painter.drawImage(0, 0, bandPicture(placement, devicePixelRatio, zoom, key.style, fonts));
     return picture;
+}
+
+const QImage& FretboardRenderer::bandPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
+                                             const PaintStyle& style, const BoardFonts& fonts)
+{
+    const int w = placement.width;
+    const int band = placement.bandHeight;
+    BandKey key{infoBandLines(doc_),
+                doc_.modeCaption(),
+                QSize(w, band),
+                devicePixelRatio,
+                zoom,
+                style.background,
+                doc_.app().colours.colour(ColourTable::FretboardText)};
+    KeptBand& kept = keptBands_[devicePixelRatio == 1.0 ? 0 : 1];
+    if (kept.key == key && !kept.picture.isNull())
+        return kept.picture;
+    kept.key = std::move(key);
+    kept.picture = QImage(qCeil(w * devicePixelRatio), qCeil(band * devicePixelRatio), QImage::Format_RGB32);
+    if (kept.picture.isNull())
+        return kept.picture;
+    kept.picture.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&kept.picture);
+    PaintSurface surface{painter, style};
+    surface.zoom = zoom;
+    painter.fillRect(0, 0, w, band, toQColor(style.background));
+    drawInfoBand(surface, {0, 0, w - zoomed(5, zoom), band}, doc_, fonts);
+    return kept.picture;
 }
 
 bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom)

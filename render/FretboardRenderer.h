@@ -15,6 +15,8 @@
 #include <QTransform>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class FretboardDoc;
 class QPainter;
@@ -67,7 +69,7 @@ private:
     // placement's logical size at the pixel ratio, or a null image when it
     // cannot be had; the markers' regions go to regions unless it is null.
     QImage paintPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
-                        const QColor& background, NoteRegionList* regions, BoardLayout& layout);
+                        NoteRegionList* regions, BoardLayout& layout);
     // The markers over the board drawn at the layout, then the band above
     // it: the surface's painter is at the board's top left, base at the
     // picture's.
@@ -103,6 +105,28 @@ private:
     // The board for this key drawn into a new picture.
     DrawnBoard drawBoardPicture(const BoardKey& key, const BoardFonts& fonts);
 
+    // What the band's picture shows; it changes with the document far less
+    // often than the markers do.
+    struct BandKey {
+        std::vector<std::string> lines;
+        std::string caption;
+        QSize size; // logical pixels
+        double devicePixelRatio = 0;
+        double zoom = 0;
+        Colour background = 0;
+        Colour text = 0;
+
+        bool operator==(const BandKey&) const = default;
+    };
+    struct KeptBand {
+        BandKey key;
+        QImage picture;
+    };
+    // The information band as the top rows of a picture, drawn again only
+    // when what it shows changes.
+    const QImage& bandPicture(const ScreenPlacement& placement, double devicePixelRatio, double zoom,
+                              const PaintStyle& style, const BoardFonts& fonts);
+
     FretboardDoc& doc_;
     JpegFile jpeg_;
     BoardImages images_;
@@ -115,6 +139,7 @@ private:
     // when they differ.
     DrawnBoard keptBoards_[2];
     BoardKey lastBoardKey_[2]; // the key of the last picture in each
+    KeptBand keptBands_[2];
     bool markerSprites_ = false;
     MarkerSprites sprites_;
 };

@@ -1,7 +1,7 @@
-// The renderer keeps the drawn board between paints and the window's paint
-// copies the markers' circles from sprites: a kept board must never show a
-// look that has changed, and sprites may only differ from circles drawn in
-// place by a step of rounding at their edges.
+// The renderer keeps the drawn board and band between paints and the
+// window's paint copies the markers' circles from sprites: a kept board or
+// band must never show what has changed, and sprites may only differ from
+// circles drawn in place by a step of rounding at their edges.
 #include "RenderFixture.h"
 #include "render/MarkerSprites.h"
 #include "support/NamedRecords.h"
@@ -36,6 +36,7 @@ const Change Changes[] = {
     {"no fret numbers", [](RenderFixture& f) { f.display().fretNumbers = 0; }},
     {"four strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Bass Guitar")); }},
     {"paired strings", [](RenderFixture& f) { f.doc.chooseInstrument(*findByName(f.data.app.instruments, "Mandolin")); }},
+    {"another mode", [](RenderFixture& f) { f.doc.setMode(ModeChords); }},
     {"another key", [](RenderFixture& f) { f.doc.chooseKey(*findKeyByName(f.data.app.keys, "F#")); }},
 };
 
