@@ -113,15 +113,17 @@ private:
     }
 
     // The cells, drawn next, cover the surround but for the edge bands
-    // above and below them and the columns between them. A picture
-    // stretches the surround into those parts only, each through a clip of
-    // the whole stretch, so that every pixel is the one the whole gives; a
-    // drawing has it whole (Qt's SVG generator writes no clip paths), as
-    // has a board whose cells show what lies below them.
+    // above and below them and the columns between them. The window's
+    // picture stretches the surround into those parts only, each through a
+    // clip of the whole stretch. A clipped stretch samples the image from
+    // the clip's edge, so a part far from the surround's left edge can come
+    // out a level or so off the whole: exact renders have it whole, as
+    // have a drawing (Qt's SVG generator writes no clip paths) and a board
+    // whose cells show what lies below them.
     void surround()
     {
         const bool cellsCover = display_.wood == 0 ? !s_.paper : !images_.wood.isNull();
-        if (s_.drawing || !cellsCover) {
+        if (!s_.partialSurround || s_.drawing || !cellsCover) {
             stretch(s_, g_.surround, images_.surround);
             return;
         }

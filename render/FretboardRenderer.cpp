@@ -123,6 +123,7 @@ FretboardRenderer::DrawnBoard FretboardRenderer::drawBoardPicture(const BoardKey
     QPainter painter(&drawn.picture);
     PaintSurface surface{painter, key.style};
     surface.zoom = key.zoom;
+    surface.partialSurround = windowPaint_;
     painter.translate(0, band);
     painter.setFont(fonts.small());
     drawn.layout = drawBoard(surface, {0, 0, w, h}, doc_, images_).layout;
@@ -181,7 +182,7 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
     PaintSurface surface{painter, key.style};
     surface.zoom = zoom;
     surface.fretNumbersOnBoard = true;
-    if (markerSprites_)
+    if (windowPaint_)
         surface.sprites = &sprites_;
     layout.boardOrigin = placement.boardOrigin;
     painter.translate(0, placement.bandHeight);

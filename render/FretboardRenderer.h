@@ -55,10 +55,12 @@ public:
     // the document has nothing to show.
     bool paintPaper(QPainter& painter, int clientWidth);
 
-    // The window's paint copies the markers' circles from sprites drawn
-    // once; without them (the default, the command line's renders) every
-    // circle is drawn where it goes, exact to the byte.
-    void setMarkerSprites(bool on) { markerSprites_ = on; }
+    // The window's paint takes two short cuts whose pixels may be a level
+    // or two off: the markers' circles are copied from sprites drawn once,
+    // and the board's surround is stretched only where the cells leave it
+    // showing. Without them (the default, the command line's renders)
+    // every pixel is exact to the byte.
+    void setWindowPaint(bool on) { windowPaint_ = on; }
 
     // The small font, also the tip window's and the view's.
     const BoardFonts& fonts() const { return fonts_; }
@@ -140,6 +142,6 @@ private:
     DrawnBoard keptBoards_[2];
     BoardKey lastBoardKey_[2]; // the key of the last picture in each
     KeptBand keptBands_[2];
-    bool markerSprites_ = false;
+    bool windowPaint_ = false;
     MarkerSprites sprites_;
 };

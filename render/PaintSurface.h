@@ -31,6 +31,9 @@ struct PaintSurface {
     // The window's paint copies the markers' circles from these; without
     // them they are drawn where they go.
     MarkerSprites* sprites = nullptr;
+    // The window's board has its surround stretched only where the cells
+    // leave it showing.
+    bool partialSurround = false;
     // The board picture drawn over already holds the fret numbers.
     bool fretNumbersOnBoard = false;
 

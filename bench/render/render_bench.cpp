@@ -78,7 +78,7 @@ struct Board {
     std::unique_ptr<FretboardRenderer> newRenderer()
     {
         auto r = std::make_unique<FretboardRenderer>(doc, prompt, QGuiApplication::font());
-        r->setMarkerSprites(true);
+        r->setWindowPaint(true);
         return r;
     }
 

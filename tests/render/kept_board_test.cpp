@@ -1,7 +1,9 @@
 // The renderer keeps the drawn board and band between paints and the
-// window's paint copies the markers' circles from sprites: a kept board or
-// band must never show what has changed, and sprites may only differ from
-// circles drawn in place by a step of rounding at their edges.
+// window's paint takes short cuts (the markers' circles copied from
+// sprites, the surround stretched only where it shows): a kept board or
+// band must never show what has changed, and the window's picture may only
+// differ from an exact one by steps of rounding at the markers' edges and
+// where the surround shows between the cells.
 #include "RenderFixture.h"
 #include "render/MarkerSprites.h"
 #include "support/NamedRecords.h"
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -95,10 +98,10 @@ TEST_F(KeptBoard, AnotherClientIsDrawnAsAFreshRendererDrawsIt)
     }
 }
 
-TEST_F(KeptBoard, SpritesDifferFromCirclesDrawnInPlaceOnlyAtTheMarkersEdges)
+TEST_F(KeptBoard, TheWindowsPaintDiffersFromAnExactOneOnlyByRoundingAtTheMarkersAndTheFarSurround)
 {
     FretboardRenderer sprites(doc, prompt, QGuiApplication::font());
-    sprites.setMarkerSprites(true);
+    sprites.setWindowPaint(true);
     for (int mode : {ModeScales, ModeChords, ModeScaleSearch}) {
         doc.setMode(mode);
         if (mode == ModeScaleSearch)
@@ -125,8 +128,21 @@ TEST_F(KeptBoard, SpritesDifferFromCirclesDrawnInPlaceOnlyAtTheMarkersEdges)
                     const QRgb a = exact.picture.pixel(x, y), b = copied.picture.pixel(x, y);
                     if (a == b)
                         continue;
+                    if (qGray(inside.pixel(x, y)) == 0) {
+                        // The surround's stretch restarts at the clip of
+                        // each part: off by a rounding step only where it
+                        // shows between the cells, beside a fret wire.
+                        const double boardX = x / client.ratio;
+                        const bool besideWire = std::any_of(
+                            exact.layout.fretCentreX.begin(), exact.layout.fretCentreX.end(),
+                            [&](int wireX) { return std::abs(boardX - wireX) <= 4 * client.zoom; });
+                        ASSERT_TRUE(besideWire) << client.name << " at " << x << "," << y;
+                        ASSERT_LE(std::abs(qRed(a) - qRed(b)), 4) << client.name << " at " << x << "," << y;
+                        ASSERT_LE(std::abs(qGreen(a) - qGreen(b)), 4);
+                        ASSERT_LE(std::abs(qBlue(a) - qBlue(b)), 4);
+                        continue;
+                    }
                     ++differing;
-                    ASSERT_NE(qGray(inside.pixel(x, y)), 0) << client.name << " at " << x << "," << y;
                     ASSERT_LE(std::abs(qRed(a) - qRed(b)), 2) << client.name << " at " << x << "," << y;
                     ASSERT_LE(std::abs(qGreen(a) - qGreen(b)), 2);
                     ASSERT_LE(std::abs(qBlue(a) - qBlue(b)), 2);

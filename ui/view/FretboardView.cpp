@@ -39,7 +39,7 @@ FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prom
     horizontalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
     verticalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
     renderer_->setBusyHandler([this](bool on) { host_.busy(on); });
-    renderer_->setMarkerSprites(true);
+    renderer_->setWindowPaint(true);
 }
 
 FretboardView::~FretboardView() = default;
