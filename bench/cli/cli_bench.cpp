@@ -5,6 +5,7 @@
 // libraries each run loads (the dynamic loader's "calling init" lines, so
 // that modules loaded later count too).
 //   cli_bench [KORAMUND_CLI [ROUNDS]]   (default: the koramund-cli built here, 31)
+#include "BenchTiming.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -65,13 +66,6 @@ Timing runOnce(const std::vector<std::string>& args, const std::vector<std::stri
     }
     posix_spawn_file_actions_destroy(&actions);
     return timing;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The shared objects the run initialises.

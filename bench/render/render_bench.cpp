@@ -17,6 +17,7 @@
 // The zoomed cases are a 1920 x 1080 client under Fit to Window and at zoom 2.
 //
 //   render_bench [rounds]
+#include "BenchTiming.h"
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
 #include "render/BoardFonts.h"
@@ -39,19 +40,6 @@
 #include <vector>
 
 namespace {
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Board {
     std::string folder;

@@ -15,6 +15,7 @@
 // Every figure is the median of the runs; each run times the list and its
 // floors one after the other. The list's order is checked against the
 // vector's on every run.
+#include "BenchTiming.h"
 #include "fretboard/FretboardDoc.h"
 #include "search/SearchRowOrder.h"
 #include "search/SearchSession.h"
@@ -201,13 +202,6 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 struct Times {
     std::vector<double> wall, cpu;
 };
@@ -220,12 +214,6 @@ void timeOnce(Times& times, const Work& work)
     work();
     times.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     times.cpu.push_back(processCpuMs() - cpu);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 template <typename A, typename B>

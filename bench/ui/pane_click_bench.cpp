@@ -5,6 +5,7 @@
 // scales, and every figure is the median of the runs.
 //
 //   pane_click_bench [clicks]
+#include "BenchTiming.h"
 #include "UiFixture.h"
 #include "support/MadeUpDefinitions.h"
 #include "ui/pane/ControlSheet.h"
@@ -21,19 +22,6 @@
 namespace {
 
 constexpr int ExtraDefinitions = 8000;
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A main window with its Scales page showing, clicked on its first two
 // scales in turn.

@@ -12,6 +12,7 @@
 // and the resize again under Fit to Window, where the zoom follows the size.
 //
 //   resize_bench [runs]
+#include "BenchTiming.h"
 #include "UiFixture.h"
 
 #include <algorithm>
@@ -23,19 +24,6 @@
 #include <vector>
 
 namespace {
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Counts the view's paint events and, for the floor, keeps them from it.
 class PaintWatch : public QObject {

@@ -16,6 +16,7 @@
 // runs: at least 9 (default 9); program: an installed koramund (default:
 // this build, installed into a temporary prefix first). Without a display
 // it starts an X server for itself (xvfb-run).
+#include "BenchTiming.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -135,13 +136,6 @@ Sample measure(const std::vector<std::string>& command, const fs::path& home)
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return {std::chrono::duration<double, std::milli>(painted - start).count(), resident / 1024.0,
             ms(usage.ru_utime) + ms(usage.ru_stime)};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // This build installed as a package would install it, so that it keeps
