@@ -20,8 +20,6 @@ public:
     void preview();
     void setup();
 
-    FretboardPrinter& printer() { return printer_; }
-
 private:
     FretboardDoc& doc_;
     FretboardView& view_;
