@@ -4,6 +4,7 @@
 #include "fretboard/ViewZoom.h"
 
 #include <array>
+#include <string>
 
 class FretboardDoc;
 
@@ -88,6 +89,10 @@ public:
     virtual FretboardDoc& document() = 0;
     // The fretboard must be painted again.
     virtual void redraw() = 0;
+    // A note in the status line, such as why a change was not saved, that
+    // stays until the document's next change describes the board; an empty
+    // note gives the description back.
+    virtual void showStatusNote(const std::string& note) = 0;
 
 protected:
     ~CommandTarget() = default;

@@ -6,21 +6,27 @@ namespace {
 
 using Field = std::int32_t DisplayRecord::*;
 
+// The board shows the change either way; the user must know it will not
+// be there at the next start unless a later change is saved.
+void changed(CommandTarget& target, bool saved)
+{
+    target.redraw();
+    target.showStatusNote(saved ? "" : DisplayNotSavedText);
+}
+
 // Every Display command writes display.dat at once and redraws the board.
 template <Field F, std::int32_t Value>
 void setField(CommandTarget& target)
 {
     DisplayRecord values = target.document().display();
     values.*F = Value;
-    target.document().setDisplay(values);
-    target.redraw();
+    changed(target, target.document().setDisplay(values));
 }
 
 template <DisplayStyle Style>
 void setStyle(CommandTarget& target)
 {
-    target.document().setDisplayStyle(Style);
-    target.redraw();
+    changed(target, target.document().setDisplayStyle(Style));
 }
 
 template <Field F, std::int32_t Value>

@@ -9,5 +9,9 @@
 // Display: the style presets and the appearance options, each saving
 // display.dat at once.
 std::span<const CommandRow> displayCommands();
+// The status line after a Display command whose display.dat could not be
+// written.
+inline constexpr const char* DisplayNotSavedText =
+    "Could not save display.dat: the display options are kept until a save succeeds";
 // Mode: the four modes, and Deselect All of the current mode's marks.
 std::span<const CommandRow> modeCommands();

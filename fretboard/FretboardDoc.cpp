@@ -321,21 +321,21 @@ void FretboardDoc::deselectAll()
         clearGrid();
 }
 
-void FretboardDoc::setDisplay(const DisplayRecord& values)
+bool FretboardDoc::setDisplay(const DisplayRecord& values)
 {
     app_.display.values = values;
     app_.display.setModified();
-    app_.display.saveIfModified();
+    return app_.display.saveIfModified();
 }
 
-void FretboardDoc::setDisplayStyle(DisplayStyle style)
+bool FretboardDoc::setDisplayStyle(DisplayStyle style)
 {
     if (style == StyleSimple)
         app_.display.applySimpleStyle();
     else
         app_.display.applyGraphicalStyle();
     app_.display.setModified();
-    app_.display.saveIfModified();
+    return app_.display.saveIfModified();
 }
 
 RestoreOutcome FretboardDoc::restoreBackup()

@@ -97,10 +97,12 @@ public:
     void deselectAll();
 
     // The display options (display.dat), saved at once; the caller paints
-    // the board again.
-    void setDisplay(const DisplayRecord& values);
-    // The Display "&Simple" or "&Graphical" preset, saved at once.
-    void setDisplayStyle(DisplayStyle style);
+    // the board again. False when the file could not be written: the
+    // options stay in memory and the next change writes them again.
+    bool setDisplay(const DisplayRecord& values);
+    // The Display "&Simple" or "&Graphical" preset, saved at once; false
+    // as above.
+    bool setDisplayStyle(DisplayStyle style);
 
     // Copies the last backup over the data files and loads them again (see
     // restoreConfiguration): the player is stopped first, and once any data

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 struct Commands : DefaultData, CommandTarget, DocumentListener {
     FretboardDoc doc{app};
     int redraws = 0;
+    std::string status;
     int boardChanges = 0;
 
     Commands()
@@ -31,6 +33,7 @@ struct Commands : DefaultData, CommandTarget, DocumentListener {
 
     FretboardDoc& document() override { return doc; }
     void redraw() override { ++redraws; }
+    void showStatusNote(const std::string& note) override { status = note; }
     void documentChanged(const DocumentChange& change) override
     {
         if (change.changesBoard())
@@ -174,6 +177,29 @@ TEST(DisplayCommands, StylePresetsSetTheirSevenFieldsAndSaveThem)
     EXPECT_TRUE(f.state(CmdInlaysType1).checked);
     EXPECT_TRUE(f.state(CmdWoodType1).checked);
     EXPECT_EQ(f.redraws, 2);
+}
+
+TEST(DisplayCommands, AChangeThatCannotBeSavedIsShownAndToldAndTheNextChangeSavesIt)
+{
+    Commands f;
+    const std::filesystem::path file = std::filesystem::path(f.app.folders.configFolder) / "display.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    for (int command : {CmdFretNumbersOff, CmdDisplaySimple}) {
+        f.status.clear();
+        f.run(command);
+        EXPECT_TRUE(f.state(command).checked) << command;
+        EXPECT_EQ(f.status, DisplayNotSavedText) << command;
+    }
+    EXPECT_EQ(f.redraws, 2);
+
+    std::filesystem::remove(file);
+    f.status.clear();
+    f.run(CmdInlaysType2);
+    EXPECT_EQ(f.status, "");
+    EXPECT_EQ(f.stored("fretNumbers"), 0);
+    EXPECT_EQ(f.stored("displayStyle"), 1);
+    EXPECT_EQ(f.stored("inlays"), 3);
 }
 
 TEST(ModeCommands, EachSetsItsModeAndOnlyItIsChecked)

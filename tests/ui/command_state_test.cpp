@@ -4,10 +4,14 @@
 
 #include "config/DisplaySettings.h"
 #include "commands/CommandId.h"
+#include "commands/DocumentCommands.h"
 #include "ui/frame/ToolbarSet.h"
 
 #include <QAction>
+#include <QStatusTipEvent>
 #include <QToolBar>
+
+#include <filesystem>
 
 class CommandStateTest : public QObject {
     Q_OBJECT
@@ -22,6 +26,7 @@ private slots:
     void displayCommandsWriteTheFileAtOnce_data();
     void displayCommandsWriteTheFileAtOnce();
     void simpleThenGraphicalRestoresTheGraphicalBoard();
+    void aDisplayChangeNotSavedIsToldUntilOneIs();
     void fileEditAndHelpCommandsAreEnabledInEveryMode();
     void toolsCommandsFollowToolbarVisibility();
 };
@@ -195,6 +200,32 @@ void CommandStateTest::simpleThenGraphicalRestoresTheGraphicalBoard()
     QVERIFY(f.checked(CmdDisplayGraphical));
     QVERIFY(f.checked(CmdInlaysType1));
     QVERIFY(f.checked(CmdWoodType1));
+}
+
+void CommandStateTest::aDisplayChangeNotSavedIsToldUntilOneIs()
+{
+    UiFixture f;
+    const QString described = f.frame->statusLine().shownText();
+    const std::filesystem::path file = std::filesystem::path(f.app.folders.configFolder) / "display.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    // Through the menu, whose closing would clear a passing message.
+    f.frame->action(CmdDisplaySimple)->trigger();
+    QStatusTipEvent tipGone{QString()};
+    QCoreApplication::sendEvent(f.frame.get(), &tipGone);
+    QCOMPARE(f.frame->statusLine().shownText(), QString(DisplayNotSavedText));
+    f.frame->action(CmdFretNumbersOff)->trigger();
+    QCOMPARE(f.frame->statusLine().shownText(), QString(DisplayNotSavedText));
+
+    std::filesystem::remove(file);
+    f.frame->action(CmdDisplayGraphical)->trigger();
+    QCOMPARE(f.frame->statusLine().shownText(), described);
+    DisplaySettings stored;
+    stored.setConfigFolder(f.app.folders.configFolder);
+    QVERIFY(stored.load());
+    QCOMPARE(stored.values.fretNumbers, 0);
+    QCOMPARE(stored.values.displayStyle, 2);
 }
 
 void CommandStateTest::fileEditAndHelpCommandsAreEnabledInEveryMode()

@@ -223,6 +223,22 @@ void MainFrame::redraw()
     view_->redraw();
 }
 
+void MainFrame::showStatusNote(const std::string& note)
+{
+    // A passing message would be gone with the closing menu's status tip,
+    // so the note takes the description's place.
+    if (note.empty()) {
+        if (statusNoteShown_)
+            statusLine_->setText("@" + describedStatus_);
+        statusNoteShown_ = false;
+        return;
+    }
+    if (!statusNoteShown_)
+        describedStatus_ = statusLine_->permanentText();
+    statusNoteShown_ = true;
+    statusLine_->setText("@" + QString::fromStdString(note));
+}
+
 void MainFrame::documentChanged(const DocumentChange& change)
 {
     // In the order a restore rebuilds them.
@@ -237,8 +253,10 @@ void MainFrame::documentChanged(const DocumentChange& change)
     if (change.has(DocumentChange::Described)) {
         setWindowTitle(QString::fromStdString(change.title) + " - Koramund");
         // A mode without a description line leaves the last one.
-        if (!change.statusText.empty())
+        if (!change.statusText.empty()) {
             statusLine_->setText(QString::fromStdString(change.statusText));
+            statusNoteShown_ = false;
+        }
     }
     if (change.has(DocumentChange::Mode))
         pane_->enableLists(doc_.mode());

@@ -64,6 +64,7 @@ public:
     // CommandTarget
     FretboardDoc& document() override { return doc_; }
     void redraw() override;
+    void showStatusNote(const std::string& note) override;
 
     NotePlayer& player() { return player_; }
     Prompt& prompt() { return prompt_; }
@@ -106,6 +107,8 @@ private:
     std::unique_ptr<CommandActions> actions_;
     std::unique_ptr<ToolbarSet> toolbars_;
     StatusLineBar* statusLine_;
+    bool statusNoteShown_ = false;
+    QString describedStatus_; // the description a status note covers
     QSplitter* splitter_;
     LeftPane* pane_;
     FretboardView* view_;
