@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,25 @@ namespace {
 // moment its board is on the screen; only the program itself knows that
 // moment, so on request it says so on its standard output.
 constexpr const char* ReportFirstPaint = "--report-first-paint";
+
+// Asked for before the window system is opened: the help must come out in a
+// terminal without a display.
+constexpr const char* Usage =
+    "usage: koramund [--base-dir DIR] [--report-first-paint] [Qt options]\n"
+    "Draws the fretboard of a fretted instrument with the notes of a scale or chord.\n"
+    "options:\n"
+    "  --base-dir DIR          the folder of Config/, Images/ and Saved/ (default beside the program\n"
+    "                          when it can be written there, else $XDG_DATA_HOME/Koramund)\n"
+    "  --report-first-paint    prints \"first paint\" once the board is first painted\n"
+    "  --help                  prints this text\n"
+    "The command line's own tool is koramund-cli; see koramund(1) and koramund-cli(1).\n";
+
+bool askedForHelp(int argc, char** argv)
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+    });
+}
 
 bool takeOption(std::vector<std::string>& args, const std::string& option)
 {
@@ -30,6 +50,10 @@ bool takeOption(std::vector<std::string>& args, const std::string& option)
 
 int main(int argc, char** argv)
 {
+    if (askedForHelp(argc, argv)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Quillmarsh");
     QApplication::setApplicationName("Koramund");
