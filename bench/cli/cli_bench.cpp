@@ -6,7 +6,6 @@
 // that modules loaded later count too).
 //   cli_bench [KORAMUND_CLI [ROUNDS]]   (default: the koramund-cli built here, 31)
 #include "BenchTiming.h"
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

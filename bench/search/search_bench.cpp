@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <random>
 #include <stdexcept>

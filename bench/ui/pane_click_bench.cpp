@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,16 +58,8 @@ private:
     int next_ = 0;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+int benchmark(int argc, char** argv)
 {
-    TempDir settings;
-    setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("Quillmarsh");
-    QApplication::setApplicationName("Koramund");
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
 
     Clicked defaults(0);
@@ -88,4 +79,11 @@ int main(int argc, char** argv)
     std::printf("  %d extra definitions    %7.3f ms\n", ExtraDefinitions, median(large));
     std::printf("  ratio                      %7.2f\n", median(large) / median(floor));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runInFreshApplication(argc, argv, [&] { return benchmark(argc, argv); });
 }

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,16 +110,8 @@ void report(const char* name, int runs, const std::function<double()>& board, co
     std::printf("  %-26s %7.3f ms   floor %7.3f ms   ratio %5.2f\n", name, a, b, a / b);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int benchmark(int argc, char** argv)
 {
-    TempDir settings;
-    setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("Quillmarsh");
-    QApplication::setApplicationName("Koramund");
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
 
     Window real(true);
@@ -140,4 +131,11 @@ int main(int argc, char** argv)
     floor.setFitToWindow(true);
     report("resize, Fit to Window", runs, [&] { return real.resize(); }, [&] { return floor.resize(); });
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runInFreshApplication(argc, argv, [&] { return benchmark(argc, argv); });
 }

@@ -109,7 +109,7 @@ std::vector<int> notesOn(const RecordingPort& port)
     return notes;
 }
 
-int runUiTest(int argc, char** argv, QObject& test)
+int runInFreshApplication(int argc, char** argv, const std::function<int()>& body)
 {
     TempDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
@@ -117,5 +117,10 @@ int runUiTest(int argc, char** argv, QObject& test)
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Quillmarsh");
     QApplication::setApplicationName("Koramund");
-    return QTest::qExec(&test, argc, argv);
+    return body();
+}
+
+int runUiTest(int argc, char** argv, QObject& test)
+{
+    return runInFreshApplication(argc, argv, [&] { return QTest::qExec(&test, argc, argv); });
 }

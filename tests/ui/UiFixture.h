@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <functional>
 #include <vector>
 
 // The main window on the built-in data in a fresh base folder, shown on the
@@ -63,6 +64,11 @@ void acceptNextSaveDialog(bool greyscale, const QString& filter = {}, const QStr
 
 // The notes of the Note On messages the port received, in order.
 std::vector<int> notesOn(const RecordingPort& port);
+
+// Runs `body` in an application on the offscreen platform, under the
+// program's names, whose settings live in a fresh folder, and returns what
+// it returns: the main of a widget test or a window benchmark.
+int runInFreshApplication(int argc, char** argv, const std::function<int()>& body);
 
 // A Qt Test main whose settings live in a fresh folder.
 int runUiTest(int argc, char** argv, QObject& test);
