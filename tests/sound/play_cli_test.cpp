@@ -290,11 +290,7 @@ TEST(PlayCli, OnAFullDiskTheOldLogAndWaveFileStayByteForByte)
         EXPECT_EQ(r.err, "koramund-cli: cannot write " + path + ": No space left on device\n");
         EXPECT_TRUE(readFileBytes(path) == before) << path << " changed";
     }
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"filler", "t.log", "t.wav"}));
+    EXPECT_EQ(disk.fileNames(), (std::vector<std::string>{"filler", "t.log", "t.wav"}));
 }
 
 TEST(PlayCli, PreferencesAtTheirExtremesPlayWithinTheAllowedRange)

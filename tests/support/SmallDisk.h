@@ -2,12 +2,15 @@
 
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
 
 // A real file system of its own, a tmpfs on a fresh folder, that fill()
 // leaves without a free byte: writes fail with ENOSPC as on a full disk,
@@ -30,6 +33,16 @@ public:
     bool mounted() const { return mounted_; }
     // The folder, ending in "/".
     const std::string& path() const { return dir_.path(); }
+
+    // The names of the files it holds, sorted: what a failed write left.
+    std::vector<std::string> fileNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     // Takes every free block with a file of its own.
     void fill() const
