@@ -1,5 +1,5 @@
 #include "config/Folders.h"
-#include "sound/SoundFont.h"
+#include "sound/synth/SoundFont.h"
 #include "ui/Program.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/view/FretboardView.h"

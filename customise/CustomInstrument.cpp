@@ -9,8 +9,8 @@
 #include "customise/RecordRows.h"
 #include "customise/UpDownArrows.h"
 #include "music/StringCount.h"
-#include "sound/MidiOutput.h"
-#include "sound/MidiPatchNames.h"
+#include "sound/ports/MidiOutput.h"
+#include "sound/ports/MidiPatchNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>

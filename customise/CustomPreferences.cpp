@@ -5,7 +5,7 @@
 #include "customise/EditorList.h"
 #include "customise/ParameterDialog.h"
 #include "customise/PlainButton.h"
-#include "sound/MidiOutput.h"
+#include "sound/ports/MidiOutput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

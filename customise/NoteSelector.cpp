@@ -4,8 +4,8 @@
 #include "customise/NoteButton.h"
 #include "customise/PlainButton.h"
 #include "music/MidiNoteCaption.h"
-#include "sound/MidiOutput.h"
-#include "sound/MidiPatchNames.h"
+#include "sound/ports/MidiOutput.h"
+#include "sound/ports/MidiPatchNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/DeviceSwitch.h"
+#include "sound/ports/DeviceSwitch.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayedNote.h"
-#include "sound/MidiOutput.h"
+#include "sound/ports/MidiOutput.h"
 #include "ui/search/SearchDlg.h"
 
 #include <QSettings>

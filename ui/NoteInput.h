@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/MidiInPort.h"
+#include "sound/ports/MidiInPort.h"
 
 #include <QObject>
 #include <QTimer>

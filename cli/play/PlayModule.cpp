@@ -7,15 +7,15 @@
 
 #include "config/FileIo.h"
 #include "fretboard/PlayRequest.h"
-#include "sound/MidiLog.h"
-#include "sound/NotePlayer.h"
-#include "sound/OfflineClock.h"
-#include "sound/OfflineSynth.h"
-#include "sound/RecordingPort.h"
-#include "sound/SoundFont.h"
-#include "sound/SteadyClock.h"
-#include "sound/SystemPorts.h"
-#include "sound/WavFile.h"
+#include "sound/ports/MidiLog.h"
+#include "sound/player/NotePlayer.h"
+#include "sound/player/OfflineClock.h"
+#include "sound/synth/OfflineSynth.h"
+#include "sound/ports/RecordingPort.h"
+#include "sound/synth/SoundFont.h"
+#include "sound/player/SteadyClock.h"
+#include "sound/ports/SystemPorts.h"
+#include "sound/synth/WavFile.h"
 
 #include <atomic>
 #include <cstdlib>

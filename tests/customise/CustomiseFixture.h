@@ -4,9 +4,9 @@
 #include "config/Prompt.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/CustomiseHost.h"
-#include "sound/MidiOutput.h"
-#include "sound/RecordingPort.h"
-#include "sound/SteadyClock.h"
+#include "sound/ports/MidiOutput.h"
+#include "sound/ports/RecordingPort.h"
+#include "sound/player/SteadyClock.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>

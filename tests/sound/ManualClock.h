@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/PlayerClock.h"
+#include "sound/player/PlayerClock.h"
 
 #include <condition_variable>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "core/DefaultData.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
-#include "sound/NotePlayer.h"
-#include "sound/RecordingPort.h"
-#include "sound/SteadyClock.h"
+#include "sound/player/NotePlayer.h"
+#include "sound/ports/RecordingPort.h"
+#include "sound/player/SteadyClock.h"
 #include "support/NamedRecords.h"
 
 #include <chrono>

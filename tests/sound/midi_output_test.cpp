@@ -1,8 +1,8 @@
 #include "config/FretboardApp.h"
-#include "sound/MidiOutput.h"
-#include "sound/MidiPatchNames.h"
-#include "sound/RecordingPort.h"
-#include "sound/SteadyClock.h"
+#include "sound/ports/MidiOutput.h"
+#include "sound/ports/MidiPatchNames.h"
+#include "sound/ports/RecordingPort.h"
+#include "sound/player/SteadyClock.h"
 #include "support/TempDir.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "PlayerRig.h"
-#include "sound/DeviceSwitch.h"
+#include "sound/ports/DeviceSwitch.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,13 +1,13 @@
 #include "SoundFontEnv.h"
 #include "support/TempDir.h"
-#include "sound/AlsaInputPorts.h"
-#include "sound/AlsaPorts.h"
-#include "sound/FluidEngine.h"
-#include "sound/MidiLog.h"
-#include "sound/MidiOutput.h"
-#include "sound/SoundFont.h"
-#include "sound/SequencerLogs.h"
-#include "sound/SystemPorts.h"
+#include "sound/ports/AlsaInputPorts.h"
+#include "sound/ports/AlsaPorts.h"
+#include "sound/synth/FluidEngine.h"
+#include "sound/ports/MidiLog.h"
+#include "sound/ports/MidiOutput.h"
+#include "sound/synth/SoundFont.h"
+#include "sound/sequencer/SequencerLogs.h"
+#include "sound/ports/SystemPorts.h"
 
 #include <alsa/asoundlib.h>
 #include <filesystem>

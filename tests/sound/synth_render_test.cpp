@@ -1,10 +1,10 @@
 #include "PlayerRig.h"
 #include "SoundFontEnv.h"
 #include "WavSamples.h"
-#include "sound/FluidEngine.h"
-#include "sound/MidiLog.h"
-#include "sound/OfflineSynth.h"
-#include "sound/WavFile.h"
+#include "sound/synth/FluidEngine.h"
+#include "sound/ports/MidiLog.h"
+#include "sound/synth/OfflineSynth.h"
+#include "sound/synth/WavFile.h"
 
 #include <filesystem>
 

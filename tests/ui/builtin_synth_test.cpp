@@ -7,7 +7,7 @@
 #include "commands/CommandId.h"
 #include "customise/CustomPreferences.h"
 #include "customise/CustomiseDialog.h"
-#include "sound/SynthPort.h"
+#include "sound/synth/SynthPort.h"
 #include "sound/SoundFontEnv.h"
 
 #include <QComboBox>

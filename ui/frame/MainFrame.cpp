@@ -3,7 +3,7 @@
 #include "commands/CommandId.h"
 #include "fretboard/FretboardDoc.h"
 #include "help/HelpViewer.h"
-#include "sound/NotePlayer.h"
+#include "sound/player/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/frame/CommandActions.h"
 #include "ui/frame/CustomiseLink.h"

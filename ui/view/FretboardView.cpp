@@ -7,7 +7,7 @@
 #include "fretboard/PlayRequest.h"
 #include "fretboard/RubberBandSelection.h"
 #include "render/FretboardRenderer.h"
-#include "sound/NotePlayer.h"
+#include "sound/player/NotePlayer.h"
 #include "ui/search/SearchDlg.h"
 #include "ui/view/NoteTip.h"
 #include "ui/view/ViewHost.h"

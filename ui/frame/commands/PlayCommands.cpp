@@ -1,7 +1,7 @@
 #include "commands/CommandId.h"
 #include "commands/CommandRules.h"
 #include "fretboard/FretboardDoc.h"
-#include "sound/NotePlayer.h"
+#include "sound/player/NotePlayer.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/view/FretboardView.h"

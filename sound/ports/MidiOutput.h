@@ -1,0 +1,93 @@
+#pragma once
+
+#include "sound/ports/MidiPort.h"
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The program's one MIDI output: lists the devices of its port, remembers
+// the user's choice, opens that device on first use (or when asked to, ahead
+// of the first note) and sends Program Change, Note On / Note Off and System
+// Reset, with a Program Change only when a channel's program differs from
+// the current one.
+//
+// Every call may come from any thread. Two locks: the device lock is held
+// while the port lists, opens or closes its devices, which may take a
+// while (the built-in synthesizer loads its SoundFont); the MIDI lock guards
+// the choice, the open flag and the per-channel programs, and is held while
+// a message is sent, never while a device opens. A caller that holds the
+// note player's lock takes it first; the device lock comes before the MIDI lock.
+class MidiOutput {
+public:
+    static constexpr const char* OpenErrorText = "Error opening MIDI device";
+
+    enum class Delivery { Sent, NoDevice, OpenFailed };
+
+    // The port must outlive this object.
+    explicit MidiOutput(MidiPort& port);
+    // Closes the device. The note player must be stopped before.
+    ~MidiOutput();
+    MidiOutput(const MidiOutput&) = delete;
+    MidiOutput& operator=(const MidiOutput&) = delete;
+
+    // Lists the devices again; true when at least one was found.
+    bool enumerateDevices();
+    // 0 = no device, k = device k-1 of the listing. Closes the open device,
+    // forgets every channel's program and lists the devices again; the
+    // device is opened by openDevice or the next note. Answers the listing's
+    // result. Stop the note player first: it may be sending to the old device.
+    bool selectDevice(int choice);
+    // Opens the chosen device now, unless it is open already; false when
+    // none is chosen or it cannot be opened (nothing is reported: the next
+    // note tries again and reports).
+    bool openDevice();
+    int selectedDevice() const;
+    int deviceCount() const;
+    // The names of the last listing, in device order ("(None)" is not one).
+    std::vector<std::string> deviceNames() const;
+
+    // The General MIDI program (0-based) the next notes use.
+    int currentProgram() const;
+    void setCurrentProgram(int program);
+
+    // Note On (on true) or Note Off on the channel, preceded by a Program
+    // Change when the channel's program differs. Without a chosen device
+    // nothing happens. When the device cannot be opened, nothing is sent,
+    // the error is reported, and the next note tries again.
+    void sendNote(int note, int velocity, int channel, bool on);
+    // The same without the report: the note player reports once per request.
+    Delivery deliverNote(int note, int velocity, int channel, bool on);
+    // Sends System Reset to the open device (nothing when none is open) and
+    // forgets every channel's program: the reset has set each channel back
+    // to the device's first program, so the next note on a channel carries
+    // its Program Change again.
+    void resetDevice();
+
+    // Told OpenErrorText on the thread that failed to open the device (the
+    // note player's worker included), without the MIDI lock held. It must
+    // not block and must not call the note player: hand the text to the
+    // user-interface thread.
+    void setOpenErrorHandler(std::function<void(const std::string&)> handler);
+    void reportOpenError();
+
+    static constexpr int ChannelCount = 16;
+
+private:
+    // With the device lock held:
+    bool listWithDeviceLock();
+    bool openWithDeviceLock();
+    void send(const MidiMessage& message, int channel); // with the MIDI lock held
+
+    MidiPort& port_;
+    std::mutex deviceLock_;
+    mutable std::mutex lock_;
+    bool open_ = false;
+    int currentProgram_ = 0;
+    std::array<int, ChannelCount> channelProgram_;
+    std::vector<std::string> deviceNames_;
+    int selectedDevice_ = 0;
+    std::function<void(const std::string&)> openErrorHandler_;
+};
