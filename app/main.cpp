@@ -2,7 +2,6 @@
 #include "sound/synth/SoundFont.h"
 #include "ui/Program.h"
 #include "ui/frame/MainFrame.h"
-#include "ui/view/FretboardView.h"
 
 #include <QApplication>
 
@@ -76,7 +75,7 @@ int main(int argc, char** argv)
     if (!program.start(*options))
         return 1;
     if (reportFirstPaint) {
-        QObject::connect(&program.frame().view(), &FretboardView::firstPainted, [] {
+        QObject::connect(&program.frame(), &MainFrame::firstPainted, [] {
             std::fputs("first paint\n", stdout);
             std::fflush(stdout);
         });

@@ -10,7 +10,7 @@ const char* menuTitle(MenuId menu)
 CommandState commandState(const CommandRow& row, const CommandContext& context)
 {
     CommandState state = row.state ? row.state(context) : CommandState{};
-    if (!row.run)
+    if (!row.runs())
         state.enabled = false;
     return state;
 }

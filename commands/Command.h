@@ -83,7 +83,8 @@ struct ToolbarPlace {
     int slot = 0;
 };
 
-// What a command works on. The window's frame is one; a test is another.
+// What a document command works on. The window's frame is one; a test is
+// another.
 class CommandTarget {
 public:
     virtual FretboardDoc& document() = 0;
@@ -97,6 +98,10 @@ public:
 protected:
     ~CommandTarget() = default;
 };
+
+// What a window command works on: the window's parts, each by its own type
+// (ui/frame/commands/WindowTarget.h). The core knows it by name only.
+struct WindowTarget;
 
 // One command, whole: what its menu item, accelerator, status prompt and
 // toolbar button show, where they sit, when it is enabled or checked, and
@@ -112,8 +117,13 @@ struct CommandRow {
     ChoiceGroup choice = NoChoice;
     MenuPlace menu{};
     ToolbarPlace toolbar{};
-    StateRule state = nullptr;                // nullptr: enabled, never checked
-    void (*run)(CommandTarget&) = nullptr;    // nullptr: not built yet, so disabled
+    StateRule state = nullptr; // nullptr: enabled, never checked
+    // What it does: a document command's `run`, or a window command's
+    // `runInWindow`; neither: not built yet, so disabled.
+    void (*run)(CommandTarget&) = nullptr;
+    void (*runInWindow)(WindowTarget&) = nullptr;
+
+    bool runs() const { return run || runInWindow; }
 };
 
 CommandState commandState(const CommandRow& row, const CommandContext& context);

@@ -31,7 +31,7 @@ bool isNote(const MidiMessage& message)
 
 NoteInput::NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QWidget& window,
                      std::function<void(const std::string&)> report)
-    : port_(port), doc_(doc), midi_(midi), window_(window), report_(std::move(report))
+    : QObject(&window), port_(port), doc_(doc), midi_(midi), window_(window), report_(std::move(report))
 {
     check_.setInterval(CheckInterval);
     connect(&check_, &QTimer::timeout, this, &NoteInput::checkConnected);

@@ -29,8 +29,9 @@ public:
     // How often the open input is looked for, in ms.
     static constexpr int CheckInterval = 1000;
 
-    // All must outlive the input. The search window is looked for among the
-    // window's children; `report` shows a line in the status bar.
+    // A child of the window; the others must outlive it. The search window
+    // is looked for among the window's children; `report` shows a line in
+    // the status bar.
     NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QWidget& window,
               std::function<void(const std::string&)> report);
     ~NoteInput() override;

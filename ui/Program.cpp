@@ -2,7 +2,6 @@
 
 #include "ui/NoteInput.h"
 #include "ui/frame/MainFrame.h"
-#include "ui/view/FretboardView.h"
 
 Program::Program(std::optional<std::string> namedSoundFont, std::string userFolder)
     : userFolder_(std::move(userFolder)), ports_(std::move(namedSoundFont))
@@ -37,10 +36,10 @@ bool Program::start(const ProgramOptions& options)
     // whoever waits for that has been told: then the devices are listed and
     // the stored one is chosen.
     QObject::connect(
-        &frame_->view(), &FretboardView::firstPainted, frame_.get(),
+        frame_.get(), &MainFrame::firstPainted, frame_.get(),
         [this] {
             chooseStoredDevice();
-            frame_->noteInput().openChosen();
+            frame_->openChosenInput();
         },
         Qt::QueuedConnection);
     QObject::connect(frame_.get(), &MainFrame::preferencesReplaced, frame_.get(),

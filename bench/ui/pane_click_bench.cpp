@@ -31,17 +31,17 @@ public:
         if (extraDefinitions > 0) {
             appendMadeUpDefinitions(f_.app.scales, f_.app.chords, extraDefinitions / 2, 3, 5, 8,
                                     "Made up ");
-            f_.frame->pane().buildScaleList();
-            f_.frame->pane().buildChordList();
+            f_.pane().buildScaleList();
+            f_.pane().buildChordList();
         }
-        f_.frame->pane().sheet().setCurrentIndex(2);
+        f_.pane().sheet().setCurrentIndex(2);
         QCoreApplication::processEvents();
     }
 
     // One click on the scale that is not current, and the paint it brings.
     double click()
     {
-        PaneTree& tree = f_.frame->pane().scalePage().tree();
+        PaneTree& tree = f_.pane().scalePage().tree();
         QTreeWidgetItem* scales = tree.topLevelItem(0);
         next_ = 1 - next_;
         const QPoint at = tree.visualItemRect(scales->child(next_)).center();

@@ -10,10 +10,16 @@
 #include "support/TempDir.h"
 #include "ui/DeviceChoice.h"
 #include "ui/frame/MainFrame.h"
+#include "customise/CustomiseDialog.h"
+#include "ui/NoteInput.h"
 #include "ui/frame/StatusLineBar.h"
+#include "ui/frame/ToolbarSet.h"
+#include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
 
 #include <QApplication>
+#include <QSplitter>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -41,7 +47,22 @@ struct UiFixture {
     explicit UiFixture(MidiPort& output);
     ~UiFixture();
 
-    FretboardView& view() { return frame->view(); }
+    // The window's parts, found among its children.
+    FretboardView& view() { return part<FretboardView>(); }
+    LeftPane& pane() { return part<LeftPane>(); }
+    StatusLineBar& statusLine() { return part<StatusLineBar>(); }
+    QSplitter& splitter() { return part<QSplitter>(); }
+    NoteInput& noteInput() { return part<NoteInput>(); }
+    CustomiseHost& customiseHost() { return part<CustomiseDialog>().host(); }
+    QToolBar* toolbar(ToolbarKind kind) { return frame->findChild<QToolBar*>(ToolbarSet::objectName(kind)); }
+    template <class Part>
+    Part& part()
+    {
+        Part* found = frame->findChild<Part*>();
+        if (!found)
+            qFatal("the main window has no %s", Part::staticMetaObject.className());
+        return *found;
+    }
     // Paints the board now, so that its regions are those of the document.
     void paint();
     // The marker at a string and column of the last paint, or none.

@@ -102,7 +102,7 @@ void BuiltinSynthTest::chosenInPreferencesItPlaysTheNextTuning()
     });
     f.run(CmdPreferences);
     QVERIFY2(opened, "the built-in synthesizer did not open");
-    QCOMPARE(f.frame->statusLine().shownText(), f.frame->statusLine().permanentText());
+    QCOMPARE(f.statusLine().shownText(), f.statusLine().permanentText());
 
     const PlayerClock::TimePoint request = clock.now();
     f.run(CmdPlayTuning);

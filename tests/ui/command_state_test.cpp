@@ -205,7 +205,7 @@ void CommandStateTest::simpleThenGraphicalRestoresTheGraphicalBoard()
 void CommandStateTest::aDisplayChangeNotSavedIsToldUntilOneIs()
 {
     UiFixture f;
-    const QString described = f.frame->statusLine().shownText();
+    const QString described = f.statusLine().shownText();
     const std::filesystem::path file = std::filesystem::path(f.app.folders.configFolder) / "display.dat";
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
@@ -214,13 +214,13 @@ void CommandStateTest::aDisplayChangeNotSavedIsToldUntilOneIs()
     f.frame->action(CmdDisplaySimple)->trigger();
     QStatusTipEvent tipGone{QString()};
     QCoreApplication::sendEvent(f.frame.get(), &tipGone);
-    QCOMPARE(f.frame->statusLine().shownText(), QString(DisplayNotSavedText));
+    QCOMPARE(f.statusLine().shownText(), QString(DisplayNotSavedText));
     f.frame->action(CmdFretNumbersOff)->trigger();
-    QCOMPARE(f.frame->statusLine().shownText(), QString(DisplayNotSavedText));
+    QCOMPARE(f.statusLine().shownText(), QString(DisplayNotSavedText));
 
     std::filesystem::remove(file);
     f.frame->action(CmdDisplayGraphical)->trigger();
-    QCOMPARE(f.frame->statusLine().shownText(), described);
+    QCOMPARE(f.statusLine().shownText(), described);
     DisplaySettings stored;
     stored.setConfigFolder(f.app.folders.configFolder);
     QVERIFY(stored.load());
@@ -249,10 +249,10 @@ void CommandStateTest::toolsCommandsFollowToolbarVisibility()
     UiFixture f;
     QVERIFY(f.checked(CmdToolsPlay));
     f.run(CmdToolsPlay);
-    QVERIFY(f.frame->toolbars().toolbar(ToolbarPlay)->isHidden());
+    QVERIFY(f.toolbar(ToolbarPlay)->isHidden());
     QVERIFY(!f.checked(CmdToolsPlay));
     // A toolbar closed some other way (its close box when floating).
-    f.frame->toolbars().toolbar(ToolbarMode)->hide();
+    f.toolbar(ToolbarMode)->hide();
     QVERIFY(!f.checked(CmdToolsMode));
     f.run(CmdToolsMode);
     QVERIFY(f.checked(CmdToolsMode));

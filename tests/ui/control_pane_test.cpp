@@ -6,7 +6,6 @@
 #include "render/PaintSurface.h"
 #include "support/NamedRecords.h"
 #include "ui/frame/CustomiseLink.h"
-#include "ui/frame/FrameNotify.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/ControlSheet.h"
 #include "ui/pane/InstrumentPage.h"
@@ -55,7 +54,7 @@ QString wrongColour(UiFixture& f)
                                               f.doc.currentKey(), f.doc.currentScale(),
                                               f.doc.currentChord()};
     const ColourTable& colours = f.app.colours;
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     for (PaneTree* tree : {&pane.instrumentPage().tree(), &pane.keyPage().tree(),
                            &pane.scalePage().tree(), &pane.chordPage().tree()}) {
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -120,13 +119,13 @@ void ControlPaneTest::listsStartWithTheFirstRecords()
     QCOMPARE(f.doc.currentKey(), f.app.keys.first());
     QCOMPARE(f.doc.currentScale(), f.app.scales.first());
     QCOMPARE(f.doc.currentChord(), f.app.chords.first());
-    PaneTree& instruments = f.frame->pane().instrumentPage().tree();
+    PaneTree& instruments = f.pane().instrumentPage().tree();
     QCOMPARE(instruments.topLevelItem(0)->text(0), QString("Instruments"));
     QCOMPARE(instruments.topLevelItem(0)->child(0)->text(0), QString("Guitar (6 String)"));
     QCOMPARE(instruments.topLevelItem(0)->child(0)->child(0)->text(0),
              QString("Standard (E-A-D-G-B-E)"));
-    QCOMPARE(f.frame->pane().sheet().count(), 4);
-    QCOMPARE(f.frame->pane().sheet().tabText(3), QString("Chords"));
+    QCOMPARE(f.pane().sheet().count(), 4);
+    QCOMPARE(f.pane().sheet().tabText(3), QString("Chords"));
 }
 
 void ControlPaneTest::firstInstrumentWithoutTuningsTakesNoOtherInstrumentsTuning()
@@ -152,8 +151,8 @@ void ControlPaneTest::tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSoun
     InstrumentDef& other = *std::next(f.app.instruments.records().begin());
     TuningDef& tuning = other.tunings.front();
 
-    f.frame->pane().instrumentPage().tree().setCurrentItem(
-        itemOf(f.frame->pane().instrumentPage().tree(), &tuning));
+    f.pane().instrumentPage().tree().setCurrentItem(
+        itemOf(f.pane().instrumentPage().tree(), &tuning));
 
     QCOMPARE(f.doc.currentInstrument(), &other);
     QCOMPARE(f.doc.currentTuning(), &tuning);
@@ -168,7 +167,7 @@ void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
     UiFixture f;
     openDevice(f);
     InstrumentDef& other = *std::next(f.app.instruments.records().begin());
-    PaneTree& tree = f.frame->pane().instrumentPage().tree();
+    PaneTree& tree = f.pane().instrumentPage().tree();
 
     tree.setCurrentItem(itemOf(tree, &other));
 
@@ -188,13 +187,13 @@ void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
     UiFixture f;
     f.doc.markCell(1, 1);
     KeyDef& c = *findKeyByName(f.app.keys, "C");
-    PaneTree& keys = f.frame->pane().keyPage().tree();
+    PaneTree& keys = f.pane().keyPage().tree();
 
     keys.setCurrentItem(itemOf(keys, &c));
 
     QCOMPARE(f.doc.currentKey(), &c);
     QCOMPARE(f.doc.selectionGrid()[1][1], 0);
-    QVERIFY(f.frame->statusLine().permanentText().contains("Key: 'C / B# / Dbb (C-D-E-F-G-A-B)'"));
+    QVERIFY(f.statusLine().permanentText().contains("Key: 'C / B# / Dbb (C-D-E-F-G-A-B)'"));
 }
 
 void ControlPaneTest::keyMenuWrapsAroundTheRing_data()
@@ -222,14 +221,14 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing()
 
     QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, to.toStdString()));
     QCOMPARE(f.doc.selectionGrid()[2][2], 0);
-    QVERIFY(f.frame->statusLine().permanentText().contains(
+    QVERIFY(f.statusLine().permanentText().contains(
         "Key: '" + QString::fromStdString(f.doc.currentKey()->displayName)));
 }
 
 void ControlPaneTest::chordsAreGroupedByNoteCount()
 {
     UiFixture f;
-    QTreeWidgetItem* root = f.frame->pane().chordPage().tree().topLevelItem(0);
+    QTreeWidgetItem* root = f.pane().chordPage().tree().topLevelItem(0);
     QCOMPARE(root->text(0), QString("Chords"));
     int previous = 0;
     for (int g = 0; g < root->childCount(); ++g) {
@@ -266,7 +265,7 @@ void ControlPaneTest::listsAreEnabledByMode()
     QFETCH(int, mode);
     UiFixture f;
     f.doc.setMode(mode);
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     QVERIFY(pane.instrumentPage().tree().isListEnabled());
     QTEST(pane.keyPage().tree().isListEnabled(), "keys");
     QTEST(pane.scalePage().tree().isListEnabled(), "scales");
@@ -277,7 +276,7 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
 {
     UiFixture f;
     const ColourTable& colours = f.app.colours;
-    PaneTree& scales = f.frame->pane().scalePage().tree();
+    PaneTree& scales = f.pane().scalePage().tree();
     QTreeWidgetItem* root = scales.topLevelItem(0);
     QCOMPARE(root->child(0)->foreground(0).color(),
              toQColor(colours.colour(ColourTable::ControlCurrentText)));
@@ -292,10 +291,10 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
 void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
 {
     UiFixture f;
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     ScaleSet& scales = f.app.scales;
     // As the scale editor removes one, telling the main window before and after.
-    CustomiseHost& host = f.frame->customise();
+    CustomiseHost& host = f.customiseHost();
     auto removeScale = [&](const ScaleDef& gone) {
         host.removing(gone);
         scales.remove(gone);
@@ -324,7 +323,7 @@ void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
         {"current colour changed",
          [&] {
              f.app.colours.setEntry(ColourTable::ControlCurrentText, makeColour(10, 200, 30));
-             f.frame->frameNotify(NotifyPaneColours);
+             f.frame->showPaneColours();
          }},
         {"second scale chosen", [&] { f.doc.chooseScale(*std::next(scales.records().begin())); }},
         {"another scale removed in the customise window", [&] { removeScale(scales.records().back()); }},
@@ -362,7 +361,7 @@ void ControlPaneTest::onlyTheLeftButtonChooses()
     UiFixture f;
     f.doc.setMode(ModeChords);
     openDevice(f);
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     pane.sheet().setCurrentIndex(page);
     PaneTree& tree = page == 3 ? pane.chordPage().tree() : pane.instrumentPage().tree();
     const void* other = page == 3 ? static_cast<const void*>(findByName(f.app.chords, "Minor 7th"))
@@ -390,7 +389,7 @@ void ControlPaneTest::firstStartShowsEveryNameInFull()
 {
     QSettings("Quillmarsh", "Koramund").clear();
     UiFixture f;
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     QCoreApplication::processEvents();
     QCOMPARE(pane.sheet().tabRows(), 1);
     PaneTree* trees[] = {&pane.instrumentPage().tree(), &pane.keyPage().tree(),
@@ -418,8 +417,8 @@ void ControlPaneTest::firstStartShowsEveryNameInFull()
 void ControlPaneTest::narrowPaneWrapsTheTabsIntoRows()
 {
     UiFixture f;
-    LeftPane& pane = f.frame->pane();
-    f.frame->splitter().setSizes({163, 500});
+    LeftPane& pane = f.pane();
+    f.splitter().setSizes({163, 500});
     QCoreApplication::processEvents();
     QCOMPARE(pane.width(), 163);
     QVERIFY(pane.sheet().tabRows() >= 2);
@@ -427,7 +426,7 @@ void ControlPaneTest::narrowPaneWrapsTheTabsIntoRows()
         QVERIFY(tab->isVisible());
         QVERIFY(tab->geometry().right() < pane.width());
     }
-    f.frame->splitter().setSizes({600, 500});
+    f.splitter().setSizes({600, 500});
     QCoreApplication::processEvents();
     QCOMPARE(pane.sheet().tabRows(), 1);
 

@@ -119,7 +119,7 @@ void CustomiseWindowTest::editedChordIsShownAfterOk()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    QVERIFY(paneTexts(f.frame->pane().chordPage()).join("|").contains("Edited Major ("));
+    QVERIFY(paneTexts(f.pane().chordPage()).join("|").contains("Edited Major ("));
     QCOMPARE(f.doc.currentChord(), f.app.chords.first());
     QCOMPARE(f.prompt.lastTitle, std::string("Save Confirmation"));
 }
@@ -134,7 +134,7 @@ void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    QVERIFY(paneTexts(f.frame->pane().scalePage()).contains("Edited Scale"));
+    QVERIFY(paneTexts(f.pane().scalePage()).contains("Edited Scale"));
     QCOMPARE(f.doc.currentScale(), f.app.scales.first());
 
     runWith<CustomiseDialog>(f, CmdCustomInstruments, [](CustomiseDialog& dialog) {
@@ -144,15 +144,15 @@ void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    QVERIFY(paneTexts(f.frame->pane().instrumentPage()).join("|").contains("Edited Tuning"));
+    QVERIFY(paneTexts(f.pane().instrumentPage()).join("|").contains("Edited Tuning"));
     QCOMPARE(f.doc.currentTuning()->name, std::string("Edited Tuning"));
-    QVERIFY(f.frame->statusLine().permanentText().contains("Edited Tuning"));
+    QVERIFY(f.statusLine().permanentText().contains("Edited Tuning"));
 }
 
 void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
 {
     UiFixture f;
-    const QStringList before = paneTexts(f.frame->pane().chordPage());
+    const QStringList before = paneTexts(f.pane().chordPage());
     runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
         CustomChord& page = *dialog.chordPage();
         page.list().chooseRow(0);
@@ -160,7 +160,7 @@ void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QCOMPARE(paneTexts(f.frame->pane().chordPage()), before);
+    QCOMPARE(paneTexts(f.pane().chordPage()), before);
     QCOMPARE(f.app.chords.first()->name, std::string("Not Shown"));
 }
 
@@ -183,7 +183,7 @@ void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(drawnMarkers(f), firstChord);
-    QVERIFY(!paneTexts(f.frame->pane().chordPage()).contains(item));
+    QVERIFY(!paneTexts(f.pane().chordPage()).contains(item));
 }
 
 void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
@@ -199,7 +199,7 @@ void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
     });
     // Not the current one: it stays, and the pane no longer lists the other.
     QCOMPARE(f.doc.currentScale(), current);
-    QVERIFY(!paneTexts(f.frame->pane().scalePage()).contains(QString::fromStdString(last)));
+    QVERIFY(!paneTexts(f.pane().scalePage()).contains(QString::fromStdString(last)));
 }
 
 void CustomiseWindowTest::deletedCurrentScaleIsNeverDrawnOrPlayed()
@@ -273,7 +273,7 @@ void CustomiseWindowTest::deletedCurrentInstrumentIsNeverDrawnOrPlayed()
     });
     const InstrumentDef& guitar = *f.app.instruments.first();
     QCOMPARE(playTuning(f), tuningNotes(guitar.tunings.front(), guitar.stringCount));
-    QVERIFY(!paneTexts(f.frame->pane().instrumentPage()).join("|").contains(QString::fromStdString(name)));
+    QVERIFY(!paneTexts(f.pane().instrumentPage()).join("|").contains(QString::fromStdString(name)));
 }
 
 void CustomiseWindowTest::changedInstrumentIsTakenAnew()
@@ -287,7 +287,7 @@ void CustomiseWindowTest::changedInstrumentIsTakenAnew()
         QVERIFY(f.frame->windowTitle().startsWith("Renamed Guitar"));
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    QVERIFY(paneTexts(f.frame->pane().instrumentPage()).join("|").contains("Renamed Guitar"));
+    QVERIFY(paneTexts(f.pane().instrumentPage()).join("|").contains("Renamed Guitar"));
 }
 
 void CustomiseWindowTest::deviceQuestionOpensPreferences()
@@ -320,9 +320,9 @@ void CustomiseWindowTest::deviceChosenInPreferencesPlaysTheTuning()
         // so and the cursor is busy.
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QCOMPARE(f.frame->statusLine().shownText(), QString("Opening Recorder ..."));
+        QCOMPARE(f.statusLine().shownText(), QString("Opening Recorder ..."));
         QTRY_VERIFY(!QApplication::overrideCursor());
-        QCOMPARE(f.frame->statusLine().shownText(), f.frame->statusLine().permanentText());
+        QCOMPARE(f.statusLine().shownText(), f.statusLine().permanentText());
         QCOMPARE(f.port.openCount(), 1);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
@@ -368,21 +368,21 @@ void CustomiseWindowTest::inputChosenInPreferencesIsOpened()
         dialog.reject();
     });
     QCOMPARE(f.input.openName(), std::string("Guitar Synth"));
-    QCOMPARE(f.frame->noteInput().chosen(), std::string("Guitar Synth"));
-    f.frame->noteInput().choose({});
+    QCOMPARE(f.noteInput().chosen(), std::string("Guitar Synth"));
+    f.noteInput().choose({});
     QCOMPARE(f.input.openName(), std::string());
 }
 
 void CustomiseWindowTest::toolbarPreferenceRebuildsTheToolbars()
 {
     UiFixture f;
-    const QSize large = f.frame->toolbars().toolbar(ToolbarCustomise)->iconSize();
+    const QSize large = f.toolbar(ToolbarCustomise)->iconSize();
     runWith<CustomiseDialog>(f, CmdPreferences, [](CustomiseDialog& dialog) {
         QTest::mouseClick(dialog.preferencesPage()->option(&PreferenceRecord::largeToolbarButtons),
                           Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    QVERIFY(f.frame->toolbars().toolbar(ToolbarCustomise)->iconSize().width() < large.width());
+    QVERIFY(f.toolbar(ToolbarCustomise)->iconSize().width() < large.width());
 }
 
 void CustomiseWindowTest::colourCancelPutsTheColoursBack()

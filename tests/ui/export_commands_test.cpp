@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(f.prompt.lastText, std::string("Restore Failed - File too large"));
         QCOMPARE(f.app.scales.size(), 0);
         QVERIFY2(f.doc.currentScale() == nullptr, "the document still points at a freed scale");
-        QCOMPARE(recordItems(f.frame->pane().scalePage().tree()), 0);
+        QCOMPARE(recordItems(f.pane().scalePage().tree()), 0);
         // The other lists are rebuilt too: their first records are current.
         QCOMPARE(f.doc.currentChord(), f.app.chords.first());
         QCOMPARE(f.doc.currentKey(), &f.app.keys.records().front());

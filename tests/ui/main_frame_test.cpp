@@ -6,7 +6,6 @@
 #include "support/NamedRecords.h"
 #include "ui/ProgramOptions.h"
 #include "ui/frame/ElidedLabel.h"
-#include "ui/frame/FrameNotify.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/ChordPage.h"
@@ -43,7 +42,7 @@ QStringList row(UiFixture& f, Qt::ToolBarArea area)
     f.frame->layout()->activate();
     std::vector<std::pair<int, QString>> bars;
     for (int kind = 0; kind < ToolbarCount; ++kind) {
-        QToolBar* bar = f.frame->toolbars().toolbar(static_cast<ToolbarKind>(kind));
+        QToolBar* bar = f.toolbar(static_cast<ToolbarKind>(kind));
         if (f.frame->toolBarArea(bar) != area)
             continue;
         const bool vertical = area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
@@ -76,7 +75,6 @@ private slots:
     void toolbarButtonsFollowThePreferences();
     void freePlayClearsTheMarksAndDeselectAllClearsTheSearch();
     void replacedDataRebuildsItsListsOnTheFirstRecords();
-    void unknownNotificationChangesNothing();
     void exitClosesTheWindowAndTheHelp();
     void programOptions_data();
     void programOptions();
@@ -86,7 +84,7 @@ void MainFrameTest::titleAndDescriptionAfterStartUp()
 {
     UiFixture f;
     QCOMPARE(f.frame->windowTitle(), QString("Guitar (6 String) - Koramund"));
-    QCOMPARE(f.frame->statusLine().shownText(), Description);
+    QCOMPARE(f.statusLine().shownText(), Description);
 }
 
 void MainFrameTest::statusLineKeepsTheDescriptionUnderPrompts()
@@ -110,7 +108,7 @@ void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
     UiFixture f;
     f.frame->resize(520, 400);
     QCoreApplication::processEvents();
-    LeftPane& pane = f.frame->pane();
+    LeftPane& pane = f.pane();
     pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(findKeyByName(f.app.keys, "D#")));
     pane.scalePage().tree().setCurrentItem(
         pane.scalePage().tree().findItem(findByName(f.app.scales, "Dorian (Mode)")));
@@ -119,7 +117,7 @@ void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
 
     QCOMPARE(f.frame->width(), 520);
     QVERIFY(f.frame->minimumSizeHint().width() < 520);
-    auto* label = f.frame->statusLine().findChild<ElidedLabel*>();
+    auto* label = f.statusLine().findChild<ElidedLabel*>();
     QVERIFY2(label->text().contains("Scale: 'Dorian (Mode)'"), qPrintable(label->text()));
     QVERIFY(label->shownText().endsWith(QChar(0x2026)));
     QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->contentsRect().width());
@@ -136,21 +134,21 @@ void MainFrameTest::searchModesDescribeThemselves()
     f.run(CmdModeChords);
     f.run(CmdModeScaleSearch);
     const QString guitar = "Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   ";
-    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Scale Search: no notes selected");
+    QCOMPARE(f.statusLine().shownText(), guitar + "Scale Search: no notes selected");
     f.doc.toggleNoteSelected(3);
     f.doc.toggleNoteSelected(0);
-    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Scale Search: 'A-C'");
+    QCOMPARE(f.statusLine().shownText(), guitar + "Scale Search: 'A-C'");
     f.run(CmdModeChordSearch);
-    QCOMPARE(f.frame->statusLine().shownText(), guitar + "Chord Search: no notes selected");
+    QCOMPARE(f.statusLine().shownText(), guitar + "Chord Search: no notes selected");
 }
 
 void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()
 {
     UiFixture f;
     f.frame->action(CmdModeChords)->showStatusText(f.frame.get());
-    QCOMPARE(f.frame->statusLine().shownText(), QString("Chord Mode"));
+    QCOMPARE(f.statusLine().shownText(), QString("Chord Mode"));
     showTip(*f.frame, QString());
-    QCOMPARE(f.frame->statusLine().shownText(), Description);
+    QCOMPARE(f.statusLine().shownText(), Description);
 }
 
 void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
@@ -360,7 +358,7 @@ void MainFrameTest::toolbarsStartAtTheTopInArrangedOrder()
     };
     for (const auto& [kind, expected] : buttons) {
         QStringList tips;
-        for (QAction* a : f.frame->toolbars().toolbar(kind)->actions())
+        for (QAction* a : f.toolbar(kind)->actions())
             tips << (a->isSeparator() ? "|" : a->toolTip());
         QCOMPARE(tips, expected);
     }
@@ -382,9 +380,9 @@ void MainFrameTest::arrangeKeepsAHiddenToolbarHidden()
     UiFixture f;
     f.run(CmdToolsCustom);
     f.run(CmdArrangeLeft);
-    QVERIFY(f.frame->toolbars().toolbar(ToolbarCustomise)->isHidden());
-    QVERIFY(!f.frame->toolbars().toolbar(ToolbarPlay)->isHidden());
-    QCOMPARE(f.frame->toolBarArea(f.frame->toolbars().toolbar(ToolbarPlay)), Qt::LeftToolBarArea);
+    QVERIFY(f.toolbar(ToolbarCustomise)->isHidden());
+    QVERIFY(!f.toolbar(ToolbarPlay)->isHidden());
+    QCOMPARE(f.frame->toolBarArea(f.toolbar(ToolbarPlay)), Qt::LeftToolBarArea);
 }
 
 void MainFrameTest::toolbarButtonsFollowThePreferences_data()
@@ -404,12 +402,12 @@ void MainFrameTest::toolbarButtonsFollowThePreferences()
     UiFixture f;
     f.app.preferences.values.largeToolbarButtons = large;
     f.app.preferences.values.flatToolbarButtons = flat;
-    f.frame->toolbars().toolbar(ToolbarPlay)->hide();
-    f.frame->frameNotify(NotifyRebuildToolbars);
+    f.toolbar(ToolbarPlay)->hide();
+    f.frame->rebuildToolbars();
 
     QCOMPARE(row(f, Qt::TopToolBarArea), (QStringList{"Mode", "Customise", "Play", "Miscellaneous"}));
     for (int kind = 0; kind < ToolbarCount; ++kind) {
-        QToolBar* bar = f.frame->toolbars().toolbar(static_cast<ToolbarKind>(kind));
+        QToolBar* bar = f.toolbar(static_cast<ToolbarKind>(kind));
         QVERIFY(!bar->isHidden());
         QCOMPARE(bar->iconSize(), QSize(iconSize, iconSize));
         for (QAction* a : bar->actions()) {
@@ -455,18 +453,8 @@ void MainFrameTest::replacedDataRebuildsItsListsOnTheFirstRecords()
     QCOMPARE(f.doc.currentScale(), f.app.scales.first());
     QCOMPARE(f.doc.currentKey(), f.app.keys.first());
     // The lists were built again from the data as it is now.
-    QCOMPARE(f.frame->pane().scalePage().tree().topLevelItem(0)->childCount(), f.app.scales.size());
-    QVERIFY(f.frame->pane().chordPage().tree().findItem(f.app.chords.first()));
-}
-
-void MainFrameTest::unknownNotificationChangesNothing()
-{
-    UiFixture f;
-    f.doc.markCell(1, 1);
-    f.frame->frameNotify(5);
-    f.frame->frameNotify(12);
-    f.frame->frameNotify(1);
-    QVERIFY(f.doc.isMarked(1, 1));
+    QCOMPARE(f.pane().scalePage().tree().topLevelItem(0)->childCount(), f.app.scales.size());
+    QVERIFY(f.pane().chordPage().tree().findItem(f.app.chords.first()));
 }
 
 void MainFrameTest::exitClosesTheWindowAndTheHelp()

@@ -22,7 +22,7 @@ using Notes = std::vector<int>;
 
 NoteInput& input(UiFixture& f)
 {
-    return f.frame->noteInput();
+    return f.noteInput();
 }
 
 // Sends the messages from the input's thread and lets the window take them.
@@ -52,7 +52,7 @@ std::set<PitchClass> selected(const FretboardDoc& doc)
 
 QString shownStatus(UiFixture& f)
 {
-    return f.frame->statusLine().shownText();
+    return f.statusLine().shownText();
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void NoteInputTest::noteOnsSelectExactlyThePlayedPitchClasses()
     QCOMPARE(::selected(f.doc), expected);
     QVERIFY(f.doc.selectionGrid() == FretboardDoc::SelectionGrid{});
     // The description line names them at once, as after a click.
-    QVERIFY(f.frame->statusLine().permanentText().contains(QString::fromStdString(f.doc.selectedNotesText())));
+    QVERIFY(f.statusLine().permanentText().contains(QString::fromStdString(f.doc.selectedNotesText())));
 }
 
 void NoteInputTest::theOpenSearchWindowSearchesAgain()
@@ -216,9 +216,9 @@ void NoteInputTest::anInputThatCannotBeOpenedIsReportedOnce()
     f.input.setOpenFails(true);
     input(f).choose("Keyboard");
     QCOMPARE(shownStatus(f), QString("Cannot open the MIDI input Keyboard"));
-    f.frame->statusLine().setText("@");
+    f.statusLine().setText("@");
     QTest::qWait(NoteInput::CheckInterval * 3 / 2);
-    QCOMPARE(shownStatus(f), f.frame->statusLine().permanentText());
+    QCOMPARE(shownStatus(f), f.statusLine().permanentText());
     QCOMPARE(f.input.opened(), std::vector<std::string>{"Keyboard"});
     // Chosen again once it can be opened, it is.
     f.input.setOpenFails(false);
@@ -233,9 +233,9 @@ void NoteInputTest::aDisconnectedInputIsReportedOnce()
     f.doc.setMode(ModeChordSearch);
     f.input.unplug();
     QTRY_COMPARE(shownStatus(f), QString("The MIDI input Keyboard was disconnected"));
-    f.frame->statusLine().setText("@");
+    f.statusLine().setText("@");
     QTest::qWait(NoteInput::CheckInterval * 3 / 2);
-    QCOMPARE(shownStatus(f), f.frame->statusLine().permanentText());
+    QCOMPARE(shownStatus(f), f.statusLine().permanentText());
     // It is closed: nothing comes from it and the window goes on as before.
     play(f, noteOns({60}));
     QVERIFY(selected(f.doc).empty());

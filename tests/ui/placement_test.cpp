@@ -100,7 +100,7 @@ void PlacementTest::firstRunStoresAndUsesTheDefaults()
     const double scale = QFontMetricsF(QApplication::font()).horizontalAdvance(letters) / 52 / 6.0;
     // The pane may need more for its names; the board keeps its width.
     const QSize screen = f.frame->screen()->availableGeometry().size();
-    const int pane = f.frame->splitter().sizes().value(0);
+    const int pane = f.splitter().sizes().value(0);
     QVERIFY(pane >= qRound(163 * scale));
     const QSize size(std::min(screen.width(), pane + qRound(702 * scale) - qRound(163 * scale)),
                      std::min(screen.height(), qRound(470 * scale)));
@@ -148,9 +148,9 @@ void PlacementTest::closingStoresTheWindowAndThePaneWidth()
     {
         UiFixture f;
         QCOMPARE(f.frame->size(), QSize(800, 600));
-        QCOMPARE(f.frame->splitter().sizes().value(0), 200);
+        QCOMPARE(f.splitter().sizes().value(0), 200);
         f.frame->resize(900, 650);
-        f.frame->splitter().setSizes({250, 650});
+        f.splitter().setSizes({250, 650});
         f.frame->close();
     }
     const WindowPlacement saved = stored();

@@ -50,7 +50,7 @@ private slots:
         ProgramOptions options;
         options.baseDir = base.path();
         QVERIFY(program.start(options));
-        QTRY_COMPARE(program.frame().statusLine().shownText(),
+        QTRY_COMPARE(program.frame().findChild<StatusLineBar*>()->shownText(),
                      QString("Cannot open the MIDI input No Such Keyboard 99:0"));
         settings.remove("MidiInput");
     }
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(app.preferences.values.tuningNoteDelay, 500);
         QCOMPARE(app.display.values.displayStyle, int(StyleGraphical));
         QVERIFY(app.colours.values() == ColourTable::Defaults);
-        QVERIFY(!program.frame().view().regions().regions().empty());
+        QVERIFY(!program.frame().findChild<FretboardView*>()->regions().regions().empty());
     }
 };
 

@@ -256,8 +256,8 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
     QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, "C"));
     QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "Major"));
     QCOMPARE(f.doc.modeCaption(), std::string("- Chords -"));
-    QVERIFY(f.frame->pane().chordPage().tree().isListEnabled());
-    QVERIFY(!f.frame->pane().scalePage().tree().isListEnabled());
+    QVERIFY(f.pane().chordPage().tree().isListEnabled());
+    QVERIFY(!f.pane().scalePage().tree().isListEnabled());
 }
 
 void SearchDialogTest::displayWithoutARowDoesNothing()

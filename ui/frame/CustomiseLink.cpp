@@ -6,14 +6,9 @@
 #include "sound/ports/MidiOutput.h"
 #include "sound/player/NotePlayer.h"
 #include "ui/DeviceChoice.h"
-#include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainFrame.h"
-#include "ui/frame/StatusLineBar.h"
 #include "ui/NoteInput.h"
 #include "ui/pane/LeftPane.h"
-
-static_assert(int(CustomiseRequest::PaneColours) == NotifyPaneColours);
-static_assert(int(CustomiseRequest::RebuildToolbars) == NotifyRebuildToolbars);
 
 namespace {
 
@@ -81,8 +76,8 @@ void CustomiseLink::customiseRequest(CustomiseRequest request)
         break;
     case R::ClearMarks: doc_.clearGrid(); break;
     case R::UpdateTitle: doc_.updateTitle(); break;
-    case R::PaneColours:
-    case R::RebuildToolbars: frame_.frameNotify(int(request)); break;
+    case R::PaneColours: frame_.showPaneColours(); break;
+    case R::RebuildToolbars: frame_.rebuildToolbars(); break;
     }
 }
 
@@ -127,7 +122,7 @@ void CustomiseLink::removed(CustomiseKind kind)
     } else {
         if (removedTuningOwner_)
             doc_.chooseInstrument(*removedTuningOwner_);
-        LeftPane& pane = frame_.pane();
+        LeftPane& pane = *frame_.findChild<LeftPane*>();
         switch (kind) {
         case CustomiseKind::Instruments: pane.buildInstrumentList(); break;
         case CustomiseKind::Scales: pane.buildScaleList(); break;
@@ -190,7 +185,7 @@ void CustomiseLink::deviceReady(int choice, bool opened)
 
 void CustomiseLink::showStatus(const std::string& text)
 {
-    frame_.statusLine().setText(QString::fromStdString(text));
+    frame_.showStatus(text);
 }
 
 std::vector<std::string> CustomiseLink::midiInputNames()

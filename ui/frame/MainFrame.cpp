@@ -7,7 +7,6 @@
 #include "ui/export/ExportCommands.h"
 #include "ui/frame/CommandActions.h"
 #include "ui/frame/CustomiseLink.h"
-#include "ui/frame/FrameNotify.h"
 #include "ui/frame/MainMenu.h"
 #include "ui/frame/StatusLineBar.h"
 #include "ui/frame/ToolbarSet.h"
@@ -41,12 +40,11 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
           HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
-      noteInput_(std::make_unique<NoteInput>(input, doc, midi, *this,
-                                             [this](const std::string& text) {
-                                                 statusLine_->setText(QString::fromStdString(text));
-                                             })),
+      noteInput_(new NoteInput(input, doc, midi, *this, [this](const std::string& text) { showStatus(text); })),
       customise_(std::make_unique<CustomiseLink>(*this, doc, data, player, midi, devices, *noteInput_,
-                                                 prompt))
+                                                 prompt)),
+      commandParts_{*this,     doc,   *view_, *toolbars_, *export_, *customise_, *help_, player, prompt,
+                    [this] { emit preferencesReplaced(); }}
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
@@ -65,6 +63,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
+    connect(view_, &FretboardView::firstPainted, this, &MainFrame::firstPainted);
     splitter_->setSizes({InitialPaneWidth, 3500});
     setCentralWidget(splitter_);
 
@@ -94,7 +93,7 @@ void MainFrame::buildToolbars()
 void MainFrame::initialUpdate()
 {
     view_->initialUpdate();
-    frameNotify(NotifyRestorePlacement);
+    restorePlacement();
     QMetaObject::invokeMethod(
         this, [this] { doc_.updateTitle(); }, Qt::QueuedConnection);
     pane_->enableLists(ModeScales);
@@ -127,24 +126,31 @@ void MainFrame::runCommand(int id)
     const CommandRow* row = actions_->row(id);
     if (!row || !commandState(*row, commandContext()).enabled)
         return;
-    row->run(*this);
+    if (row->run)
+        row->run(*this);
+    else
+        row->runInWindow(commandParts_);
     updateCommandStates();
 }
 
-void MainFrame::frameNotify(int code)
+void MainFrame::showPaneColours()
 {
-    switch (code) {
-    case NotifyPaneColours: pane_->paneColours(); break;
-    case NotifyRestorePlacement: restorePlacement(); break;
-    case NotifyRebuildToolbars:
-        toolbars_->destroy();
-        buildToolbars();
-        toolbars_->arrange(Qt::LeftToolBarArea);
-        toolbars_->arrange(Qt::TopToolBarArea);
-        break;
-    default: return;
-    }
+    pane_->paneColours();
     updateCommandStates();
+}
+
+void MainFrame::rebuildToolbars()
+{
+    toolbars_->destroy();
+    buildToolbars();
+    toolbars_->arrange(Qt::LeftToolBarArea);
+    toolbars_->arrange(Qt::TopToolBarArea);
+    updateCommandStates();
+}
+
+void MainFrame::openChosenInput()
+{
+    noteInput_->openChosen();
 }
 
 void MainFrame::stopPlayer()
@@ -155,7 +161,7 @@ void MainFrame::stopPlayer()
 bool MainFrame::canOpenPreferences() const
 {
     const CommandRow* row = actions_->row(CmdPreferences);
-    return row && row->run;
+    return row && row->runs();
 }
 
 void MainFrame::openPreferences()
@@ -221,6 +227,11 @@ void MainFrame::closeEvent(QCloseEvent* event)
 void MainFrame::redraw()
 {
     view_->redraw();
+}
+
+void MainFrame::showStatus(const std::string& text)
+{
+    statusLine_->setText(QString::fromStdString(text));
 }
 
 void MainFrame::showStatusNote(const std::string& note)

@@ -3,6 +3,7 @@
 #include "commands/Command.h"
 #include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
+#include "ui/frame/commands/WindowTarget.h"
 #include "ui/view/ViewHost.h"
 
 #include <QMainWindow>
@@ -31,9 +32,11 @@ struct WindowPlacement;
 // The program's one top-level window: menu bar, four dockable toolbars, the
 // status line and a splitter with the control pane and the fretboard view.
 // It builds its menus, toolbars and accelerators from the command rows, runs
-// them, keeps every command's enable and check state up to date, follows the
-// document's changes (lists, title, status line, board) and takes the
-// refresh notifications of the other parts.
+// them on the document (CommandTarget) or on its parts (WindowTarget), keeps
+// every command's enable and check state up to date, follows the document's
+// changes (lists, title, status line, board) and refreshes what is its own
+// when the customise dialogs ask. Its parts are its children: what is not a
+// command reaches them through the object tree, not through the frame.
 class MainFrame : public QMainWindow, public ViewHost, public CommandTarget, private DocumentListener {
     Q_OBJECT
 public:
@@ -54,7 +57,14 @@ public:
     // Computes every command's enable and check state from the current state.
     void updateCommandStates();
 
-    void frameNotify(int code);
+    // The control pane's colours have changed.
+    void showPaneColours();
+    // The toolbars' button size or look has changed: they are built again,
+    // docked at the top.
+    void rebuildToolbars();
+    // Opens the MIDI input the settings name.
+    void openChosenInput();
+
     void commandStatesChanged() override { updateCommandStates(); }
     void busy(bool on) override;
     bool canOpenPreferences() const override;
@@ -65,20 +75,12 @@ public:
     FretboardDoc& document() override { return doc_; }
     void redraw() override;
     void showStatusNote(const std::string& note) override;
-
-    NotePlayer& player() { return player_; }
-    Prompt& prompt() { return prompt_; }
-    HelpViewer& help() { return *help_; }
-    CustomiseLink& customise() { return *customise_; }
-    NoteInput& noteInput() { return *noteInput_; }
-    LeftPane& pane() { return *pane_; }
-    FretboardView& view() { return *view_; }
-    StatusLineBar& statusLine() { return *statusLine_; }
-    ExportCommands& exportCommands() { return *export_; }
-    ToolbarSet& toolbars() { return *toolbars_; }
-    QSplitter& splitter() { return *splitter_; }
+    // A line in the status bar, until the next.
+    void showStatus(const std::string& text);
 
 signals:
+    // The board has been painted for the first time.
+    void firstPainted();
     // A restore has read the data files again, the preferences with them:
     // the stored MIDI device is to be chosen again.
     void preferencesReplaced();
@@ -114,7 +116,8 @@ private:
     FretboardView* view_;
     std::unique_ptr<ExportCommands> export_;
     std::unique_ptr<HelpViewer> help_;
-    std::unique_ptr<NoteInput> noteInput_;
+    NoteInput* noteInput_;
     std::unique_ptr<CustomiseLink> customise_;
+    WindowTarget commandParts_;
     int busyDepth_ = 0;
 };

@@ -30,6 +30,11 @@ ToolbarSet::ToolbarSet(QMainWindow& window, const CommandActions& actions)
 {
 }
 
+QString ToolbarSet::objectName(ToolbarKind kind)
+{
+    return QString::fromLatin1(Names[kind].objectName);
+}
+
 void ToolbarSet::build(bool large, bool flat)
 {
     const int iconSize = large ? 24 : 18;
@@ -37,7 +42,7 @@ void ToolbarSet::build(bool large, bool flat)
     for (int kind = 0; kind < ToolbarCount; ++kind) {
         const ToolbarName& name = Names[kind];
         auto* bar = new QToolBar(QString::fromLatin1(name.caption), &window_);
-        bar->setObjectName(QString::fromLatin1(name.objectName));
+        bar->setObjectName(objectName(static_cast<ToolbarKind>(kind)));
         bar->setIconSize(QSize(iconSize, iconSize));
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->setMovable(true);

@@ -2,6 +2,7 @@
 
 #include "commands/ToolbarKind.h"
 
+#include <QString>
 #include <QtCore/qnamespace.h>
 
 #include <array>
@@ -25,6 +26,8 @@ public:
     void arrange(Qt::ToolBarArea side);
 
     QToolBar* toolbar(ToolbarKind kind) const { return toolbars_[kind]; }
+    // The toolbar's object name, which the window's saved state knows it by.
+    static QString objectName(ToolbarKind kind);
     bool isShown(ToolbarKind kind) const;
     void setShown(ToolbarKind kind, bool shown);
     std::array<bool, ToolbarCount> shown() const;

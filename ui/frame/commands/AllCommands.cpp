@@ -1,5 +1,4 @@
 #include "commands/DocumentCommands.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
 
 std::vector<const CommandRow*> allCommands()
@@ -12,9 +11,4 @@ std::vector<const CommandRow*> allCommands()
             rows.push_back(&row);
     }
     return rows;
-}
-
-MainFrame& frameOf(CommandTarget& target)
-{
-    return static_cast<MainFrame&>(target);
 }

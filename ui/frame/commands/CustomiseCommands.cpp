@@ -1,14 +1,14 @@
 #include "commands/CommandId.h"
 #include "ui/frame/CustomiseLink.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
 
 namespace {
 
 template <CustomiseKind Kind>
-void customise(CommandTarget& target)
+void customise(WindowTarget& window)
 {
-    frameOf(target).customise().open(Kind);
+    window.customise.open(Kind);
 }
 
 // The editors and the colour dialog.
@@ -19,7 +19,7 @@ constexpr CommandRow Rows[] = {
      .icon = "customise-instruments",
      .menu = {MenuEdit, 2},
      .toolbar = {ToolbarCustomise, 0},
-     .run = customise<CustomiseKind::Instruments>},
+     .runInWindow = customise<CustomiseKind::Instruments>},
     {.id = CmdCustomScales,
      .text = "&Scales...",
      .prompt = "Customise Scale Definition",
@@ -27,28 +27,28 @@ constexpr CommandRow Rows[] = {
      .icon = "customise-scales",
      .menu = {MenuEdit, 3},
      .toolbar = {ToolbarCustomise, 1},
-     .run = customise<CustomiseKind::Scales>},
+     .runInWindow = customise<CustomiseKind::Scales>},
     {.id = CmdCustomChords,
      .text = "&Chords...",
      .prompt = "Custom Chord Definition",
      .icon = "customise-chords",
      .menu = {MenuEdit, 4},
      .toolbar = {ToolbarCustomise, 2},
-     .run = customise<CustomiseKind::Chords>},
+     .runInWindow = customise<CustomiseKind::Chords>},
     {.id = CmdPreferences,
      .text = "&Preferences...",
      .prompt = "Set application preferences",
      .icon = "customise-preferences",
      .menu = {MenuEdit, 6},
      .toolbar = {ToolbarCustomise, 4},
-     .run = customise<CustomiseKind::Preferences>},
+     .runInWindow = customise<CustomiseKind::Preferences>},
     {.id = CmdColours,
      .text = "Colou&rs...",
      .prompt = "Assign display element colours",
      .icon = "customise-colours",
      .menu = {MenuEdit, 7},
      .toolbar = {ToolbarCustomise, 5},
-     .run = [](CommandTarget& t) { frameOf(t).customise().openColours(); }},
+     .runInWindow = [](WindowTarget& w) { w.customise.openColours(); }},
 };
 
 } // namespace

@@ -3,24 +3,20 @@
 #include "config/BackupRestore.h"
 #include "fretboard/FretboardDoc.h"
 #include "ui/export/ExportCommands.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
+
+#include <QWidget>
 
 namespace {
 
-ExportCommands& exporter(CommandTarget& target)
+void restore(WindowTarget& window)
 {
-    return frameOf(target).exportCommands();
-}
-
-void restore(CommandTarget& target)
-{
-    MainFrame& frame = frameOf(target);
-    const RestoreOutcome outcome = frame.document().restoreBackup();
+    const RestoreOutcome outcome = window.doc.restoreBackup();
     if (outcome.needsRefresh())
-        emit frame.preferencesReplaced();
+        window.preferencesReplaced();
     if (!outcome.succeeded)
-        frame.prompt().message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
+        window.prompt.message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
 }
 
 constexpr CommandRow Rows[] = {
@@ -29,47 +25,44 @@ constexpr CommandRow Rows[] = {
      .shortcut = "Ctrl+S",
      .prompt = "Save the current fretboard",
      .menu = {MenuFile, 0},
-     .run = [](CommandTarget& t) { exporter(t).save(); }},
+     .runInWindow = [](WindowTarget& w) { w.exporter.save(); }},
     {.id = CmdFilePrint,
      .text = "&Print...",
      .shortcut = "Ctrl+P",
      .prompt = "Print the current fretboard",
      .menu = {MenuFile, 2},
      .state = printState,
-     .run = [](CommandTarget& t) { exporter(t).print(); }},
+     .runInWindow = [](WindowTarget& w) { w.exporter.print(); }},
     {.id = CmdFilePrintPreview,
      .text = "Print Pre&view",
      .prompt = "Print Preview the current fretboard",
      .menu = {MenuFile, 3},
-     .run = [](CommandTarget& t) { exporter(t).preview(); }},
+     .runInWindow = [](WindowTarget& w) { w.exporter.preview(); }},
     {.id = CmdFilePrintSetup,
      .text = "P&rint Setup...",
      .prompt = "Change the printer and printing options",
      .menu = {MenuFile, 4},
-     .run = [](CommandTarget& t) { exporter(t).setup(); }},
+     .runInWindow = [](WindowTarget& w) { w.exporter.setup(); }},
     {.id = CmdAppExit,
      .text = "E&xit",
      .prompt = "Quit the application",
      .menu = {MenuFile, 6},
-     .run = [](CommandTarget& t) { frameOf(t).close(); }},
+     .runInWindow = [](WindowTarget& w) { w.window.close(); }},
     {.id = CmdEditCopy,
      .text = "C&opy",
      .prompt = "Copy fretboard to clipboard",
      .menu = {MenuEdit, 0},
-     .run = [](CommandTarget& t) { exporter(t).copy(); }},
+     .runInWindow = [](WindowTarget& w) { w.exporter.copy(); }},
     {.id = CmdBackup,
      .text = "&Backup configuration",
      .prompt = "Performs a backup of the configuration files",
      .menu = {MenuEdit, 9},
-     .run = [](CommandTarget& t) {
-         MainFrame& frame = frameOf(t);
-         backupConfiguration(frame.document().app(), frame.prompt());
-     }},
+     .runInWindow = [](WindowTarget& w) { backupConfiguration(w.doc.app(), w.prompt); }},
     {.id = CmdRestore,
      .text = "R&estore configuration",
      .prompt = "Restores the last backup of the configuration files",
      .menu = {MenuEdit, 10},
-     .run = restore},
+     .runInWindow = restore},
 };
 
 } // namespace

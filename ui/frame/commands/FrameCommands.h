@@ -5,9 +5,8 @@
 #include <span>
 #include <vector>
 
-class MainFrame;
-
-// The commands the window carries out itself, one file of rows per feature.
+// The commands the window carries out itself, one file of rows per feature;
+// they run on the window's parts (WindowTarget.h).
 std::span<const CommandRow> fileCommands();
 std::span<const CommandRow> customiseCommands();
 std::span<const CommandRow> searchCommands();
@@ -18,6 +17,3 @@ std::span<const CommandRow> helpCommands();
 
 // Every command of the program, the document's and the window's.
 std::vector<const CommandRow*> allCommands();
-
-// The window's rows run on the main frame, the only target it gives them.
-MainFrame& frameOf(CommandTarget& target);

@@ -2,22 +2,21 @@
 #include "commands/CommandRules.h"
 #include "fretboard/FretboardDoc.h"
 #include "sound/player/NotePlayer.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
 #include "ui/view/FretboardView.h"
 
 namespace {
 
 template <PlayRequest Request>
-void play(CommandTarget& target)
+void play(WindowTarget& window)
 {
-    frameOf(target).view().play(Request);
+    window.view.play(Request);
 }
 
-void toggleFreePlay(CommandTarget& target)
+void toggleFreePlay(WindowTarget& window)
 {
-    FretboardDoc& doc = target.document();
-    doc.setFreePlay(!doc.freePlay());
+    window.doc.setFreePlay(!window.doc.freePlay());
 }
 
 constexpr CommandRow Rows[] = {
@@ -28,7 +27,7 @@ constexpr CommandRow Rows[] = {
      .icon = "play-stop",
      .menu = {MenuPlay, 0},
      .toolbar = {ToolbarPlay, 6},
-     .run = [](CommandTarget& t) { frameOf(t).player().stopPlayer(); }},
+     .runInWindow = [](WindowTarget& w) { w.player.stopPlayer(); }},
     {.id = CmdPlayTuning,
      .text = "&Tuning",
      .prompt = "Play Tuning",
@@ -36,7 +35,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuPlay, 2},
      .toolbar = {ToolbarPlay, 4},
      .state = playTuningState,
-     .run = play<PlayRequest::Tuning>},
+     .runInWindow = play<PlayRequest::Tuning>},
     {.id = CmdPlayAscending,
      .text = "&Ascending",
      .prompt = "Play Ascending",
@@ -44,7 +43,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuPlay, 4},
      .toolbar = {ToolbarPlay, 1},
      .state = playNotesState,
-     .run = play<PlayRequest::Ascending>},
+     .runInWindow = play<PlayRequest::Ascending>},
     {.id = CmdPlayDescending,
      .text = "&Descending",
      .prompt = "Play Descending",
@@ -52,7 +51,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuPlay, 5},
      .toolbar = {ToolbarPlay, 0},
      .state = playNotesState,
-     .run = play<PlayRequest::Descending>},
+     .runInWindow = play<PlayRequest::Descending>},
     {.id = CmdPlayPluck,
      .text = "&Pluck",
      .prompt = "Pluck Chord",
@@ -60,7 +59,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuPlay, 6},
      .toolbar = {ToolbarPlay, 2},
      .state = pluckState,
-     .run = play<PlayRequest::PluckChord>},
+     .runInWindow = play<PlayRequest::PluckChord>},
     {.id = CmdFreePlay,
      .text = "&Free play",
      .prompt = "Toggle free play mode",
@@ -69,7 +68,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuPlay, 8},
      .toolbar = {ToolbarMiscellaneous, 1},
      .state = freePlayState,
-     .run = toggleFreePlay},
+     .runInWindow = toggleFreePlay},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "commands/CommandId.h"
 #include "commands/CommandRules.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
 #include "ui/view/FretboardView.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr CommandRow Rows[] = {
      .menu = {MenuMode, 6},
      .toolbar = {ToolbarMiscellaneous, 0},
      .state = performSearchState,
-     .run = [](CommandTarget& t) { frameOf(t).view().performSearch(); }},
+     .runInWindow = [](WindowTarget& w) { w.view.performSearch(); }},
 };
 
 } // namespace

@@ -1,22 +1,21 @@
 #include "commands/CommandId.h"
 #include "commands/CommandRules.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
 
 namespace {
 
 template <ToolbarKind Kind>
-void toggle(CommandTarget& target)
+void toggle(WindowTarget& window)
 {
-    ToolbarSet& toolbars = frameOf(target).toolbars();
-    toolbars.setShown(Kind, !toolbars.isShown(Kind));
+    window.toolbars.setShown(Kind, !window.toolbars.isShown(Kind));
 }
 
 template <Qt::ToolBarArea Side>
-void arrange(CommandTarget& target)
+void arrange(WindowTarget& window)
 {
-    frameOf(target).toolbars().arrange(Side);
+    window.toolbars.arrange(Side);
 }
 
 constexpr CommandRow Rows[] = {
@@ -26,46 +25,46 @@ constexpr CommandRow Rows[] = {
      .checkable = true,
      .menu = {MenuTools, 0},
      .state = toolbarState<ToolbarMode>,
-     .run = toggle<ToolbarMode>},
+     .runInWindow = toggle<ToolbarMode>},
     {.id = CmdToolsPlay,
      .text = "&Play",
      .prompt = "Show / Hide the play toolbar",
      .checkable = true,
      .menu = {MenuTools, 1},
      .state = toolbarState<ToolbarPlay>,
-     .run = toggle<ToolbarPlay>},
+     .runInWindow = toggle<ToolbarPlay>},
     {.id = CmdToolsCustom,
      .text = "&Custom",
      .prompt = "Show / Hide the customise toolbar",
      .checkable = true,
      .menu = {MenuTools, 2},
      .state = toolbarState<ToolbarCustomise>,
-     .run = toggle<ToolbarCustomise>},
+     .runInWindow = toggle<ToolbarCustomise>},
     {.id = CmdToolsMiscellaneous,
      .text = "M&iscellaneous",
      .prompt = "Show / Hide the miscellaneous toolbar",
      .checkable = true,
      .menu = {MenuTools, 3},
      .state = toolbarState<ToolbarMiscellaneous>,
-     .run = toggle<ToolbarMiscellaneous>},
+     .runInWindow = toggle<ToolbarMiscellaneous>},
     {.id = CmdArrangeTop,
      .text = "&Top",
      .prompt = "Arrange the toolbars at the top",
      .menu = {MenuTools, 5, "&Arrange"},
-     .run = arrange<Qt::TopToolBarArea>},
+     .runInWindow = arrange<Qt::TopToolBarArea>},
     {.id = CmdArrangeBottom,
      .text = "&Bottom",
      .prompt = "Arrange the toolbars at the bottom",
      .menu = {MenuTools, 5, "&Arrange"},
-     .run = arrange<Qt::BottomToolBarArea>},
+     .runInWindow = arrange<Qt::BottomToolBarArea>},
     {.id = CmdArrangeLeft,
      .text = "&Left",
      .menu = {MenuTools, 5, "&Arrange"},
-     .run = arrange<Qt::LeftToolBarArea>},
+     .runInWindow = arrange<Qt::LeftToolBarArea>},
     {.id = CmdArrangeRight,
      .text = "&Right",
      .menu = {MenuTools, 5, "&Arrange"},
-     .run = arrange<Qt::RightToolBarArea>},
+     .runInWindow = arrange<Qt::RightToolBarArea>},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "commands/CommandId.h"
 #include "commands/CommandRules.h"
-#include "ui/frame/MainFrame.h"
 #include "ui/frame/commands/FrameCommands.h"
+#include "ui/frame/commands/WindowTarget.h"
 #include "ui/view/FretboardView.h"
 
 namespace {
@@ -15,31 +15,28 @@ constexpr CommandRow Rows[] = {
      .prompt = "Show the fretboard larger",
      .menu = {MenuDisplay, 15, Zoom},
      .state = zoomInState,
-     .run = [](CommandTarget& t) { frameOf(t).view().zoomIn(); }},
+     .runInWindow = [](WindowTarget& w) { w.view.zoomIn(); }},
     {.id = CmdZoomOut,
      .text = "Zoom &Out",
      .shortcut = "Ctrl+-",
      .prompt = "Show the fretboard smaller",
      .menu = {MenuDisplay, 15, Zoom},
      .state = zoomOutState,
-     .run = [](CommandTarget& t) { frameOf(t).view().zoomOut(); }},
+     .runInWindow = [](WindowTarget& w) { w.view.zoomOut(); }},
     {.id = CmdActualSize,
      .text = "&Actual Size",
      .shortcut = "Ctrl+0",
      .prompt = "Show the fretboard at its own size",
      .menu = {MenuDisplay, 15, Zoom},
      .state = actualSizeState,
-     .run = [](CommandTarget& t) { frameOf(t).view().setZoom(1.0); }},
+     .runInWindow = [](WindowTarget& w) { w.view.setZoom(1.0); }},
     {.id = CmdFitToWindow,
      .text = "&Fit to Window",
      .prompt = "Show the whole fretboard as large as the window allows",
      .checkable = true,
      .menu = {MenuDisplay, 15, Zoom},
      .state = fitToWindowState,
-     .run = [](CommandTarget& t) {
-         FretboardView& view = frameOf(t).view();
-         view.setFitToWindow(!view.zoom().fitToWindow);
-     }},
+     .runInWindow = [](WindowTarget& w) { w.view.setFitToWindow(!w.view.zoom().fitToWindow); }},
 };
 
 } // namespace
