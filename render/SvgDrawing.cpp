@@ -6,7 +6,10 @@
 #include "render/FretboardRenderer.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <functional>
@@ -20,6 +23,47 @@ constexpr int ScreenDpi = 96;
 // page's pen and fonts are made for.
 constexpr int PaperDpi = 300;
 constexpr int A4WidthAt300Dpi = 2480;
+
+QString matchedFamily(const QString& asked)
+{
+    QFont font;
+    font.setFamilies({asked});
+    font.setStyleHint(QFont::SansSerif);
+    return QFontInfo(font).family();
+}
+
+// A family as a CSS string inside an XML attribute.
+QString quotedFamily(QString family)
+{
+    family.replace('\\', "\\\\").replace('\'', "\\'");
+    return ("'" + family + "'").toHtmlEscaped();
+}
+
+// The generator names the family a font asked for ("Arial", Qt's "Sans
+// Serif"), which a viewer replaces by a face of its own choosing, while the
+// painter laid the text out in the face the font database matched it to.
+// Each family becomes that face, then the generic family for a viewer
+// without it.
+QByteArray withMatchedFamilies(const QByteArray& svg)
+{
+    static const QRegularExpression familyAttribute(R"re(font-family="([^"]*)")re");
+    const QString text = QString::fromUtf8(svg);
+    QHash<QString, QString> attributes;
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : familyAttribute.globalMatch(text)) {
+        const QString asked = match.captured(1);
+        auto attribute = attributes.find(asked);
+        if (attribute == attributes.end())
+            attribute = attributes.insert(
+                asked, "font-family=\"" + quotedFamily(matchedFamily(asked)) + ", sans-serif\"");
+        result += QStringView(text).mid(copied, match.capturedStart() - copied);
+        result += *attribute;
+        copied = match.capturedEnd();
+    }
+    result += QStringView(text).mid(copied);
+    return result.toUtf8();
+}
 
 QByteArray generate(const QSize& size, int dpi, const std::function<bool(QPainter&)>& paint)
 {
@@ -38,7 +82,7 @@ QByteArray generate(const QSize& size, int dpi, const std::function<bool(QPainte
     const bool painted = paint(painter);
     if (!painter.end() || !painted)
         return {};
-    return svg;
+    return withMatchedFamilies(svg);
 }
 
 } // namespace

@@ -25,9 +25,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = sound ] || fail "Section is $(field Section)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is $(field Maintainer), not $maintainer"
 [ -n "$(field Description | sed -n 2p)" ] || fail "the description has no long text"
-# The SoundFont, and libraries found from the programs themselves.
+# The SoundFont, the board's font, and libraries found from the programs themselves.
 depends=$(field Depends)
-for package in fluid-soundfont-gm libqt6widgets6 libfluidsynth3 librtmidi6 libjpeg62-turbo libc6; do
+for package in fluid-soundfont-gm fonts-dejavu-core libqt6widgets6 libfluidsynth3 librtmidi6 libjpeg62-turbo libc6; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] \
     || fail "Depends lacks $package: $depends"
 done

@@ -4,12 +4,14 @@
 #include "support/NamedRecords.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -179,6 +181,45 @@ TEST_F(SvgDrawing, ThePaperFormIsThePrintedPageDownToBelowTheBoard)
             ASSERT_TRUE(renderer->paintPaper(painter, 1000));
         }
         EXPECT_LT(meanDifference(rasterised(svg, size), page), Tolerance);
+    }
+}
+
+TEST_F(SvgDrawing, ItsSizeInMillimetresIsTheViewBoxAtItsResolution)
+{
+    struct Case {
+        const char* name;
+        SvgForm form;
+        double dpi;
+    };
+    for (const Case& c : {Case{"screen", SvgForm::Screen, 96}, Case{"paper", SvgForm::Paper, 300}}) {
+        SCOPED_TRACE(c.name);
+        QXmlStreamReader xml(fretboardSvg(*renderer, doc, c.form, {1000, 600}));
+        ASSERT_TRUE(xml.readNextStartElement());
+        const QXmlStreamAttributes root = xml.attributes();
+        const QStringList viewBox = root.value("viewBox").toString().split(' ');
+        ASSERT_EQ(viewBox.size(), 4);
+        for (auto [attribute, pixels] : {std::pair{"width", viewBox[2]}, std::pair{"height", viewBox[3]}}) {
+            SCOPED_TRACE(attribute);
+            QString length = root.value(attribute).toString();
+            ASSERT_TRUE(length.endsWith("mm")) << length.toStdString();
+            length.chop(2);
+            EXPECT_NEAR(length.toDouble(), pixels.toDouble() / c.dpi * 25.4, 0.01);
+        }
+    }
+}
+
+TEST_F(SvgDrawing, TextNamesTheFaceItWasLaidOutInThenTheGenericFamily)
+{
+    // The tests' fonts are DejaVu alone: whatever family the painters ask
+    // for ("Arial" on paper, Qt's "Sans Serif" on screen), that face draws.
+    static const QRegularExpression family(R"re(font-family="([^"]*)")re");
+    for (SvgForm form : {SvgForm::Screen, SvgForm::Paper}) {
+        const QString svg = QString::fromUtf8(fretboardSvg(*renderer, doc, form, {1000, 600}));
+        QStringList families;
+        for (const QRegularExpressionMatch& match : family.globalMatch(svg))
+            families << match.captured(1);
+        families.removeDuplicates();
+        EXPECT_EQ(families, QStringList{"'DejaVu Sans', sans-serif"}) << families.join(" | ").toStdString();
     }
 }
 
