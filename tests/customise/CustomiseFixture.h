@@ -7,6 +7,7 @@
 #include "sound/ports/MidiOutput.h"
 #include "sound/ports/RecordingPort.h"
 #include "sound/player/SteadyClock.h"
+#include "support/ModalDialog.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -93,17 +94,6 @@ struct CustomiseFixture {
 
 // Clicks a button as the user would.
 void click(QAbstractButton* button);
-
-// Runs `action` on the modal dialog of type T that the next call opens.
-template <typename T, typename Action>
-void whenModal(Action action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        QVERIFY(modal);
-        action(*modal);
-    });
-}
 
 // A Qt Test main whose settings live in a fresh folder.
 int runCustomiseTest(int argc, char** argv, QObject& test);

@@ -249,10 +249,10 @@ void CustomiseDialogTest::openingStopsThePlayerAndStartsWithUnmodifiedData()
 {
     CustomiseFixture f;
     f.app.scales.setModified();
-    QTimer::singleShot(0, [&] {
+    whenModal<CustomiseDialog>([&](CustomiseDialog& open) {
         QVERIFY(!f.app.scales.isModified());
-        QVERIFY(!f.dialog.saveButton()->isEnabled());
-        f.dialog.reject();
+        QVERIFY(!open.saveButton()->isEnabled());
+        open.reject();
     });
     f.dialog.run(CustomiseKind::Scales);
     QCOMPARE(f.host.stops, 1);

@@ -9,6 +9,7 @@
 #include "customise/CustomiseDialog.h"
 #include "sound/synth/SynthPort.h"
 #include "sound/SoundFontEnv.h"
+#include "support/ModalDialog.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -89,16 +90,14 @@ void BuiltinSynthTest::chosenInPreferencesItPlaysTheNextTuning()
     RecordedSynth synth(clock);
     UiFixture f(synth);
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CustomiseDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QComboBox& devices = dialog->preferencesPage()->deviceList();
+    whenModal<CustomiseDialog>([&](CustomiseDialog& dialog) {
+        QComboBox& devices = dialog.preferencesPage()->deviceList();
         QCOMPARE(devices.itemText(1), QString(SynthPort::Name));
         devices.setCurrentIndex(1);
         emit devices.activated(1);
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 30000);
         opened = synth.openedAt().has_value();
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
     f.run(CmdPreferences);
     QVERIFY2(opened, "the built-in synthesizer did not open");

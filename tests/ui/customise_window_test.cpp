@@ -3,6 +3,7 @@
 // device question leads to Preferences, and a device chosen there plays.
 #include "UiFixture.h"
 
+#include "support/ModalDialog.h"
 #include "support/NamedRecords.h"
 #include "ui/NoteInput.h"
 
@@ -39,11 +40,9 @@ template <typename Dialog>
 void runWith(UiFixture& f, int command, std::function<void(Dialog&)> inside)
 {
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        opened = dialog != nullptr;
-        if (dialog)
-            inside(*dialog);
+    whenModal<Dialog>([&](Dialog& dialog) {
+        opened = true;
+        inside(dialog);
     });
     f.run(command);
     QVERIFY(opened);
