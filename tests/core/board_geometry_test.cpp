@@ -111,6 +111,45 @@ TEST(BoardGeometry, MarginsNutAndFretsOfTheBoard1000Wide)
     }
 }
 
+namespace {
+
+// The fret rule, step by step: twice the nut-to-twelfth-fret distance is the
+// scale length; each fret lies a truncated step of the remaining length over
+// 17.817 plus a quarter beyond the last, and that step leaves the length.
+std::vector<int> ruleFrets(int nutRight, int boardRight, int wireWidth)
+{
+    double remaining = 2.0 * ((boardRight - nutRight) - wireWidth / 2);
+    std::vector<int> frets;
+    int x = nutRight;
+    for (int f = 0; f < 12; ++f) {
+        const double step = remaining / 17.817 + 0.25;
+        x += static_cast<int>(step);
+        frets.push_back(x);
+        remaining -= step;
+    }
+    return frets;
+}
+
+} // namespace
+
+TEST(BoardGeometry, FretsFollowTheRuleAtEveryClientWidth)
+{
+    for (int clientWidth : {600, 700, 777, 1000, 1003, 1280, 1366, 1600, 1920, 2560, 3840}) {
+        for (bool graphical : {false, true}) {
+            SCOPED_TRACE(testing::Message() << clientWidth << (graphical ? " graphical" : " simple"));
+            const ScreenPlacement placement = ScreenPlacement::forClient(clientWidth, 600, 6);
+            BoardSpec spec;
+            spec.rect = {0, 0, placement.width, placement.height};
+            spec.textHeight = 12;
+            spec.stringCount = 6;
+            spec.graphicalFrets = graphical;
+            const BoardGeometry g = layOutBoard(spec);
+            EXPECT_EQ(first(g.fretX, 12), ruleFrets(g.nut.right, g.board.right, g.fretWireWidth));
+            EXPECT_LE(g.wires[11].right, g.board.right);
+        }
+    }
+}
+
 TEST(BoardGeometry, SimpleFretsAreLinesAndCellsLieBetweenThem)
 {
     BoardGeometry g = board1000(false);

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,6 +180,27 @@ TEST(StringNames, TableHoldsEveryNameOnce)
         for (const StringNoteName& other : StringNoteNames)
             count += std::string(entry.name) == other.name;
         EXPECT_EQ(count, 1) << entry.name;
+    }
+}
+
+TEST(StringNames, EachNameIsItsLettersPitchRaisedOrLoweredByItsAccidental)
+{
+    // Pitch classes count from A; the natural notes lie a tone apart but
+    // for the semitones B to C and E to F.
+    const std::string letters = "ABCDEFG";
+    const int stepToNextLetter[] = {2, 1, 2, 2, 1, 2, 2};
+    int natural = 0;
+    for (std::size_t l = 0; l < letters.size(); ++l) {
+        for (auto [accidental, shift] : {std::pair{"", 0}, std::pair{"#", 1}, std::pair{"b", -1}}) {
+            for (char letter : {letters[l], static_cast<char>(std::tolower(letters[l]))}) {
+                const std::string name = letter + std::string(accidental);
+                SCOPED_TRACE(name);
+                const auto parsed = parseStringNames(name, 1);
+                ASSERT_TRUE(parsed.has_value());
+                EXPECT_EQ((*parsed)[0], (natural + shift + 12) % 12);
+            }
+        }
+        natural += stepToNextLetter[l];
     }
 }
 

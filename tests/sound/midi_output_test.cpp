@@ -1,11 +1,14 @@
 #include "config/FretboardApp.h"
 #include "sound/ports/MidiOutput.h"
 #include "sound/ports/MidiPatchNames.h"
+#include "sound/ports/MidiPort.h"
 #include "sound/ports/RecordingPort.h"
 #include "sound/player/SteadyClock.h"
 #include "support/TempDir.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +200,52 @@ TEST(MidiOutput, StartUpListsTheDevicesAndChoosesNone)
     ASSERT_TRUE(app.start(Folders::fromBase(dir.path()), prompt, [&] { midi.enumerateDevices(); }));
     EXPECT_EQ(midi.deviceNames(), (std::vector<std::string>{"Synth A"}));
     EXPECT_EQ(midi.selectedDevice(), 0);
+}
+
+namespace {
+
+// Keeps the order of the opens and closes a MidiOutput asks of its port.
+struct CallLogPort : MidiPort {
+    std::vector<std::string> calls;
+
+    std::vector<std::string> outputNames() override { return {"Synth A", "Synth B"}; }
+    bool open(int index) override
+    {
+        calls.push_back("open " + std::to_string(index));
+        return true;
+    }
+    void send(const MidiMessage&) override {}
+    void close() override { calls.push_back("close"); }
+};
+
+} // namespace
+
+TEST(MidiOutput, ChoosingADeviceAgainClosesTheOpenOneBeforeTheNextOpens)
+{
+    CallLogPort port;
+    {
+        MidiOutput midi(port);
+        midi.selectDevice(1);
+        midi.selectDevice(2); // nothing open yet: nothing to close
+        EXPECT_EQ(port.calls, std::vector<std::string>{});
+        midi.sendNote(60, 127, 0, true);
+        midi.selectDevice(1);
+        midi.selectDevice(1); // closed already
+        midi.sendNote(60, 127, 0, true);
+        midi.selectDevice(0);
+        midi.sendNote(60, 127, 0, true); // no device: nothing opens
+        EXPECT_EQ(port.calls, (std::vector<std::string>{"open 1", "close", "open 0", "close"}));
+    }
+    // Nothing was open when the output went.
+    EXPECT_EQ(port.calls.size(), 4u);
+
+    CallLogPort left;
+    {
+        MidiOutput midi(left);
+        midi.selectDevice(2);
+        midi.sendNote(60, 127, 0, true);
+    }
+    EXPECT_EQ(left.calls, (std::vector<std::string>{"open 1", "close"}));
 }
 
 TEST(MidiPatchNames, HoldsTheGeneralMidiNamesThenAnEmptyEnd)
