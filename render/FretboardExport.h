@@ -9,7 +9,7 @@
 class FretboardDoc;
 class FretboardRenderer;
 
-enum class SaveFormat { Jpeg, Svg };
+enum class SaveFormat { Jpeg, Png, Svg };
 
 // What the save dialog asks for.
 struct SaveOptions {
@@ -29,6 +29,12 @@ inline int jpegQuality(const SaveOptions& options)
 // answers true; the captured picture itself is never changed.
 bool saveFretboard(const CapturedImage& captured, const std::string& path, const SaveOptions& options,
                    JpegFile& jpeg);
+
+// Writes the captured picture as a PNG, in grey when asked. False, writing
+// nothing, when nothing has been captured yet or the file cannot be
+// written; a file that cannot be written keeps what it held and has its
+// message shown.
+bool saveFretboardPng(const CapturedImage& captured, const std::string& path, bool greyscale, Prompt& prompt);
 
 // Writes the board as the view shows it as an SVG drawing (the screen
 // form). A file that cannot be written keeps what it held and has its

@@ -91,18 +91,15 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
     frame.placement =
         ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount, zoom);
     loadImages();
-    // The picture saved and copied has the board's own pixels; the screen's
-    // may hold more of them to a pixel.
+    // The picture saved and copied is the one shown, as sharp as the screen.
     BoardLayout layout;
     frame.picture = paintPicture(frame.placement, devicePixelRatio, zoom, &frame.regions, layout);
-    const QImage captured =
-        devicePixelRatio == 1.0 ? frame.picture : paintPicture(frame.placement, 1.0, zoom, nullptr, layout);
-    if (frame.picture.isNull() || captured.isNull()) {
+    if (frame.picture.isNull()) {
         frame.regions.clear();
         return frame;
     }
     frame.layout = layout;
-    frame.captured = CapturedImage(captured);
+    frame.captured = CapturedImage(frame.picture);
     frame.painted = true;
     return frame;
 }

@@ -38,7 +38,7 @@ public:
 
     // The picture is painted at the screen's device pixel ratio, its
     // geometry (regions, layout, placement) in logical pixels; the captured
-    // picture always has one pixel per logical pixel. The zoom multiplies
+    // picture is that picture, with as many pixels. The zoom multiplies
     // the picture's size and everything in it.
     ScreenFrame paintScreen(int clientWidth, int clientHeight, double devicePixelRatio = 1.0, double zoom = 1.0);
 
@@ -137,8 +137,8 @@ private:
     double fontsZoom_ = 1.0; // the zoom zoomedFonts_ was made for
     std::function<void(bool)> busy_;
     int loadedWood_ = -1; // the wood type images_ holds
-    // One for the screen's pixel density, one for the captured picture's
-    // when they differ.
+    // One for plain screens, one for the last denser one: a window moved
+    // between screens finds its board kept.
     DrawnBoard keptBoards_[2];
     BoardKey lastBoardKey_[2]; // the key of the last picture in each
     KeptBand keptBands_[2];

@@ -90,10 +90,8 @@ TEST_F(KeptBoard, AnotherClientIsDrawnAsAFreshRendererDrawsIt)
         for (int paint = 0; paint < 3; ++paint) {
             const ScreenFrame frame = renderer->paintScreen(client.width, client.height, client.ratio, client.zoom);
             EXPECT_EQ(frame.picture, fresh) << client.name << ", paint " << paint;
-            // The captured picture has a pixel per logical pixel, whatever the screen's.
-            FretboardRenderer plain(doc, prompt, QGuiApplication::font());
-            EXPECT_EQ(frame.captured.pixels(), plain.paintScreen(client.width, client.height, 1.0, client.zoom).captured.pixels())
-                << client.name;
+            // The captured picture is the one shown, at the screen's density.
+            EXPECT_EQ(frame.captured.pixels(), CapturedImage(fresh).pixels()) << client.name;
         }
     }
 }

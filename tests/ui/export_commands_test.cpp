@@ -132,6 +132,44 @@ private slots:
         QCOMPARE(saved.entryList(QDir::Files).size(), 3);
     }
 
+    void theNamesSuffixDecidesTheFormatWhateverTheFilter()
+    {
+        UiFixture f;
+        const QDir saved(QString::fromStdString(f.app.folders.savedFolder));
+        const QImage captured = f.view().capturedImage().toImage().convertToFormat(QImage::Format_RGB32);
+        struct Case {
+            QString filter;
+            QString typed;
+            QString written;
+            QByteArray start; // the format's signature
+        };
+        const QByteArray png("\x89PNG\r\n\x1a\n"), jpeg("\xff\xd8\xff"), svg("<?xml");
+        const Case cases[] = {
+            {CustomSaveDlg::JpegFilter, "a.png", "a.png", png},
+            {CustomSaveDlg::SvgFilter, "b.png", "b.png", png},
+            {CustomSaveDlg::PngFilter, "c", "c.png", png},
+            {CustomSaveDlg::PngFilter, "d.jpg", "d.jpg", jpeg},
+            {CustomSaveDlg::PngFilter, "e.jpeg", "e.jpeg", jpeg},
+            {CustomSaveDlg::JpegFilter, "f", "f.jpg", jpeg},
+            {CustomSaveDlg::PngFilter, "g.svg", "g.svg", svg},
+        };
+        for (const Case& c : cases) {
+            acceptNextSaveDialog(false, c.filter, c.typed);
+            f.run(CmdFileSave);
+            const QString path = saved.filePath(c.written);
+            const std::string bytes = readFileBytes(path.toStdString());
+            QVERIFY2(QByteArray::fromStdString(bytes).startsWith(c.start), qPrintable(c.filter + " " + c.typed));
+        }
+        // A PNG holds the captured pixels as they are, or in grey.
+        QCOMPARE(QImage(saved.filePath("a.png")).convertToFormat(QImage::Format_RGB32), captured);
+        acceptNextSaveDialog(true, CustomSaveDlg::PngFilter, "grey.png");
+        f.run(CmdFileSave);
+        const QImage grey(saved.filePath("grey.png"));
+        QCOMPARE(grey.size(), captured.size());
+        QVERIFY(grey.allGray());
+        QVERIFY(!captured.allGray());
+    }
+
     void copyPutsTheCapturedPixelsOnTheClipboard()
     {
         UiFixture f;

@@ -1,6 +1,6 @@
 // The board on a screen of twice the pixel density: painted at the
 // window's device pixel ratio, laid out and hit-tested in logical pixels,
-// saved and copied at its logical size.
+// saved and copied with the pixels shown.
 #include "UiFixture.h"
 
 #include "commands/CommandId.h"
@@ -30,7 +30,7 @@ class HiDpiViewTest : public QObject {
 private slots:
     void boardIsPaintedAtTheWindowsPixelRatio_data();
     void boardIsPaintedAtTheWindowsPixelRatio();
-    void saveAndCopyKeepTheLogicalSize();
+    void saveAndCopyHaveThePixelsShown();
 };
 
 void HiDpiViewTest::boardIsPaintedAtTheWindowsPixelRatio_data()
@@ -81,21 +81,25 @@ void HiDpiViewTest::boardIsPaintedAtTheWindowsPixelRatio()
     QCOMPARE(frame.layout.stringY, plain.layout.stringY);
 }
 
-void HiDpiViewTest::saveAndCopyKeepTheLogicalSize()
+void HiDpiViewTest::saveAndCopyHaveThePixelsShown()
 {
     UiFixture f;
-    const QSize logical = logicalSize(f.view().frame());
+    const ScreenFrame& frame = f.view().frame();
+    const QSize shown = frame.picture.size();
+    QCOMPARE(shown, logicalSize(frame) * 2);
     const CapturedImage& captured = f.view().capturedImage();
-    QCOMPARE(QSize(captured.width(), captured.height()), logical);
-    QCOMPARE(captured.pixels(), plainFrame(f).captured.pixels());
+    QCOMPARE(QSize(captured.width(), captured.height()), shown);
+    QCOMPARE(captured.pixels(), CapturedImage(frame.picture).pixels());
 
     f.run(CmdEditCopy);
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), logical);
-    acceptNextSaveDialog(false);
-    f.run(CmdFileSave);
-    const QString path = QString::fromStdString(f.app.folders.savedFolder + proposedSaveName(f.doc));
-    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    QCOMPARE(QImage(path).size(), logical);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), shown);
+    for (const char* suffix : {".jpg", ".png"}) {
+        const QString path = QString::fromStdString(f.app.folders.savedFolder) + "board" + suffix;
+        acceptNextSaveDialog(false, {}, path);
+        f.run(CmdFileSave);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(QImage(path).size(), shown);
+    }
 }
 
 int main(int argc, char** argv)

@@ -129,14 +129,23 @@ private slots:
         QCOMPARE(dialog.greyscaleBox().text(), QString("Make &Greyscale"));
     }
 
-    void theSvgFilterAsksForNoCompressionAndNamesADrawing()
+    void eachFilterAsksForItsOwnControlsAndTheNamesSuffixDecides()
     {
         UiFixture f;
         CustomSaveDlg dialog(QString::fromStdString(f.app.folders.savedFolder), "Guitar-Standard-A-Major.jpg");
-        QCOMPARE(dialog.nameFilters(), (QStringList{"JPEG Files (*.jpg)", "SVG Drawings (*.svg)", "All Files (*.*)"}));
+        QCOMPARE(dialog.nameFilters(), (QStringList{"JPEG Files (*.jpg)", "PNG Files (*.png)", "SVG Drawings (*.svg)",
+                                                    "All Files (*.*)"}));
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Jpeg);
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
         QVERIFY(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(dialog.selectedNameFilter(), CustomSaveDlg::PngFilter);
+        QCOMPARE(dialog.defaultSuffix(), QString("png"));
+        // Nothing to compress in a PNG, but its pixels may turn grey.
+        QVERIFY(!dialog.compressionBox().isEnabled());
+        QVERIFY(dialog.greyscaleBox().isEnabled());
+        QCOMPARE(QFileInfo(dialog.chosenPath()).fileName(), QString("Guitar-Standard-A-Major.png"));
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Png);
         QTest::keyClick(types, Qt::Key_Down);
         QCOMPARE(dialog.selectedNameFilter(), CustomSaveDlg::SvgFilter);
         QCOMPARE(dialog.defaultSuffix(), QString("svg"));
@@ -147,10 +156,15 @@ private slots:
         // A name's own suffix decides, whatever the filter.
         dialog.selectFile("board.jpeg");
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Jpeg);
+        dialog.selectFile("board.PNG");
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Png);
+        QTest::keyClick(types, Qt::Key_Up);
         QTest::keyClick(types, Qt::Key_Up);
         QVERIFY(dialog.compressionBox().isEnabled());
         dialog.selectFile("board.svg");
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Svg);
+        dialog.selectFile("board.png");
+        QCOMPARE(dialog.saveOptions().format, SaveFormat::Png);
     }
 };
 

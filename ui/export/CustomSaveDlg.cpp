@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 const QString CustomSaveDlg::JpegFilter = "JPEG Files (*.jpg)";
+const QString CustomSaveDlg::PngFilter = "PNG Files (*.png)";
 const QString CustomSaveDlg::SvgFilter = "SVG Drawings (*.svg)";
 
 CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName, QWidget* parent)
@@ -17,7 +18,7 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({JpegFilter, SvgFilter, "All Files (*.*)"});
+    setNameFilters({JpegFilter, PngFilter, SvgFilter, "All Files (*.*)"});
     setDefaultSuffix("jpg");
     selectFile(proposedName);
 
@@ -45,13 +46,25 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
     connect(this, &QFileDialog::filterSelected, this, &CustomSaveDlg::useFilter);
 }
 
+namespace {
+
+// "All Files" saves a JPEG, as the program always did.
+SaveFormat formatOfFilter(const QString& filter)
+{
+    if (filter == CustomSaveDlg::SvgFilter)
+        return SaveFormat::Svg;
+    return filter == CustomSaveDlg::PngFilter ? SaveFormat::Png : SaveFormat::Jpeg;
+}
+
+} // namespace
+
 void CustomSaveDlg::useFilter(const QString& filter)
 {
-    const bool svg = filter == SvgFilter;
-    setDefaultSuffix(svg ? "svg" : "jpg");
-    // A drawing has no pixels to compress or to turn grey.
-    compression_->setEnabled(!svg);
-    greyscale_->setEnabled(!svg);
+    const SaveFormat format = formatOfFilter(filter);
+    setDefaultSuffix(format == SaveFormat::Svg ? "svg" : format == SaveFormat::Png ? "png" : "jpg");
+    // A PNG loses nothing to compress; a drawing has no pixels to turn grey.
+    compression_->setEnabled(format == SaveFormat::Jpeg);
+    greyscale_->setEnabled(format != SaveFormat::Svg);
 }
 
 void CustomSaveDlg::accept()
@@ -65,8 +78,14 @@ SaveOptions CustomSaveDlg::saveOptions() const
 {
     // value() is the last number the box accepted, whatever is typed now.
     const QString suffix = QFileInfo(chosenPath()).suffix().toLower();
-    const bool svg = suffix == "svg" || (suffix != "jpg" && suffix != "jpeg" && selectedNameFilter() == SvgFilter);
-    return SaveOptions{compression_->value(), greyscale_->isChecked(), svg ? SaveFormat::Svg : SaveFormat::Jpeg};
+    SaveFormat format = formatOfFilter(selectedNameFilter());
+    if (suffix == "jpg" || suffix == "jpeg")
+        format = SaveFormat::Jpeg;
+    else if (suffix == "png")
+        format = SaveFormat::Png;
+    else if (suffix == "svg")
+        format = SaveFormat::Svg;
+    return SaveOptions{compression_->value(), greyscale_->isChecked(), format};
 }
 
 QString CustomSaveDlg::chosenPath() const

@@ -10,8 +10,9 @@ class QSpinBox;
 // "Save Current Fretboard": the file-save dialog with a compression box
 // (0..100, wrapping, 15 at every opening) and "Make &Greyscale" below the
 // usual controls. A compression typed out of range keeps the last valid one.
-// The JPEG filter saves the picture, the SVG filter a drawing of it; a name
-// ending in .svg, .jpg or .jpeg chooses its format whatever the filter.
+// The JPEG and PNG filters save the picture, the SVG filter a drawing of
+// it; a name ending in .jpg, .jpeg, .png or .svg chooses its format
+// whatever the filter.
 class CustomSaveDlg : public QFileDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     QCheckBox& greyscaleBox() { return *greyscale_; }
 
     static const QString JpegFilter;
+    static const QString PngFilter;
     static const QString SvgFilter;
 
     void accept() override;

@@ -23,14 +23,22 @@ void ExportCommands::save()
         return;
     const std::string path = QFile::encodeName(dialog.chosenPath()).toStdString();
     const SaveOptions options = dialog.saveOptions();
-    if (options.format == SaveFormat::Svg) {
+    switch (options.format) {
+    case SaveFormat::Svg: {
         // The drawing of what the view shows, at its size and zoom.
         const SvgView shown{view_.viewport()->width(), view_.viewport()->height(), view_.zoomFactor()};
         saveFretboardSvg(view_.renderer(), doc_, shown, path, prompt_);
         return;
     }
-    JpegFile jpeg(prompt_);
-    saveFretboard(view_.capturedImage(), path, options, jpeg);
+    case SaveFormat::Png:
+        saveFretboardPng(view_.capturedImage(), path, options.greyscale, prompt_);
+        return;
+    case SaveFormat::Jpeg: {
+        JpegFile jpeg(prompt_);
+        saveFretboard(view_.capturedImage(), path, options, jpeg);
+        return;
+    }
+    }
 }
 
 void ExportCommands::copy()

@@ -7,8 +7,8 @@ class FretboardView;
 class Prompt;
 class QWidget;
 
-// The ways the fretboard leaves the program: Save (a JPEG of the captured
-// picture, or an SVG drawing of it), Copy (the same pixels on the
+// The ways the fretboard leaves the program: Save (a JPEG or PNG of the
+// captured picture, or an SVG drawing of it), Copy (the same pixels on the
 // clipboard), Print, Print Preview and Print Setup (the paper form).
 class ExportCommands {
 public:
