@@ -44,6 +44,17 @@ bool hasReset(const RecordingPort& port)
     return false;
 }
 
+// The colour the item's text is drawn in: its own, else its tree's text
+// colour for the tree's state.
+QColor drawnColour(const PaneTree& tree, const QTreeWidgetItem* item)
+{
+    const QVariant own = item->data(0, Qt::ForegroundRole);
+    if (own.isValid())
+        return own.value<QBrush>().color();
+    return tree.palette().color(tree.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                QPalette::Text);
+}
+
 // Every item of the four lists in the colour the document's state asks
 // for: the disabled colour in a disabled list, else the current colour for
 // the current instrument, tuning, key, scale and chord and the normal one
@@ -64,7 +75,7 @@ QString wrongColour(UiFixture& f)
             const ColourTable::Entry expected = !tree->isListEnabled() ? ColourTable::ControlDisabledText
                                                 : isCurrent            ? ColourTable::ControlCurrentText
                                                                        : ColourTable::ControlNormalText;
-            if ((*it)->foreground(0).color() != toQColor(colours.colour(expected)))
+            if (drawnColour(*tree, *it) != toQColor(colours.colour(expected)))
                 return (*it)->text(0);
         }
         // The highlight is only ever on a current item.
@@ -278,13 +289,13 @@ void ControlPaneTest::currentItemsAreDrawnInTheCurrentColour()
     const ColourTable& colours = f.app.colours;
     PaneTree& scales = f.pane().scalePage().tree();
     QTreeWidgetItem* root = scales.topLevelItem(0);
-    QCOMPARE(root->child(0)->foreground(0).color(),
+    QCOMPARE(drawnColour(scales, root->child(0)),
              toQColor(colours.colour(ColourTable::ControlCurrentText)));
-    QCOMPARE(root->child(1)->foreground(0).color(),
+    QCOMPARE(drawnColour(scales, root->child(1)),
              toQColor(colours.colour(ColourTable::ControlNormalText)));
 
     f.doc.setMode(ModeChords);
-    QCOMPARE(root->child(0)->foreground(0).color(),
+    QCOMPARE(drawnColour(scales, root->child(0)),
              toQColor(colours.colour(ColourTable::ControlDisabledText)));
 }
 

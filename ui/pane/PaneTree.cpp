@@ -19,6 +19,9 @@ PaneTree::PaneTree(const ColourTable& colours, CurrentRecords currentRecords, QW
     setFrameShape(QFrame::StyledPanel);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    // Every row is one line of text, so the view need not measure the rows
+    // above a changed one.
+    setUniformRowHeights(true);
     // Keyboard moves change the current item; a click on the item that is
     // already Qt's current one (but no longer the document's) must count too.
     connect(this, &QTreeWidget::currentItemChanged, this,
@@ -77,8 +80,6 @@ QTreeWidgetItem* PaneTree::findItem(const void* record) const
     return record ? items_.value(record) : nullptr;
 }
 
-
-
 int PaneTree::widthForAllItems() const
 {
     QStyleOptionViewItem option;
@@ -96,29 +97,29 @@ int PaneTree::widthForAllItems() const
 
 void PaneTree::setListEnabled(bool enabled)
 {
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     setEnabled(enabled);
-    recolour();
+    showCurrentRecords();
 }
 
 void PaneTree::recolour()
 {
-    QColor background = toQColor(colours_.colour(ColourTable::ControlBackground));
+    const QColor background = toQColor(colours_.colour(ColourTable::ControlBackground));
+    const QColor normal = toQColor(colours_.colour(ColourTable::ControlNormalText));
     QPalette pal = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, background);
         pal.setColor(group, QPalette::Window, background);
-        pal.setColor(group, QPalette::Text,
-                     toQColor(colours_.colour(ColourTable::ControlNormalText)));
+        pal.setColor(group, QPalette::Text, normal);
     }
+    pal.setColor(QPalette::Disabled, QPalette::Text,
+                 toQColor(colours_.colour(ColourTable::ControlDisabledText)));
     setPalette(pal);
 
-    QBrush normal(toQColor(colours_.colour(ColourTable::ControlNormalText)));
-    QBrush disabled(toQColor(colours_.colour(ColourTable::ControlDisabledText)));
-    for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        (*it)->setForeground(0, enabled_ ? normal : disabled);
-        (*it)->setBackground(0, QBrush(background));
-    }
+    for (QTreeWidgetItem* item : drawnCurrent_)
+        item->setData(0, Qt::ForegroundRole, QVariant());
     drawnCurrent_.clear();
     showCurrentRecords();
 }
@@ -126,7 +127,7 @@ void PaneTree::recolour()
 void PaneTree::showCurrentRecords()
 {
     const std::vector<const void*> records = currentRecords_();
-    // A disabled list draws every item alike; enabling it recolours all.
+    // A disabled list draws every item in the palette's disabled colour.
     std::vector<QTreeWidgetItem*> current;
     for (const void* record : records) {
         QTreeWidgetItem* item = findItem(record);
@@ -136,11 +137,10 @@ void PaneTree::showCurrentRecords()
     auto holds = [](const std::vector<QTreeWidgetItem*>& items, QTreeWidgetItem* item) {
         return std::find(items.begin(), items.end(), item) != items.end();
     };
-    QBrush normal(toQColor(colours_.colour(ColourTable::ControlNormalText)));
     QBrush currentText(toQColor(colours_.colour(ColourTable::ControlCurrentText)));
     for (QTreeWidgetItem* item : drawnCurrent_) {
         if (!holds(current, item))
-            item->setForeground(0, normal);
+            item->setData(0, Qt::ForegroundRole, QVariant());
     }
     for (QTreeWidgetItem* item : current) {
         if (!holds(drawnCurrent_, item))

@@ -10,9 +10,10 @@ class ColourTable;
 
 // One list of the control pane: a tree whose items carry a record of the
 // data set (or none for the root and the groups). Items are drawn on the
-// control background in the normal, current or disabled text colour; a
-// change of the current records recolours only the items whose colour
-// changes, so that a choice costs the same however long the list. Only
+// control background in the normal or disabled text colour of the palette,
+// and the current ones, while the list is enabled, in the current colour of
+// their own; a choice or a mode change recolours only the items whose
+// colour changes, so that it costs the same however long the list. Only
 // the left button and the keyboard choose: Qt's tree would make the item
 // under any button current, so a right click for the key menu would choose.
 class PaneTree : public QTreeWidget {
@@ -36,7 +37,7 @@ public:
     void setListEnabled(bool enabled);
     bool isListEnabled() const { return enabled_; }
 
-    // Takes up the colour table and the current records again, on every item.
+    // Takes up the colour table and the current records again.
     void recolour();
     // Takes up the current records again: only the items that were drawn
     // current and those that are now change colour. The colour table must
