@@ -164,7 +164,7 @@ bool CustomInstrument::rewriteEntry(int row)
     if (!count)
         return false;
     InstrumentDef& instrument = *recordAt(instruments_.records(), row);
-    instrument.stringCount = *count;
+    instrument.changeStringCount(*count);
     instrument.name = name_->text().toStdString();
     instrument.midiProgram = readPatch(instrument.midiProgram);
     instrument.stringPairs = pairs_->isChecked() ? 1 : 0;

@@ -9,7 +9,6 @@
 #include "customise/NameEdit.h"
 #include "customise/PlainButton.h"
 #include "customise/RecordRows.h"
-#include "music/LeadingNumber.h"
 #include "music/StringNames.h"
 #include "music/TuningNotes.h"
 
@@ -46,7 +45,6 @@ CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments
 
     connect(instrument_, &QComboBox::currentIndexChanged, this, &CustomTuning::chooseInstrument);
     connect(noteList_, &QComboBox::activated, this, &CustomTuning::appendNoteName);
-    connect(midiNotes_, &QLineEdit::textChanged, this, &CustomTuning::midiNotesEdited);
     connect(selected_, &QPushButton::clicked, this, &CustomTuning::takeSelectedNote);
     connect(calculate_, &QPushButton::clicked, this, &CustomTuning::calculate);
 
@@ -139,28 +137,14 @@ QStringList CustomTuning::rowTexts(int row) const
     return texts;
 }
 
-TuningDef* CustomTuning::selectedTuning() const
-{
-    return current_ ? recordAt(current_->tunings, list_->selectedRow()) : nullptr;
-}
-
 void CustomTuning::showEntry(int row)
 {
     const TuningDef& tuning = *recordAt(current_->tunings, row);
     int n = stringCount();
     name_->setText(QString::fromStdString(tuning.name));
-    for (int s = 0; s < n; ++s)
-        memory_.workingNotes[s] = tuning.stringNote[s];
     stringNames_->setText(
         QString::fromStdString(InstrumentDef::stringNamesText(tuning, n, ',')));
-    midiNotes_->setText(QString::fromStdString(midiNotesText(memory_.workingNotes, n)));
-}
-
-void CustomTuning::midiNotesEdited(const QString& text)
-{
-    if (text.isEmpty() || !selectedTuning())
-        return;
-    readMidiNotes(text.toStdString(), stringCount(), memory_.workingNotes);
+    midiNotes_->setText(QString::fromStdString(midiNotesText(tuning.stringNote, n)));
 }
 
 void CustomTuning::appendNoteName(int pitch)
@@ -179,17 +163,13 @@ void CustomTuning::takeSelectedNote()
 
 void CustomTuning::calculate()
 {
-    TuningDef* tuning = selectedTuning();
-    if (!tuning)
+    std::array<int, 12> pitches;
+    if (stringCount() == 0 || !readStringNames(pitches))
         return;
-    int n = stringCount();
-    if (n == 0)
-        return;
-    QString text = midiNotes_->text();
-    int base = text.isEmpty() ? memory_.workingNotes[n - 1]
-                              : int(leadingNumber(text.left(8).toStdString()));
-    calculateMidiNotes(tuning->stringPitch, n, base, memory_.workingNotes);
-    midiNotes_->setText(QString::fromStdString(midiNotesText(memory_.workingNotes, n)));
+    const TuningNotes calculated =
+        calculatedTuningNotes(midiNotes_->text().toStdString(), pitches, stringCount());
+    if (fitsMidi(calculated, pitches))
+        midiNotes_->setText(QString::fromStdString(midiNotesText(calculated.notes, stringCount())));
 }
 
 bool CustomTuning::readStringNames(std::array<int, 12>& pitches)
@@ -203,25 +183,40 @@ bool CustomTuning::readStringNames(std::array<int, 12>& pitches)
     return true;
 }
 
-void CustomTuning::storeNotes(TuningDef& tuning, const std::array<int, 12>& pitches)
+bool CustomTuning::fitsMidi(const TuningNotes& notes, const std::array<int, 12>& pitches)
 {
-    int n = stringCount();
-    tuning.stringPitch = pitches;
-    for (int s = 0; s < n; ++s)
-        tuning.stringNote[s] = memory_.workingNotes[s];
-    // A string no note was given for gets one worked out from its name, so
-    // that playing never sends a note below 0.
-    fillMissingNotes(tuning.stringPitch, n, tuning.stringNote);
+    if (notes.fits())
+        return true;
+    const int string = notes.refusedString;
+    dialog_.prompt().message(NoteRefusedTitle,
+                             "String " + std::to_string(stringCount() - string) + " ("
+                                 + SharpNoteNames[pitches[string]] + ") would be above MIDI note "
+                                 + std::to_string(HighestMidiNote),
+                             Prompt::Icon::Stop);
+    return false;
+}
+
+bool CustomTuning::readTuning(std::array<int, 12>& pitches, StringNotes& notes)
+{
+    if (!readStringNames(pitches))
+        return false;
+    const TuningNotes typed = typedTuningNotes(midiNotes_->text().toStdString(), pitches, stringCount());
+    if (!fitsMidi(typed, pitches))
+        return false;
+    notes = typed.notes;
+    return true;
 }
 
 bool CustomTuning::appendEntry()
 {
     std::array<int, 12> pitches;
-    if (!current_ || !readStringNames(pitches))
+    StringNotes notes;
+    if (!current_ || !readTuning(pitches, notes))
         return false;
     TuningDef tuning;
     tuning.name = name_->text().toStdString();
-    storeNotes(tuning, pitches);
+    tuning.stringPitch = pitches;
+    tuning.stringNote = notes;
     current_->appendTuning(std::move(tuning));
     return true;
 }
@@ -230,9 +225,11 @@ bool CustomTuning::rewriteEntry(int row)
 {
     TuningDef* tuning = current_ ? recordAt(current_->tunings, row) : nullptr;
     std::array<int, 12> pitches;
-    if (!tuning || !readStringNames(pitches))
+    StringNotes notes;
+    if (!tuning || !readTuning(pitches, notes))
         return false;
-    storeNotes(*tuning, pitches);
+    tuning->stringPitch = pitches;
+    tuning->stringNote = notes;
     tuning->name = name_->text().toStdString();
     dialog_.host().recordsChanged(CustomiseKind::Instruments);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/ListEditorPage.h"
+#include "music/TuningNotes.h"
 
 class CustomInstrument;
 class InstrumentsFile;
@@ -20,6 +21,7 @@ class CustomTuning : public ListEditorPage {
 public:
     static constexpr const char* ParseErrorTitle = "Add Tuning";
     static constexpr const char* ParseErrorText = "Error reading the string names";
+    static constexpr const char* NoteRefusedTitle = "MIDI Notes";
 
     CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments,
                  const CustomInstrument& instrumentPage, CustomiseMemory& memory,
@@ -48,15 +50,18 @@ private:
     void storeRowCount(int count) override;
 
     int stringCount() const;
-    TuningDef* selectedTuning() const;
     void chooseInstrument(int index);
-    void midiNotesEdited(const QString& text);
     void appendNoteName(int pitch);
     void takeSelectedNote();
     void calculate();
     // The typed names, or none after telling the user they cannot be read.
     bool readStringNames(std::array<int, 12>& pitches);
-    void storeNotes(TuningDef& tuning, const std::array<int, 12>& pitches);
+    // Whether every note is a MIDI note; else the user is told which string
+    // would pass 127.
+    bool fitsMidi(const TuningNotes& notes, const std::array<int, 12>& pitches);
+    // The typed names and the notes typed or calculated from them, or none
+    // after telling the user why.
+    bool readTuning(std::array<int, 12>& pitches, StringNotes& notes);
 
     InstrumentsFile& instruments_;
     const CustomInstrument& instrumentPage_;

@@ -1,5 +1,7 @@
 #include "music/InstrumentDef.h"
 
+#include <algorithm>
+
 InstrumentDef& InstrumentDef::operator=(const InstrumentDef& other)
 {
     if (this == &other)
@@ -21,6 +23,23 @@ TuningDef& InstrumentDef::appendTuning(TuningDef tuning)
     tuning.owner = this;
     tunings.push_back(std::move(tuning));
     return tunings.back();
+}
+
+void InstrumentDef::changeStringCount(int count)
+{
+    count = std::clamp(count, 1, 12);
+    for (TuningDef& tuning : tunings) {
+        for (int s = std::max(stringCount, 1); s < count; ++s) {
+            tuning.stringPitch[s] = tuning.stringPitch[s - 1];
+            const int above = tuning.stringNote[s - 1];
+            tuning.stringNote[s] = above >= 12 ? above - 12 : above;
+        }
+        for (int s = count; s < 12; ++s) {
+            tuning.stringPitch[s] = -1;
+            tuning.stringNote[s] = -1;
+        }
+    }
+    stringCount = count;
 }
 
 const TuningDef* InstrumentDef::findTuning(const std::string& tuningName) const

@@ -34,6 +34,11 @@ struct InstrumentDef {
     InstrumentDef& operator=(const InstrumentDef& other);
 
     TuningDef& appendTuning(TuningDef tuning);
+    // Gives the instrument `count` strings and every tuning a pitch and a
+    // note for each: a new string repeats the class of the string before
+    // it an octave lower (or at its note, where that would fall below 0);
+    // the entries from `count` on are cleared, as a read leaves them.
+    void changeStringCount(int count);
     const TuningDef* findTuning(const std::string& tuningName) const;
     // "E-A-D-G-B-E": the string names of a tuning, from the last string to
     // the first, "?" for a string without a pitch.

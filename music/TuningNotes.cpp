@@ -1,44 +1,75 @@
 #include "music/TuningNotes.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
+
+// Above any MIDI note: longer digit runs stop counting here.
+constexpr int TypedLimit = 1000;
 
 bool isDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c));
 }
 
-bool validPitch(PitchClass pitch)
+std::vector<int> typedNumbers(std::string_view text, int most)
 {
-    return pitch >= 0 && pitch < 12;
+    std::vector<int> numbers;
+    std::size_t i = 0;
+    while (int(numbers.size()) < most) {
+        while (i < text.size() && !isDigit(text[i]))
+            ++i;
+        if (i == text.size())
+            break;
+        int value = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            value = std::min(value * 10 + (text[i] - '0'), TypedLimit);
+        numbers.push_back(value);
+    }
+    return numbers;
 }
 
-// The first note at or above `from` with this pitch class, kept in MIDI's range.
+// The first note at or above `from` with this pitch class (0 to 11).
 int firstNoteAtOrAbove(int from, PitchClass pitch)
 {
-    int note = from + ((pitch - pitchOfMidiNote(from)) % 12 + 12) % 12;
-    while (note > 127)
-        note -= 12;
-    return note;
+    return from + ((pitch - pitchOfMidiNote(from)) % 12 + 12) % 12;
+}
+
+TuningNotes notesFrom(const std::vector<int>& typed, const StringPitches& pitches, int stringCount)
+{
+    TuningNotes result;
+    result.notes.fill(-1);
+    if (stringCount < 1 || stringCount > 12)
+        return result;
+    for (int k = stringCount - 1; k >= 0; --k) {
+        const int fromLast = stringCount - 1 - k;
+        int note = -1;
+        if (fromLast < int(typed.size()))
+            note = typed[std::size_t(fromLast)];
+        else
+            note = firstNoteAtOrAbove(k == stringCount - 1 ? LowestStringStart : result.notes[k + 1] + 1,
+                                      pitches[k]);
+        if (note > HighestMidiNote) {
+            result.refusedString = k;
+            return result;
+        }
+        result.notes[k] = note;
+    }
+    return result;
 }
 
 } // namespace
 
-void readMidiNotes(std::string_view text, int stringCount, StringNotes& notes)
+TuningNotes typedTuningNotes(std::string_view text, const StringPitches& pitches, int stringCount)
 {
-    int string = stringCount - 1;
-    std::size_t i = 0;
-    while (string >= 0) {
-        while (i < text.size() && !isDigit(text[i]))
-            ++i;
-        if (i == text.size())
-            return;
-        int value = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            value = (value * 10 + (text[i] - '0')) % 128;
-        notes[string--] = value;
-    }
+    return notesFrom(typedNumbers(text, stringCount), pitches, stringCount);
+}
+
+TuningNotes calculatedTuningNotes(std::string_view text, const StringPitches& pitches, int stringCount)
+{
+    return notesFrom(typedNumbers(text, 1), pitches, stringCount);
 }
 
 std::string midiNotesText(const StringNotes& notes, int stringCount)
@@ -50,35 +81,4 @@ std::string midiNotesText(const StringNotes& notes, int stringCount)
         text += std::to_string(notes[s]);
     }
     return text;
-}
-
-void calculateMidiNotes(const StringPitches& pitches, int stringCount, int base, StringNotes& notes)
-{
-    if (stringCount < 1 || stringCount > 12)
-        return;
-    notes[stringCount - 1] = base;
-    PitchClass pitch = pitches[stringCount - 1];
-    for (int k = stringCount - 2; k >= 0; --k) {
-        for (int step = 0; step < 12; ++step) {
-            ++base;
-            pitch = (pitch + 1) % 12;
-            if (pitch == pitches[k]) {
-                notes[k] = base;
-                break;
-            }
-        }
-    }
-}
-
-void fillMissingNotes(const StringPitches& pitches, int stringCount, StringNotes& notes)
-{
-    if (stringCount < 1 || stringCount > 12)
-        return;
-    int last = stringCount - 1;
-    if (notes[last] < 0 && validPitch(pitches[last]))
-        notes[last] = firstNoteAtOrAbove(LowestStringStart, pitches[last]);
-    for (int k = last - 1; k >= 0; --k) {
-        if (notes[k] < 0 && notes[k + 1] >= 0 && validPitch(pitches[k]))
-            notes[k] = firstNoteAtOrAbove(notes[k + 1] + 1, pitches[k]);
-    }
 }

@@ -2,6 +2,7 @@
 // string names, MIDI notes of a tuning, string counts, list rows, note
 // captions and the numeric preferences.
 #include "config/PreferenceParameters.h"
+#include "music/InstrumentDef.h"
 #include "music/LeadingNumber.h"
 #include "music/ListRowChoice.h"
 #include "music/MidiNoteCaption.h"
@@ -49,13 +50,6 @@ std::vector<std::string> labels(std::string (*label)(int, int), int choice)
 
 // Standard guitar tuning, string 0 (high E) first: E B G D A E.
 const StringPitches StandardGuitar = {7, 2, 10, 5, 0, 7, -1, -1, -1, -1, -1, -1};
-
-StringNotes noNotes()
-{
-    StringNotes notes;
-    notes.fill(-1);
-    return notes;
-}
 
 // From the last string to the first, as the editor's texts list them.
 std::vector<int> lowToHigh(const StringNotes& notes, int stringCount)
@@ -204,66 +198,87 @@ TEST(StringNames, EachNameIsItsLettersPitchRaisedOrLoweredByItsAccidental)
     }
 }
 
-TEST(TuningNotes, CalculatedUpwardsFromTheLastString)
+// What the tuning editor stores: the typed numbers as typed, the strings
+// beyond them worked out from their names, nothing past MIDI note 127.
+TEST(TuningNotes, TypedNotesAreStoredAndTheRestCalculatedFromTheNames)
 {
-    StringNotes notes = noNotes();
-    calculateMidiNotes(StandardGuitar, 6, 40, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{40, 45, 50, 55, 59, 64}));
-    EXPECT_EQ(midiNotesText(notes, 6), "40,45,50,55,59,64");
-
-    // Two strings of one pitch class lie an octave apart.
-    notes = noNotes();
-    calculateMidiNotes({2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 2, 47, notes);
-    EXPECT_EQ(lowToHigh(notes, 2), (std::vector<int>{47, 59}));
-
-    // A string without a pitch class keeps its note; the next is counted
-    // from an octave higher.
-    notes = {64, 30, 50, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    calculateMidiNotes({7, -1, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 3, 50, notes);
-    EXPECT_EQ(lowToHigh(notes, 3), (std::vector<int>{50, 30, 64}));
+    const StringPitches twelveString = *parseStringNames("B,E,A,D,F#,B,B,E,A,D,F#,B", 12);
+    struct Case {
+        const char* name;
+        std::string text;
+        StringPitches pitches;
+        int strings;
+        bool calculate;
+        std::vector<int> lowToHigh; // empty when refused
+        int refusedString;
+    };
+    const Case cases[] = {
+        {"all typed", "40,45,50,55,59,64", StandardGuitar, 6, false, {40, 45, 50, 55, 59, 64}, -1},
+        {"other separators", "40, 45;50 55-59 64", StandardGuitar, 6, false, {40, 45, 50, 55, 59, 64}, -1},
+        {"two typed, four from the names", "28, 33", StandardGuitar, 6, false, {28, 33, 38, 43, 47, 52}, -1},
+        {"none typed: the last string from E2", "", StandardGuitar, 6, false, {40, 45, 50, 55, 59, 64}, -1},
+        {"Drop D from E2: D3", "", {7, 2, 10, 5, 0, 5, -1, -1, -1, -1, -1, -1}, 6, false,
+         {50, 57, 62, 67, 71, 76}, -1},
+        {"a typed note that is not the name's stays", "30", StandardGuitar, 6, false,
+         {30, 33, 38, 43, 47, 52}, -1},
+        {"text past the strings ignored", "1 2 3 4 5 6 7", StandardGuitar, 6, false, {1, 2, 3, 4, 5, 6}, -1},
+        {"a twelve-string from a typed 35", "35", twelveString, 12, false,
+         {35, 40, 45, 50, 54, 59, 71, 76, 81, 86, 90, 95}, -1},
+        {"127 is a note", "127", {10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 1, false, {127}, -1},
+        {"a typed 128 is refused", "40,45,128", StandardGuitar, 6, false, {}, 3},
+        {"a long run of digits is refused", "99999999999999999999", StandardGuitar, 6, false, {}, 5},
+        {"calculated past 127 is refused", "119", StandardGuitar, 6, true, {}, 4},
+        {"calculate keeps the first number alone", "40,99,99", StandardGuitar, 6, true,
+         {40, 45, 50, 55, 59, 64}, -1},
+        {"calculate from nothing starts at E2", "", StandardGuitar, 6, true, {40, 45, 50, 55, 59, 64}, -1},
+        {"two strings of one class lie an octave apart", "47", {2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         2, true, {47, 59}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TuningNotes result = c.calculate ? calculatedTuningNotes(c.text, c.pitches, c.strings)
+                                               : typedTuningNotes(c.text, c.pitches, c.strings);
+        EXPECT_EQ(result.refusedString, c.refusedString);
+        if (c.lowToHigh.empty())
+            continue;
+        ASSERT_TRUE(result.fits());
+        EXPECT_EQ(lowToHigh(result.notes, c.strings), c.lowToHigh);
+        for (int s = c.strings; s < 12; ++s)
+            EXPECT_EQ(result.notes[s], -1);
+    }
+    EXPECT_EQ(midiNotesText(typedTuningNotes("", StandardGuitar, 6).notes, 6), "40,45,50,55,59,64");
 }
 
-TEST(TuningNotes, TypedNotesFillTheStringsFromTheLast)
+// A new string count leaves every tuning a pitch and a note for each string.
+TEST(StringCountChange, EveryTuningKeepsANoteForEachString)
 {
-    StringNotes notes = noNotes();
-    readMidiNotes("40, 45;50", 6, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{40, 45, 50, -1, -1, -1}));
-
-    readMidiNotes("200 1 2 3 4 5 6 7", 6, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{72, 1, 2, 3, 4, 5}));
-
-    readMidiNotes("no digits", 6, notes);
-    EXPECT_EQ(notes[5], 72);
-
-    // 10^20 - 1 is 127 modulo 128, however long the digits run.
-    readMidiNotes("99999999999999999999", 1, notes);
-    EXPECT_EQ(notes[0], 127);
-}
-
-TEST(TuningNotes, MissingNotesStartFromLowE)
-{
-    StringNotes notes = noNotes();
-    fillMissingNotes(StandardGuitar, 6, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{40, 45, 50, 55, 59, 64}));
-
-    // Drop D: the lowest D at or above E2 is D3 (50).
-    notes = noNotes();
-    fillMissingNotes({7, 2, 10, 5, 0, 5, -1, -1, -1, -1, -1, -1}, 6, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{50, 57, 62, 67, 71, 76}));
-
-    // Notes already given stay; only the gaps are worked out.
-    notes = {-1, -1, -1, -1, 33, 28, -1, -1, -1, -1, -1, -1};
-    fillMissingNotes(StandardGuitar, 6, notes);
-    EXPECT_EQ(lowToHigh(notes, 6), (std::vector<int>{28, 33, 38, 43, 47, 52}));
-
-    // Twelve strings of one class climb past the top: each stays a MIDI note.
-    StringPitches allE;
-    allE.fill(7);
-    notes = noNotes();
-    fillMissingNotes(allE, 12, notes);
-    for (int note : notes) {
-        EXPECT_GE(note, 0);
-        EXPECT_LE(note, 127);
+    struct Case {
+        int from;
+        int to;
+        std::vector<int> pitches; // string 0 first
+        std::vector<int> notes;
+    };
+    const Case cases[] = {
+        {6, 7, {7, 2, 10, 5, 0, 7, 7}, {64, 59, 55, 50, 45, 40, 28}},
+        {6, 4, {7, 2, 10, 5}, {64, 59, 55, 50}},
+        {6, 12, {7, 2, 10, 5, 0, 7, 7, 7, 7, 7, 7, 7}, {64, 59, 55, 50, 45, 40, 28, 16, 4, 4, 4, 4}},
+        {6, 6, {7, 2, 10, 5, 0, 7}, {64, 59, 55, 50, 45, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        InstrumentDef guitar;
+        guitar.stringCount = c.from;
+        TuningDef standard;
+        standard.stringPitch = StandardGuitar;
+        standard.stringNote = {64, 59, 55, 50, 45, 40, -1, -1, -1, -1, -1, -1};
+        guitar.appendTuning(standard);
+        guitar.changeStringCount(c.to);
+        EXPECT_EQ(guitar.stringCount, c.to);
+        const TuningDef& changed = guitar.tunings.front();
+        for (int s = 0; s < 12; ++s) {
+            EXPECT_EQ(changed.stringPitch[s], s < c.to ? c.pitches[std::size_t(s)] : -1) << s;
+            EXPECT_EQ(changed.stringNote[s], s < c.to ? c.notes[std::size_t(s)] : -1) << s;
+        }
     }
 }
 

@@ -58,7 +58,10 @@ private slots:
     void unreadableStringNamesChangeNothing();
     void calculateFromTheLowestString();
     void typedMidiNotesAreStored();
-    void aTuningWithoutNotesStartsFromLowE();
+    void aNewInstrumentsTuningStoresWhatIsTyped();
+    void calculateWorksBeforeARowExists();
+    void notesAbove127AreRefused();
+    void stringCountChangesSurviveARestart();
     void selectedTakesTheNoteSelectorsNote();
     void noteListAppendsNames();
     void deletingATuningReleasesIt();
@@ -168,6 +171,9 @@ void InstrumentEditorsTest::modifyingKeepsTheTunings()
     QCOMPARE(changed.name, std::string("Seven"));
     QCOMPARE(changed.tuningCount, tunings);
     QCOMPARE(changed.tunings.front().name, firstTuning);
+    // The new string repeats the lowest one an octave down.
+    QCOMPARE(notesOf(changed.tunings.front(), 7), (std::vector<int>{64, 59, 55, 50, 45, 40, 28}));
+    QCOMPARE(pitchesOf(changed.tunings.front(), 7), (std::vector<int>{7, 2, 10, 5, 0, 7, 7}));
     QCOMPARE(page.list().item(0, 1)->text(), QString("7"));
     QCOMPARE(page.list().item(0, 2)->text(), QString("Yes"));
     QCOMPARE(page.list().item(0, 4)->text(), QString::number(tunings));
@@ -314,14 +320,36 @@ void InstrumentEditorsTest::typedMidiNotesAreStored()
     CustomTuning& page = showTuningPage(f);
     page.midiNotesEdit().setText("28, 33");
     click(page.modifyButton());
-    const TuningDef& standard = firstInstrument(f).tunings.front();
-    QCOMPARE(standard.stringNote[5], 28);
-    QCOMPARE(standard.stringNote[4], 33);
-    QCOMPARE(standard.stringNote[0], 64);
+    // The strings beyond the typed notes are worked out from their names.
+    QCOMPARE(notesOf(firstInstrument(f).tunings.front(), 6), (std::vector<int>{52, 47, 43, 38, 33, 28}));
+    QCOMPARE(page.midiNotesEdit().text(), QString("28,33,38,43,47,52"));
     QCOMPARE(f.host.changed, std::vector<CustomiseKind>{CustomiseKind::Instruments});
 }
 
-void InstrumentEditorsTest::aTuningWithoutNotesStartsFromLowE()
+// A new instrument's first tuning takes what is typed, not the notes last
+// shown for another instrument.
+void InstrumentEditorsTest::aNewInstrumentsTuningStoresWhatIsTyped()
+{
+    CustomiseFixture f;
+    f.open(CustomiseKind::Instruments);
+    CustomInstrument& instruments = *f.dialog.instrumentPage();
+    instruments.nameEdit().setText("Twelve");
+    instruments.stringsEdit().setText("12");
+    click(instruments.addButton());
+    CustomTuning& page = showTuningPage(f);
+    QCOMPARE(page.list().rowCount(), 0);
+    page.nameEdit().setText("B Standard");
+    page.stringNamesEdit().setText("B,E,A,D,F#,B,B,E,A,D,F#,B");
+    page.midiNotesEdit().setText("35");
+    click(page.addButton());
+    const InstrumentDef& twelve = f.app.instruments.records().back();
+    QCOMPARE(twelve.tuningCount, 1);
+    QCOMPARE(notesOf(twelve.tunings.front(), 12),
+             (std::vector<int>{95, 90, 86, 81, 76, 71, 59, 54, 50, 45, 40, 35}));
+    QCOMPARE(pitchesOf(twelve.tunings.front(), 12), (std::vector<int>{2, 9, 5, 0, 7, 2, 2, 9, 5, 0, 7, 2}));
+}
+
+void InstrumentEditorsTest::calculateWorksBeforeARowExists()
 {
     CustomiseFixture f;
     InstrumentDef bare;
@@ -332,13 +360,95 @@ void InstrumentEditorsTest::aTuningWithoutNotesStartsFromLowE()
     f.dialog.instrumentPage()->list().chooseRow(f.app.instruments.size() - 1);
     CustomTuning& page = showTuningPage(f);
     QCOMPARE(page.list().rowCount(), 0);
-    // No tuning is selected: typed notes change nothing.
-    page.midiNotesEdit().setText("30");
     page.stringNamesEdit().setText("D A D G");
+    click(page.calculateButton());
+    QCOMPARE(page.midiNotesEdit().text(), QString("50,57,62,67"));
+    page.midiNotesEdit().setText("38");
+    click(page.calculateButton());
+    QCOMPARE(page.midiNotesEdit().text(), QString("38,45,50,55"));
     click(page.addButton());
-    const TuningDef& added = f.app.instruments.records().back().tunings.front();
-    QCOMPARE(notesOf(added, 4), (std::vector<int>{67, 62, 57, 50}));
-    QCOMPARE(f.app.instruments.records().back().tuningCount, 1);
+    const InstrumentDef& added = f.app.instruments.records().back();
+    QCOMPARE(notesOf(added.tunings.front(), 4), (std::vector<int>{55, 50, 45, 38}));
+    QCOMPARE(added.tuningCount, 1);
+    QVERIFY(f.prompt.messages.empty());
+}
+
+// A note past 127 is refused, naming the string; nothing is stored.
+void InstrumentEditorsTest::notesAbove127AreRefused()
+{
+    struct Case {
+        const char* name;
+        QString notes;
+        bool calculate;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"calculated", "119", true, "String 2 (A) would be above MIDI note 127"},
+        {"typed", "40,45,50,55,59,136", false, "String 6 (E) would be above MIDI note 127"},
+        {"calculated on Modify", "110", false, "String 5 (B) would be above MIDI note 127"},
+    };
+    for (const Case& c : cases) {
+        CustomiseFixture f;
+        f.open(CustomiseKind::Instruments);
+        CustomTuning& page = showTuningPage(f);
+        const TuningDef before = firstInstrument(f).tunings.front();
+        const std::string file = readFileBytes(f.dir.path() + "Config/instruments.dat");
+        page.midiNotesEdit().setText(c.notes);
+        click(c.calculate ? page.calculateButton() : page.modifyButton());
+        QCOMPARE(f.prompt.messages.size(), size_t(1));
+        QCOMPARE(f.prompt.messages[0].first, std::string("MIDI Notes"));
+        QCOMPARE(f.prompt.messages[0].second, c.message);
+        QCOMPARE(page.midiNotesEdit().text(), c.notes);
+        QCOMPARE(notesOf(firstInstrument(f).tunings.front(), 6), notesOf(before, 6));
+        QVERIFY(!f.app.instruments.isModified());
+        QVERIFY(!f.dialog.saveButton()->isEnabled());
+        QCOMPARE(readFileBytes(f.dir.path() + "Config/instruments.dat"), file);
+    }
+}
+
+// A string count changed on the Instrument page, saved and read at the next
+// start: every record as it was saved, every tuning a note for each string.
+void InstrumentEditorsTest::stringCountChangesSurviveARestart()
+{
+    const std::vector<int> counts[] = {{7}, {12}, {4, 6}};
+    for (const std::vector<int>& steps : counts) {
+        CustomiseFixture f;
+        for (int count : steps) {
+            f.open(CustomiseKind::Instruments);
+            CustomInstrument& page = *f.dialog.instrumentPage();
+            page.list().chooseRow(0);
+            page.stringsEdit().setText(QString::number(count));
+            click(page.modifyButton());
+            f.prompt.answer = true;
+            click(f.dialog.okButton());
+            QVERIFY(!f.app.instruments.isModified());
+        }
+        FretboardApp fresh;
+        f.restart(fresh);
+        QCOMPARE(fresh.instruments.size(), f.app.instruments.size());
+        auto saved = f.app.instruments.records().begin();
+        for (const InstrumentDef& read : fresh.instruments.records()) {
+            QCOMPARE(read.name, saved->name);
+            QCOMPARE(read.stringCount, saved->stringCount);
+            QCOMPARE(read.tuningCount, saved->tuningCount);
+            QCOMPARE(read.midiProgram, saved->midiProgram);
+            QCOMPARE(read.stringPairs, saved->stringPairs);
+            auto savedTuning = saved->tunings.begin();
+            for (const TuningDef& tuning : read.tunings) {
+                QCOMPARE(tuning.name, savedTuning->name);
+                QCOMPARE(tuning.stringPitch, savedTuning->stringPitch);
+                QCOMPARE(tuning.stringNote, savedTuning->stringNote);
+                for (int s = 0; s < read.stringCount; ++s) {
+                    QVERIFY(tuning.stringPitch[s] >= 0 && tuning.stringPitch[s] < 12);
+                    QVERIFY(tuning.stringNote[s] >= 0 && tuning.stringNote[s] <= 127);
+                }
+                ++savedTuning;
+            }
+            ++saved;
+        }
+        QCOMPARE(fresh.instruments.first()->stringCount, steps.back());
+        QCOMPARE(fresh.instruments.first()->tuningCount, 9);
+    }
 }
 
 void InstrumentEditorsTest::selectedTakesTheNoteSelectorsNote()
