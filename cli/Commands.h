@@ -47,3 +47,5 @@ CliCommandEntry spellCommand();
 CliCommandEntry searchCommand();
 CliCommandEntry playCommand();
 CliCommandEntry renderCommand();
+CliCommandEntry voicingsCommand();
+CliCommandEntry positionsCommand();

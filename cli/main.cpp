@@ -7,6 +7,7 @@ int main(int argc, char** argv)
     const CliCommandEntry commands[] = {
         keysCommand(),  scalesCommand(), chordsCommand(), instrumentsCommand(),
         spellCommand(), searchCommand(), playCommand(),   renderCommand(),
+        voicingsCommand(), positionsCommand(),
     };
     return cliMain(commands, argc, argv);
 }

@@ -8,13 +8,14 @@ set -u
 root=$1
 shift
 
-core="music config fretboard search commands"
+core="music config fretboard search commands fingering"
 rules="
 music:
 config: music
 fretboard: config music
 search: fretboard config music
 commands: fretboard
+fingering: music
 render: $core
 sound: $core
 customise: $core render sound

@@ -1,0 +1,76 @@
+#include "cli/NeckOptions.h"
+
+#include "cli/CliOutput.h"
+#include "cli/ListedNames.h"
+
+std::vector<CliOption> NeckOptions::options() const
+{
+    return {
+        {"--key", "NAME", "the key, by any of its names (needed)"},
+        {"--instrument", "NAME", "the instrument, as \"Guitar\" or \"Guitar (6 String)\" (default the first)"},
+        {"--tuning", "NAME",
+         "a tuning of the instrument, as \"Standard\" or \"Standard (E-A-D-G-B-E)\" (default its first)"},
+        {"--frets", "N", "the frets of the neck, 12 to 24 (default 12)"},
+    };
+}
+
+bool NeckOptions::read(const ParsedArguments& args, const char* command)
+{
+    instrument_ = args.value("--instrument");
+    tuning_ = args.value("--tuning");
+    key_ = args.value("--key");
+    if (!key_) {
+        cliError(std::string(command) + " needs --key NAME");
+        return false;
+    }
+    if (std::optional<std::string> frets = args.value("--frets")) {
+        std::optional<int> n = numberIn(*frets);
+        if (!n || *n < FewestFrets || *n > MostFrets) {
+            cliError("--frets takes a number from 12 to 24, not " + *frets);
+            return false;
+        }
+        frets_ = *n;
+    }
+    return true;
+}
+
+bool NeckOptions::apply(CliContext& context) const
+{
+    FretboardDoc& doc = context.doc;
+    if (instrument_) {
+        const InstrumentDef* instrument = findInstrument(context.app.instruments, *instrument_);
+        if (!instrument) {
+            cliError("unknown instrument: " + *instrument_);
+            return false;
+        }
+        doc.chooseInstrument(*instrument);
+    }
+    if (!doc.currentInstrument()) {
+        cliError("there is no instrument");
+        return false;
+    }
+    if (tuning_) {
+        const TuningDef* tuning = findTuning(*doc.currentInstrument(), *tuning_);
+        if (!tuning) {
+            cliError("unknown tuning: " + *tuning_);
+            return false;
+        }
+        doc.chooseTuning(*tuning);
+    }
+    if (!doc.currentTuning()) {
+        cliError("the instrument has no tuning");
+        return false;
+    }
+    const KeyDef* key = findKey(context.app.keys, *key_);
+    if (!key) {
+        cliError("unknown key: " + *key_);
+        return false;
+    }
+    doc.chooseKey(*key);
+    return true;
+}
+
+NeckStrings NeckOptions::neck(const CliContext& context) const
+{
+    return neckStrings(*context.doc.currentTuning(), context.doc.currentInstrument()->stringCount, frets_);
+}
