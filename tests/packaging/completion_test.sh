@@ -81,7 +81,7 @@ expect '2' -- koramund-cli render --display noteLabels = 2
 expect 'inlays=1|inlays=2|inlays=3|inlays=4' -- koramund-cli render --display inlays=
 
 # Commands, requests, options and fixed values.
-expect 'chords|instruments|keys|play|render|scales|search|spell' -- koramund-cli ''
+expect 'chords|instruments|keys|play|positions|render|scales|search|spell|voicings' -- koramund-cli ''
 expect '--base-dir|--help' -- koramund-cli --
 expect 'render' -- koramund-cli "${base[@]}" re
 expect 'tuning' -- koramund-cli play t
@@ -91,6 +91,8 @@ expect '--scales' -- koramund-cli search --sc
 expect 'chords|scales' -- koramund-cli play --mode ''
 expect 'chord-search|chords' -- koramund-cli render --mode ch
 expect 'paper|screen' -- koramund-cli render --svg-form ''
+expect '3nps|boxes|caged' -- koramund-cli positions --system ''
+expect '--span' -- koramund-cli voicings --sp
 expect 'off|on' -- koramund-cli spell --auto-naming ''
 expect '--auto-naming' -- koramund-cli chords --au
 expect '' -- koramund-cli render --width ''
