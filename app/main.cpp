@@ -1,5 +1,8 @@
 #include "config/Folders.h"
+#include "sound/ports/AlsaInputPorts.h"
+#include "sound/ports/SystemPorts.h"
 #include "sound/synth/SoundFont.h"
+#include "ui/MessagePrompt.h"
 #include "ui/Program.h"
 #include "ui/frame/MainFrame.h"
 
@@ -71,9 +74,13 @@ int main(int argc, char** argv)
     std::optional<std::string> namedSoundFont;
     if (const char* named = std::getenv(SoundFontVariable))
         namedSoundFont = named;
-    Program program(namedSoundFont, userBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    SystemPorts outputs(namedSoundFont);
+    AlsaInputPorts inputs;
+    MessagePrompt prompt;
+    Program program(outputs, inputs, prompt, userBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     if (!program.start(*options))
         return 1;
+    prompt.setParent(&program.frame());
     if (reportFirstPaint) {
         QObject::connect(&program.frame(), &MainFrame::firstPainted, [] {
             std::fputs("first paint\n", stdout);

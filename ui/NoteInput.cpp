@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* InputKey = "MidiInput";
 
-QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
-}
-
 bool isNoteOn(const MidiMessage& message)
 {
     return message.kind() == 0x90 && message.data2 > 0;
@@ -29,9 +24,15 @@ bool isNote(const MidiMessage& message)
 
 } // namespace
 
-NoteInput::NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QWidget& window,
-                     std::function<void(const std::string&)> report)
-    : QObject(&window), port_(port), doc_(doc), midi_(midi), window_(window), report_(std::move(report))
+NoteInput::NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QSettings& settings,
+                     QWidget& window, std::function<void(const std::string&)> report)
+    : QObject(&window),
+      port_(port),
+      doc_(doc),
+      midi_(midi),
+      settings_(settings),
+      window_(window),
+      report_(std::move(report))
 {
     check_.setInterval(CheckInterval);
     connect(&check_, &QTimer::timeout, this, &NoteInput::checkConnected);
@@ -51,12 +52,12 @@ std::vector<std::string> NoteInput::inputNames()
 
 std::string NoteInput::chosen() const
 {
-    return store().value(InputKey).toString().toStdString();
+    return settings_.value(InputKey).toString().toStdString();
 }
 
 void NoteInput::choose(const std::string& name)
 {
-    store().setValue(InputKey, QString::fromStdString(name));
+    settings_.setValue(InputKey, QString::fromStdString(name));
     openChosen();
 }
 

@@ -11,6 +11,7 @@
 
 class FretboardDoc;
 class MidiOutput;
+class QSettings;
 class QWidget;
 
 // Notes from a MIDI instrument: the input the user chose in the Preferences
@@ -29,10 +30,10 @@ public:
     // How often the open input is looked for, in ms.
     static constexpr int CheckInterval = 1000;
 
-    // A child of the window; the others must outlive it. The search window
-    // is looked for among the window's children; `report` shows a line in
-    // the status bar.
-    NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QWidget& window,
+    // A child of the window; the others must outlive it. The chosen input
+    // is kept in `settings`. The search window is looked for among the
+    // window's children; `report` shows a line in the status bar.
+    NoteInput(MidiInPort& port, FretboardDoc& doc, MidiOutput& midi, QSettings& settings, QWidget& window,
               std::function<void(const std::string&)> report);
     ~NoteInput() override;
 
@@ -54,6 +55,7 @@ private:
     MidiInPort& port_;
     FretboardDoc& doc_;
     MidiOutput& midi_;
+    QSettings& settings_;
     QWidget& window_;
     std::function<void(const std::string&)> report_;
     QTimer check_;

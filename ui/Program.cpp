@@ -1,10 +1,9 @@
 #include "ui/Program.h"
 
-#include "ui/NoteInput.h"
 #include "ui/frame/MainFrame.h"
 
-Program::Program(std::optional<std::string> namedSoundFont, std::string userFolder)
-    : userFolder_(std::move(userFolder)), ports_(std::move(namedSoundFont))
+Program::Program(MidiPort& output, MidiInPort& input, Prompt& prompt, std::string userFolder)
+    : userFolder_(std::move(userFolder)), input_(input), prompt_(prompt), midi_(output)
 {
 }
 
@@ -21,8 +20,9 @@ bool Program::start(const ProgramOptions& options)
     if (!app_.start(folders, prompt_))
         return false;
 
-    frame_ = std::make_unique<MainFrame>(doc_, app_.editableData(), player_, midi_, devices_, inputs_, prompt_);
-    prompt_.setParent(frame_.get());
+    settings_ = std::make_unique<ProgramSettings>(folders, userFolder_);
+    frame_ = std::make_unique<MainFrame>(doc_, app_.editableData(), player_, midi_, devices_, input_, prompt_,
+                                         settings_->store());
     // The player's worker reports a device that cannot be opened; the
     // message box belongs to the user-interface thread.
     midi_.setOpenErrorHandler([frame = frame_.get(), this](const std::string& text) {

@@ -7,31 +7,48 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdlib>
 
-UiFixture::UiFixture(MidiPort& output)
-    : midi(output)
+namespace {
+
+// The per-user base folder stays out of every test: the fixture's own is
+// never it.
+const std::string NoUserFolder = "/nonexistent/koramund-user-folder/";
+
+} // namespace
+
+UiFixture::UiFixture(MidiPort& output, const std::string& baseFolder)
+    : program(output, input, prompt, NoUserFolder),
+      app(program.app()),
+      doc(program.doc()),
+      midi(program.midi()),
+      player(program.player()),
+      devices(program.devices()),
+      frame(nullptr)
 {
+    ProgramOptions options;
+    options.baseDir = baseFolder.empty() ? dir.path() : baseFolder;
+    QSignalSpy ready(&devices, &DeviceChoice::ready);
     // A test on a window that did not start would pass or fail for the
     // wrong reason: stop the whole test program instead.
-    if (!app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); }))
-        qFatal("the built-in data did not start in %s: %s", dir.path().c_str(), prompt.lastText.c_str());
-    frame = std::make_unique<MainFrame>(doc, app.editableData(), player, midi, devices, input, prompt);
-    doc.respellScale();
-    frame->initialUpdate();
-    frame->show();
-    if (!QTest::qWaitForWindowExposed(frame.get()))
+    if (!program.start(options))
+        qFatal("the built-in data did not start in %s: %s", options.baseDir->c_str(), prompt.lastText.c_str());
+    frame = &program.frame();
+    if (!QTest::qWaitForWindowExposed(frame))
         qFatal("the main window was not exposed");
-    QCoreApplication::processEvents();
     paint();
+    if (ready.isEmpty() && !ready.wait(5000))
+        qFatal("the stored MIDI device was not chosen after the first paint");
 }
 
-UiFixture::~UiFixture()
+UiFixture::~UiFixture() = default;
+
+ProgramSettings settingsIn(const std::string& baseFolder)
 {
-    player.stopPlayer();
-    frame.reset();
+    return ProgramSettings(Folders::fromBase(baseFolder), NoUserFolder);
 }
 
 void UiFixture::paint()

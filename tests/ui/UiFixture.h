@@ -1,17 +1,13 @@
 #pragma once
 
-#include "config/FretboardApp.h"
-#include "fretboard/FretboardDoc.h"
-#include "sound/ports/InjectingInPort.h"
-#include "sound/ports/MidiOutput.h"
-#include "sound/player/NotePlayer.h"
-#include "sound/ports/RecordingPort.h"
-#include "sound/player/SteadyClock.h"
-#include "support/TempDir.h"
-#include "ui/DeviceChoice.h"
-#include "ui/frame/MainFrame.h"
 #include "customise/CustomiseDialog.h"
+#include "sound/player/SteadyClock.h"
+#include "sound/ports/InjectingInPort.h"
+#include "sound/ports/RecordingPort.h"
+#include "support/TempDir.h"
 #include "ui/NoteInput.h"
+#include "ui/Program.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/frame/StatusLineBar.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/LeftPane.h"
@@ -22,30 +18,39 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include <memory>
 #include <functional>
 #include <vector>
 
-// The main window on the built-in data in a fresh base folder, shown on the
-// offscreen platform, with MIDI going to a recording port (or the output
-// given) and coming from an injecting one.
+// The window program started as main() starts it, on the built-in data in a
+// fresh base folder (or one given) and shown on the offscreen platform, with
+// MIDI going to a recording port (or the output given) and coming from an
+// injecting one, and the questions answered by a script. It is ready once
+// the start's deferred work (the stored device, the stored input) is done.
 struct UiFixture {
-    TempDir dir;
+    TempDir dir; // the base folder unless one is given
     ScriptedPrompt prompt{false};
     SteadyClock clock;
     RecordingPort port{clock};
-    MidiOutput midi;
     InjectingInPort input;
-    FretboardApp app;
-    FretboardDoc doc{app};
-    NotePlayer player{midi, clock};
-    DeviceChoice devices{player, midi};
-    std::unique_ptr<MainFrame> frame;
+    Program program;
+    FretboardApp& app;
+    FretboardDoc& doc;
+    MidiOutput& midi;
+    NotePlayer& player;
+    DeviceChoice& devices;
+    MainFrame* frame;
 
     UiFixture() : UiFixture(port) {}
     // `output` must outlive the fixture.
-    explicit UiFixture(MidiPort& output);
+    explicit UiFixture(MidiPort& output) : UiFixture(output, {}) {}
+    // A base folder an earlier run may have left.
+    explicit UiFixture(const std::string& baseFolder) : UiFixture(port, baseFolder) {}
+    // An empty baseFolder is `dir`.
+    UiFixture(MidiPort& output, const std::string& baseFolder);
     ~UiFixture();
+
+    // The program's settings store.
+    QSettings& settings() { return program.settings().store(); }
 
     // The window's parts, found among its children.
     FretboardView& view() { return part<FretboardView>(); }
@@ -76,6 +81,9 @@ struct UiFixture {
     bool checked(int command);
     void setKeyAndChord(const char* key, const char* chord);
 };
+
+// The program's settings as a run in that base folder keeps them.
+ProgramSettings settingsIn(const std::string& baseFolder);
 
 // Answers the next save dialog: OK with the proposed name, the greyscale
 // box set as given (and yes to replacing a file of that name). A filter

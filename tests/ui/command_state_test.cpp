@@ -213,7 +213,7 @@ void CommandStateTest::aDisplayChangeNotSavedIsToldUntilOneIs()
     // Through the menu, whose closing would clear a passing message.
     f.frame->action(CmdDisplaySimple)->trigger();
     QStatusTipEvent tipGone{QString()};
-    QCoreApplication::sendEvent(f.frame.get(), &tipGone);
+    QCoreApplication::sendEvent(f.frame, &tipGone);
     QCOMPARE(f.statusLine().shownText(), QString(DisplayNotSavedText));
     f.frame->action(CmdFretNumbersOff)->trigger();
     QCOMPARE(f.statusLine().shownText(), QString(DisplayNotSavedText));

@@ -16,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
 
 #include <algorithm>
@@ -398,7 +397,6 @@ void ControlPaneTest::onlyTheLeftButtonChooses()
 
 void ControlPaneTest::firstStartShowsEveryNameInFull()
 {
-    QSettings("Quillmarsh", "Koramund").clear();
     UiFixture f;
     LeftPane& pane = f.pane();
     QCoreApplication::processEvents();

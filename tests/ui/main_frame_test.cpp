@@ -145,7 +145,7 @@ void MainFrameTest::searchModesDescribeThemselves()
 void MainFrameTest::menuPromptShowsWhileTheItemIsPointedAt()
 {
     UiFixture f;
-    f.frame->action(CmdModeChords)->showStatusText(f.frame.get());
+    f.frame->action(CmdModeChords)->showStatusText(f.frame);
     QCOMPARE(f.statusLine().shownText(), QString("Chord Mode"));
     showTip(*f.frame, QString());
     QCOMPARE(f.statusLine().shownText(), Description);
@@ -251,7 +251,7 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
     QCOMPARE(f.frame->action(CmdZoomIn)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     QCOMPARE(f.frame->action(CmdCustomScales)->toolTip(), QString("Customise Scales Definition"));
 
-    QTest::keyClick(f.frame.get(), Qt::Key_4, Qt::ControlModifier);
+    QTest::keyClick(f.frame, Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(f.doc.mode(), int(ModeChordSearch));
 }
 
@@ -469,7 +469,7 @@ void MainFrameTest::exitClosesTheWindowAndTheHelp()
     }
     QVERIFY(help);
     // The program's event loop ends by itself, or is ended as failed.
-    QTimer::singleShot(0, f.frame.get(), [&f] { f.run(CmdAppExit); });
+    QTimer::singleShot(0, f.frame, [&f] { f.run(CmdAppExit); });
     QTimer failed;
     failed.setSingleShot(true);
     connect(&failed, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

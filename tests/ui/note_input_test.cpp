@@ -117,7 +117,7 @@ void NoteInputTest::theOpenSearchWindowSearchesAgain()
     UiFixture f;
     input(f).choose("Keyboard");
     f.doc.setMode(ModeChordSearch);
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.show();
     dialog.finishSearch();
     QCOMPARE(dialog.results().size(), 0);

@@ -10,25 +10,14 @@
 
 namespace {
 
-QSettings settings()
+void store(QSettings& s, const WindowPlacement& p)
 {
-    return QSettings("Quillmarsh", "Koramund");
-}
-
-void store(const WindowPlacement& p)
-{
-    QSettings s = settings();
     s.setValue("WindowPosLeft", p.left);
     s.setValue("WindowPosTop", p.top);
     s.setValue("WindowPosRight", p.right);
     s.setValue("WindowPosBottom", p.bottom);
     s.setValue("ControlWindowWidth", p.paneWidth);
     s.sync();
-}
-
-WindowPlacement stored()
-{
-    return PlacementSettings::read();
 }
 
 const QSize Screen(1280, 800);
@@ -38,8 +27,6 @@ const QSize Screen(1280, 800);
 class PlacementTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { settings().clear(); }
-
     void validation_data();
     void validation();
     void firstRunStoresAndUsesTheDefaults();
@@ -106,7 +93,7 @@ void PlacementTest::firstRunStoresAndUsesTheDefaults()
                      std::min(screen.height(), qRound(470 * scale)));
     QCOMPARE(f.frame->frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(f.frame->size(), size);
-    QCOMPARE(stored(), (WindowPlacement{0, 0, size.width(), size.height(), pane}));
+    QCOMPARE(PlacementSettings(f.settings()).read(), (WindowPlacement{0, 0, size.width(), size.height(), pane}));
 }
 
 void PlacementTest::scaledDefaultsNeverExceedTheScreen()
@@ -122,38 +109,47 @@ void PlacementTest::scaledDefaultsNeverExceedTheScreen()
 
 void PlacementTest::badPlacementIsReplacedByTheDefaults()
 {
-    store({-5, 10, 600, 400, 300});
+    TempDir base;
+    ProgramSettings settings = settingsIn(base.path());
+    store(settings.store(), {-5, 10, 600, 400, 300});
     ScriptedPrompt prompt;
     const WindowPlacement defaults{0, 0, 750, 500, 180};
-    const WindowPlacement restored = PlacementSettings::restore(Screen, [&] { return defaults; }, prompt);
+    PlacementSettings placement(settings.store());
+    const WindowPlacement restored = placement.restore(Screen, [&] { return defaults; }, prompt);
     QCOMPARE(restored, defaults);
-    QCOMPARE(stored(), defaults);
+    QCOMPARE(placement.read(), defaults);
     QCOMPARE(prompt.messageCount, 0);
 }
 
 void PlacementTest::missingPaneWidthAloneIsNotRepaired()
 {
-    store({10, 20, 610, 420, 200});
-    settings().remove("ControlWindowWidth");
+    TempDir base;
+    ProgramSettings settings = settingsIn(base.path());
+    store(settings.store(), {10, 20, 610, 420, 200});
+    settings.store().remove("ControlWindowWidth");
     ScriptedPrompt prompt;
     const WindowPlacement restored =
-        PlacementSettings::restore(Screen, [] { return WindowPlacement{}; }, prompt);
+        PlacementSettings(settings.store()).restore(Screen, [] { return WindowPlacement{}; }, prompt);
     QCOMPARE(restored, (WindowPlacement{10, 20, 610, 420, -1}));
-    QVERIFY(!settings().contains("ControlWindowWidth"));
+    QVERIFY(!settings.store().contains("ControlWindowWidth"));
 }
 
 void PlacementTest::closingStoresTheWindowAndThePaneWidth()
 {
-    store({30, 40, 830, 640, 200});
+    TempDir base;
     {
-        UiFixture f;
+        ProgramSettings earlier = settingsIn(base.path());
+        store(earlier.store(), {30, 40, 830, 640, 200});
+    }
+    {
+        UiFixture f(base.path());
         QCOMPARE(f.frame->size(), QSize(800, 600));
         QCOMPARE(f.splitter().sizes().value(0), 200);
         f.frame->resize(900, 650);
         f.splitter().setSizes({250, 650});
         f.frame->close();
     }
-    const WindowPlacement saved = stored();
+    const WindowPlacement saved = PlacementSettings(settingsIn(base.path()).store()).read();
     QCOMPARE(saved.right - saved.left, 900);
     QCOMPARE(saved.bottom - saved.top, 650);
     QCOMPARE(saved.paneWidth, 250);

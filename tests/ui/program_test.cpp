@@ -13,13 +13,22 @@
 
 #include <sys/stat.h>
 
+// The ports and the prompt a program is started with.
+struct Outside {
+    ScriptedPrompt prompt{false};
+    SteadyClock clock;
+    RecordingPort output{clock};
+    InjectingInPort input;
+};
+
 class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void theStoredDeviceIsChosenAfterTheFirstPaintAndAfterARestore()
     {
         TempDir base;
-        Program program(std::string("/usr/share/sounds/sf2/TimGM6mb.sf2"), base.path());
+        Outside outside;
+        Program program(outside.output, outside.input, outside.prompt, base.path());
         QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
         ProgramOptions options;
         options.baseDir = base.path();
@@ -29,7 +38,7 @@ private slots:
         QCOMPARE(ready.at(0).at(1).toBool(), false);
 
         PreferenceSettings& preferences = program.app().preferences;
-        preferences.values.midiDevice = 1; // the built-in synthesizer
+        preferences.values.midiDevice = 1; // the recorder
         QVERIFY(preferences.save());
         program.frame().runCommand(CmdBackup);
         preferences.values.midiDevice = 0;
@@ -40,19 +49,51 @@ private slots:
         QCOMPARE(ready.at(1).at(0).toInt(), 1);
     }
 
+    // In the per-user base folder the settings are those of the standard
+    // place.
     void aStoredInputThatIsNotThereIsReportedAfterTheFirstPaint()
     {
         TempDir base;
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
         settings.setValue("MidiInput", "No Such Keyboard 99:0");
         settings.sync();
-        Program program(std::nullopt, base.path());
+        Outside outside;
+        Program program(outside.output, outside.input, outside.prompt, base.path());
         ProgramOptions options;
         options.baseDir = base.path();
         QVERIFY(program.start(options));
         QTRY_COMPARE(program.frame().findChild<StatusLineBar*>()->shownText(),
                      QString("Cannot open the MIDI input No Such Keyboard 99:0"));
         settings.remove("MidiInput");
+    }
+
+    // Another base folder keeps its settings in its Config folder and
+    // neither reads nor writes the standard place.
+    void aBaseFolderOfItsOwnKeepsItsSettingsApart()
+    {
+        TempDir user;
+        TempDir base;
+        QSettings standard(QSettings::NativeFormat, QSettings::UserScope, "Quillmarsh", "Koramund");
+        standard.clear();
+        standard.setValue("MidiInput", "Keyboard");
+        standard.sync();
+        {
+            Outside outside;
+            Program program(outside.output, outside.input, outside.prompt, user.path());
+            ProgramOptions options;
+            options.baseDir = base.path();
+            QVERIFY(program.start(options));
+            QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
+            QVERIFY(ready.wait(5000));
+            QVERIFY(outside.input.opened().empty());
+            program.frame().close();
+            QCOMPARE(program.settings().store().fileName(),
+                     QString::fromStdString(base.path() + "Config/koramund.conf"));
+        }
+        QVERIFY(QFile::exists(QString::fromStdString(base.path() + "Config/koramund.conf")));
+        standard.sync();
+        QCOMPARE(standard.allKeys(), QStringList{"MidiInput"});
+        standard.clear();
     }
 
     void specialFilesInPlaceOfDataFilesStartWithTheDefaults_data()
@@ -81,7 +122,8 @@ private slots:
             QVERIFY(QFile::link("/dev/zero", QString::fromStdString(path)));
         else
             QVERIFY(QDir().mkdir(QString::fromStdString(path)));
-        Program program(std::nullopt, base.path());
+        Outside outside;
+        Program program(outside.output, outside.input, outside.prompt, base.path());
         QSignalSpy ready(&program.devices(), &DeviceChoice::ready);
         ProgramOptions options;
         options.baseDir = base.path();

@@ -77,7 +77,7 @@ void SearchDialogTest::chordSearchListsTheFullMatchInRed()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
 
     QCOMPARE(dialog.windowTitle(), QString("Chord Search"));
@@ -103,7 +103,7 @@ void SearchDialogTest::chordSearchTestsOnlyTheFirstSelectedNotes()
 {
     UiFixture f;
     select(f, ModeChordSearch, {A, C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     searchAt(dialog, 1);
     const int major = rowOf(dialog, "C/B#/Dbb Major");
     QVERIFY(major >= 0);
@@ -126,7 +126,7 @@ void SearchDialogTest::scaleSearchListsByTheUnroundedWeight()
     QFETCH(bool, listed);
     UiFixture f;
     select(f, ModeScaleSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     QCOMPARE(dialog.windowTitle(), QString("Scale Search"));
     dialog.weight().setValue(weight);
     dialog.searchButton().click();
@@ -144,7 +144,7 @@ void SearchDialogTest::weightIsClampedToOneToHundred()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     searchAt(dialog, 250);
     QVERIFY(dialog.results().size() > 0);
     for (int r = 0; r < dialog.results().size(); ++r)
@@ -177,7 +177,7 @@ void SearchDialogTest::weightTakesAnyDigitsTyped()
     QFETCH(int, weight);
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
     auto* edit = dialog.weight().findChild<QLineEdit*>();
     edit->selectAll();
@@ -190,7 +190,7 @@ void SearchDialogTest::headersSortAscendingThenDescending()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.resize(600, 400);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -223,7 +223,7 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.resize(600, 400);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -245,7 +245,7 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
     const int row = rowOf(dialog, "C/B#/Dbb Major");
     dialog.list().setCurrentIndex(dialog.list().model()->index(row, 0));
@@ -264,7 +264,7 @@ void SearchDialogTest::displayWithoutARowDoesNothing()
 {
     UiFixture f;
     select(f, ModeScaleSearch, {C, E, G});
-    SearchDlg dialog(f.doc, f.frame.get());
+    SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
     dialog.displayButton().click();
     QCOMPARE(f.doc.mode(), int(ModeScaleSearch));

@@ -5,14 +5,16 @@
 # mode caption in its darker shade, and note markers in the note colours of
 # A major (the first key and scale) on the default colours; the program,
 # asked to, has said that its board was painted (what the start-up
-# benchmark times).
+# benchmark times). Started with --base-dir in a fresh home, it keeps its
+# settings in the base folder and writes nothing under the home.
 #   window_smoke.sh PROGRAM WORK_FOLDER
 set -euo pipefail
 
 program=$1 work=$2
 rm -rf "$work"
-mkdir -p "$work/config"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+mkdir -p "$work/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # The server picks a free display itself and writes its number: choosing one
@@ -57,6 +59,9 @@ for _ in $(seq 1 60); do
      && [ "$c_sharp_note" -gt 300 ]; then
     echo "board and band drawn: background $background, caption $caption, A $a_note, C# $c_sharp_note pixels"
     [ -f "$base/Config/display.dat" ] || { echo "no display.dat written in the base folder"; ls "$work"; exit 1; }
+    [ -f "$base/Config/koramund.conf" ] || { echo "no koramund.conf written in the base folder"; ls "$base/Config"; exit 1; }
+    written=$(find "$HOME" -mindepth 1)
+    [ -z "$written" ] || { echo "written under the home:"; echo "$written"; exit 1; }
     # The line follows the paint that reached the screen.
     for _ in $(seq 1 50); do grep -qx "first paint" "$work/program.log" && break; sleep 0.1; done
     [ "$(grep -cx "first paint" "$work/program.log")" = 1 ] || { echo "first paint not reported once:"; cat "$work/program.log"; exit 1; }

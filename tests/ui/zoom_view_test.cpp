@@ -6,6 +6,7 @@
 #include "commands/CommandId.h"
 #include "ui/view/NoteTip.h"
 
+#include <QFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QWheelEvent>
@@ -51,7 +52,6 @@ QPoint showMarker(UiFixture& f, const NoteRegion& r)
 class ZoomViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QSettings().clear(); }
 
     void keysStepThroughTheZoomsAndCtrlZeroGoesBack();
     void ctrlWheelZoomsAndThePlainWheelScrolls();
@@ -60,6 +60,7 @@ private slots:
     void rubberBandAndCaptureFollowTheZoomedPicture();
     void scrollingTakesTheTipAwayFromAMarkerThatMoved();
     void theZoomSurvivesARestart();
+    void twoBaseFoldersKeepTwoZooms();
 };
 
 void ZoomViewTest::keysStepThroughTheZoomsAndCtrlZeroGoesBack()
@@ -67,14 +68,14 @@ void ZoomViewTest::keysStepThroughTheZoomsAndCtrlZeroGoesBack()
     UiFixture f;
     QCOMPARE(f.view().zoomFactor(), 1.0);
     QVERIFY(!f.enabled(CmdActualSize));
-    QTest::keyClick(f.frame.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(f.frame, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(f.view().zoomFactor(), 1.1);
-    QTest::keyClick(f.frame.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(f.frame, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(f.view().zoomFactor(), 1.25);
     QVERIFY(f.enabled(CmdActualSize));
-    QTest::keyClick(f.frame.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(f.frame, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(f.view().zoomFactor(), 1.1);
-    QTest::keyClick(f.frame.get(), Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(f.frame, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(f.view().zoomFactor(), 1.0);
 
     // The limits disable the step beyond them.
@@ -163,7 +164,6 @@ void ZoomViewTest::fitToWindowFillsTheViewAndFollowsItsSize()
 void ZoomViewTest::atZoomTwoEveryMarkerIsFoundWhereItIsPainted()
 {
     for (int mode : {int(ModeScales), int(ModeScaleSearch)}) {
-        QSettings().clear();
         UiFixture f;
         f.doc.setMode(mode);
         f.paint();
@@ -247,35 +247,56 @@ void ZoomViewTest::scrollingTakesTheTipAwayFromAMarkerThatMoved()
 
 void ZoomViewTest::theZoomSurvivesARestart()
 {
+    TempDir base;
     {
-        UiFixture f;
+        UiFixture f(base.path());
         f.run(CmdZoomIn);
         f.run(CmdZoomIn);
     }
     {
-        UiFixture f;
+        UiFixture f(base.path());
         QCOMPARE(f.view().zoomFactor(), 1.25);
         QVERIFY(!f.checked(CmdFitToWindow));
         QCOMPARE(f.view().frame().placement.bandHeight, 62);
         f.run(CmdFitToWindow);
     }
     {
-        UiFixture f;
+        UiFixture f(base.path());
         QVERIFY(f.checked(CmdFitToWindow));
         QVERIFY(f.view().zoom().fitToWindow);
     }
     // A hand-edited value is kept within the limits; a word reads as 1.
-    QSettings().setValue("Display/Zoom", 40);
-    QSettings().setValue("Display/FitToWindow", false);
+    settingsIn(base.path()).store().setValue("Display/Zoom", 40);
+    settingsIn(base.path()).store().setValue("Display/FitToWindow", false);
     {
-        UiFixture f;
+        UiFixture f(base.path());
         QCOMPARE(f.view().zoomFactor(), 4.0);
     }
-    QSettings().setValue("Display/Zoom", "large");
+    settingsIn(base.path()).store().setValue("Display/Zoom", "large");
     {
-        UiFixture f;
+        UiFixture f(base.path());
         QCOMPARE(f.view().zoomFactor(), 1.0);
     }
+}
+
+// Each base folder keeps its own zoom, and none of it goes to the per-user
+// settings.
+void ZoomViewTest::twoBaseFoldersKeepTwoZooms()
+{
+    TempDir first;
+    TempDir second;
+    {
+        UiFixture f(first.path());
+        f.run(CmdZoomIn);
+    }
+    {
+        UiFixture f(second.path());
+        QCOMPARE(f.view().zoomFactor(), 1.0);
+        f.run(CmdZoomOut);
+    }
+    QCOMPARE(UiFixture(first.path()).view().zoomFactor(), zoomInStep(1.0));
+    QCOMPARE(UiFixture(second.path()).view().zoomFactor(), zoomOutStep(1.0));
+    QVERIFY(!QFile::exists(QSettings("Quillmarsh", "Koramund").fileName()));
 }
 
 KORAMUND_UI_TEST_MAIN(ZoomViewTest)

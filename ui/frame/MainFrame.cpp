@@ -10,7 +10,6 @@
 #include "ui/frame/MainMenu.h"
 #include "ui/frame/StatusLineBar.h"
 #include "ui/frame/ToolbarSet.h"
-#include "ui/frame/WindowPlacement.h"
 #include "ui/NoteInput.h"
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/LeftPane.h"
@@ -26,21 +25,23 @@
 #include <QToolBar>
 
 MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, MidiOutput& midi,
-                     DeviceChoice& devices, MidiInPort& input, Prompt& prompt)
+                     DeviceChoice& devices, MidiInPort& input, Prompt& prompt, QSettings& settings)
     : doc_(doc),
       player_(player),
       prompt_(prompt),
+      placement_(settings),
       actions_(std::make_unique<CommandActions>(this, allCommands(),
                                                 [this](int id) { runCommand(id); })),
       toolbars_(std::make_unique<ToolbarSet>(*this, *actions_)),
       statusLine_(new StatusLineBar(this)),
       splitter_(new QSplitter(Qt::Horizontal, this)),
       pane_(new LeftPane(doc)),
-      view_(new FretboardView(doc, player, prompt, *this)),
+      view_(new FretboardView(doc, player, prompt, *this, settings)),
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
           HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
-      noteInput_(new NoteInput(input, doc, midi, *this, [this](const std::string& text) { showStatus(text); })),
+      noteInput_(new NoteInput(input, doc, midi, settings, *this,
+                               [this](const std::string& text) { showStatus(text); })),
       customise_(std::make_unique<CustomiseLink>(*this, doc, data, player, midi, devices, *noteInput_,
                                                  prompt)),
       commandParts_{*this,     doc,   *view_, *toolbars_, *export_, *customise_, *help_, player, prompt,
@@ -70,7 +71,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     // The lists are built as the first entries become current.
     doc_.replaceData();
     // The first start's pane is measured by the names it lists.
-    PlacementSettings::ensureDefaults([this] { return defaultPlacement(); }, prompt_);
+    placement_.ensureDefaults([this] { return defaultPlacement(); }, prompt_);
     updateCommandStates();
 }
 
@@ -183,7 +184,7 @@ WindowPlacement MainFrame::defaultPlacement() const
 void MainFrame::restorePlacement()
 {
     const WindowPlacement placement =
-        PlacementSettings::restore(screenArea(), [this] { return defaultPlacement(); }, prompt_);
+        placement_.restore(screenArea(), [this] { return defaultPlacement(); }, prompt_);
     move(placement.left, placement.top);
     resize(placement.right - placement.left, placement.bottom - placement.top);
     if (placement.paneWidth >= 0)
@@ -201,7 +202,7 @@ void MainFrame::savePlacement()
     placement.right = frame.x() + width();
     placement.bottom = frame.y() + height();
     placement.paneWidth = splitter_->sizes().value(0, 0);
-    PlacementSettings::write(placement, prompt_);
+    placement_.write(placement, prompt_);
 }
 
 bool MainFrame::event(QEvent* event)

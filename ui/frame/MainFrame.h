@@ -3,6 +3,7 @@
 #include "commands/Command.h"
 #include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
+#include "ui/frame/WindowPlacement.h"
 #include "ui/frame/commands/WindowTarget.h"
 #include "ui/view/ViewHost.h"
 
@@ -24,10 +25,10 @@ class NoteInput;
 class NotePlayer;
 class Prompt;
 class QAction;
+class QSettings;
 class QSplitter;
 class StatusLineBar;
 class ToolbarSet;
-struct WindowPlacement;
 
 // The program's one top-level window: menu bar, four dockable toolbars, the
 // status line and a splitter with the control pane and the fretboard view.
@@ -43,9 +44,10 @@ public:
     static constexpr int InitialPaneWidth = 235;
 
     // The notes of the MIDI input go to the board (see NoteInput); the
-    // customise dialogs edit data in place.
+    // customise dialogs edit data in place; the zoom, the placement and the
+    // chosen input are kept in `settings`.
     MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, MidiOutput& midi,
-              DeviceChoice& devices, MidiInPort& input, Prompt& prompt);
+              DeviceChoice& devices, MidiInPort& input, Prompt& prompt, QSettings& settings);
     ~MainFrame() override;
 
     // The view's first update: clears the marks, restores the placement
@@ -106,6 +108,7 @@ private:
     FretboardDoc& doc_;
     NotePlayer& player_;
     Prompt& prompt_;
+    PlacementSettings placement_;
     std::unique_ptr<CommandActions> actions_;
     std::unique_ptr<ToolbarSet> toolbars_;
     StatusLineBar* statusLine_;

@@ -2,7 +2,6 @@
 
 #include "config/FileIo.h"
 #include "config/Prompt.h"
-#include "ui/ProgramSettings.h"
 
 #include <QFontMetricsF>
 #include <QSettings>
@@ -54,11 +53,10 @@ bool WindowPlacement::isValid(QSize screen) const
         && bottom - top >= 50 && left >= 0 && right >= 0 && right - left >= 50;
 }
 
-bool PlacementSettings::exists()
+bool PlacementSettings::exists() const
 {
-    QSettings settings = programSettings();
     for (const char* name : {Top, Left, Bottom, Right, PaneWidth}) {
-        if (settings.contains(name))
+        if (settings_.contains(name))
             return true;
     }
     return false;
@@ -70,34 +68,32 @@ void PlacementSettings::ensureDefaults(const Defaults& defaults, Prompt& prompt)
         write(defaults(), prompt);
 }
 
-WindowPlacement PlacementSettings::read()
+WindowPlacement PlacementSettings::read() const
 {
-    QSettings settings = programSettings();
     WindowPlacement placement;
-    placement.top = readValue(settings, Top);
-    placement.left = readValue(settings, Left);
-    placement.bottom = readValue(settings, Bottom);
-    placement.right = readValue(settings, Right);
-    placement.paneWidth = readValue(settings, PaneWidth);
+    placement.top = readValue(settings_, Top);
+    placement.left = readValue(settings_, Left);
+    placement.bottom = readValue(settings_, Bottom);
+    placement.right = readValue(settings_, Right);
+    placement.paneWidth = readValue(settings_, PaneWidth);
     return placement;
 }
 
 bool PlacementSettings::write(const WindowPlacement& placement, Prompt& prompt)
 {
-    QSettings settings = programSettings();
-    settings.setValue(Top, placement.top);
-    settings.setValue(Left, placement.left);
-    settings.setValue(Bottom, placement.bottom);
-    settings.setValue(Right, placement.right);
-    settings.setValue(PaneWidth, placement.paneWidth);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    settings_.setValue(Top, placement.top);
+    settings_.setValue(Left, placement.left);
+    settings_.setValue(Bottom, placement.bottom);
+    settings_.setValue(Right, placement.right);
+    settings_.setValue(PaneWidth, placement.paneWidth);
+    settings_.sync();
+    if (settings_.status() == QSettings::NoError)
         return true;
-    std::string reason = settings.status() == QSettings::AccessError ? systemErrorText(EACCES)
-                                                                     : "The settings file is damaged";
+    std::string reason = settings_.status() == QSettings::AccessError ? systemErrorText(EACCES)
+                                                                      : "The settings file is damaged";
     prompt.message("Koramund",
                    "Error opening writable key in the system Registry:\n"
-                       + settings.fileName().toStdString() + "\n" + reason,
+                       + settings_.fileName().toStdString() + "\n" + reason,
                    Prompt::Icon::Stop);
     return false;
 }

@@ -6,9 +6,10 @@
 
 class Prompt;
 class QFont;
+class QSettings;
 
 // The main window's rectangle and the control pane's width, kept between
-// runs in QSettings (organisation "Quillmarsh", application "Koramund").
+// runs in the program's settings (see ProgramSettings).
 struct WindowPlacement {
     int left = 0;
     int top = 0;
@@ -36,20 +37,26 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
-// The settings store behind the placement. A missing value reads as -1.
+// The placement in a settings store. A missing value reads as -1.
 class PlacementSettings {
 public:
+    // The store must outlive this.
+    explicit PlacementSettings(QSettings& settings) : settings_(settings) {}
+
     // True when any placement value is stored.
-    static bool exists();
+    bool exists() const;
     // The defaults are asked for only when they are used: working them out
     // measures every name of the control pane.
     using Defaults = std::function<WindowPlacement()>;
     // Writes the defaults when nothing is stored yet.
-    static void ensureDefaults(const Defaults& defaults, Prompt& prompt);
-    static WindowPlacement read();
+    void ensureDefaults(const Defaults& defaults, Prompt& prompt);
+    WindowPlacement read() const;
     // Tells the user and answers false when the settings cannot be written.
-    static bool write(const WindowPlacement& placement, Prompt& prompt);
+    bool write(const WindowPlacement& placement, Prompt& prompt);
     // The stored placement, used as it is; replaced by the defaults (and
     // those stored) when it does not fit this screen.
-    static WindowPlacement restore(QSize screen, const Defaults& defaults, Prompt& prompt);
+    WindowPlacement restore(QSize screen, const Defaults& defaults, Prompt& prompt);
+
+private:
+    QSettings& settings_;
 };

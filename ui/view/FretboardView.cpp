@@ -23,14 +23,15 @@
 #include <QToolTip>
 
 FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prompt, ViewHost& host,
-                             QWidget* parent)
+                             QSettings& settings, QWidget* parent)
     : QAbstractScrollArea(parent),
       doc_(doc),
       player_(player),
       prompt_(prompt),
       host_(host),
+      settings_(settings),
       renderer_(std::make_unique<FretboardRenderer>(doc, prompt, QToolTip::font())),
-      zoom_(ZoomSettings::read())
+      zoom_(ZoomSettings::read(settings))
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
@@ -109,7 +110,7 @@ QPoint FretboardView::viewportCentre() const
 void FretboardView::applyZoom(const ViewZoom& zoom, const QPoint& anchor)
 {
     zoom_ = zoom;
-    ZoomSettings::write(zoom_);
+    ZoomSettings::write(settings_, zoom_);
     // The markers move away from under a shown tip.
     if (tip_)
         tip_->hideTip();

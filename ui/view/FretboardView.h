@@ -14,6 +14,7 @@ class FretboardRenderer;
 class NotePlayer;
 class NoteTip;
 class Prompt;
+class QSettings;
 class ViewHost;
 class QMenu;
 
@@ -30,7 +31,8 @@ class QMenu;
 class FretboardView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prompt, ViewHost& host,
+    // The zoom is read from and kept in `settings`.
+    FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prompt, ViewHost& host, QSettings& settings,
                   QWidget* parent = nullptr);
     ~FretboardView() override;
 
@@ -106,6 +108,7 @@ private:
     NotePlayer& player_;
     Prompt& prompt_;
     ViewHost& host_;
+    QSettings& settings_;
     std::unique_ptr<FretboardRenderer> renderer_;
     NoteTip* tip_ = nullptr;
 

@@ -1,6 +1,6 @@
 #include "ui/view/ZoomSettings.h"
 
-#include "ui/ProgramSettings.h"
+#include <QSettings>
 
 #include <cmath>
 
@@ -11,9 +11,8 @@ constexpr const char* Fit = "Display/FitToWindow";
 
 } // namespace
 
-ViewZoom ZoomSettings::read()
+ViewZoom ZoomSettings::read(const QSettings& settings)
 {
-    const QSettings settings = programSettings();
     ViewZoom zoom;
     bool ok = false;
     const double factor = settings.value(Factor).toDouble(&ok);
@@ -23,9 +22,8 @@ ViewZoom ZoomSettings::read()
     return zoom;
 }
 
-void ZoomSettings::write(const ViewZoom& zoom)
+void ZoomSettings::write(QSettings& settings, const ViewZoom& zoom)
 {
-    QSettings settings = programSettings();
     settings.setValue(Factor, zoom.factor);
     settings.setValue(Fit, zoom.fitToWindow);
 }
