@@ -4,7 +4,7 @@
 
 CliOption AutoNamingOption::option()
 {
-    return {"--auto-naming", "on|off", "Auto Note Naming for this run (default the stored preference, off at first)"};
+    return {"--auto-naming", "on|off", "Auto Note Naming for this run (default the stored preference, on at first)"};
 }
 
 bool AutoNamingOption::read(const ParsedArguments& args)

@@ -1,3 +1,4 @@
+#include "cli/AutoNamingOption.h"
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
@@ -67,7 +68,7 @@ public:
             }
             weight_ = *value;
         }
-        return CliOk;
+        return autoNaming_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -88,6 +89,7 @@ public:
         for (int note : played_.value_or(std::vector<int>{}))
             context.doc.selectNote(pitchOfMidiNote(note));
 
+        autoNaming_.apply(context.app);
         SearchSession session;
         session.start(makeSearchRequest(context.app, kind_, weight_));
         session.wait();
@@ -108,6 +110,7 @@ private:
     std::vector<std::string> notes_;
     std::optional<std::vector<int>> played_;
     unsigned long long weight_ = DefaultWeight;
+    AutoNamingOption autoNaming_;
 };
 
 } // namespace
@@ -115,7 +118,7 @@ private:
 CliCommandEntry searchCommand()
 {
     return {"search",
-            "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N]",
+            "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N] [--auto-naming on|off]",
             "Scores every key against every scale or chord for the notes and lists the matches by weight, "
             "as the search window does.",
             {{"--scales", nullptr, "search the scales"},
@@ -123,7 +126,8 @@ CliCommandEntry searchCommand()
              {"--notes", "NOTE,...", "the selected notes, by any of their names (or --midi-in)"},
              {"--midi-in", "FILE",
               "selects the notes struck in a Standard MIDI File or a --midi-log file (or --notes)"},
-             {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"}},
+             {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"},
+             AutoNamingOption::option()},
             0,
             makeCommand<Search>,
             ""};

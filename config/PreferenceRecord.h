@@ -15,7 +15,7 @@ struct PreferenceRecord {
     std::int32_t flatToolbarButtons = 1;
     std::int32_t largeToolbarButtons = 1;
     std::int32_t autoChordVoicing = 0;
-    std::int32_t autoNoteNaming = 0;
+    std::int32_t autoNoteNaming = 1; // on at first: F major reads Bb, not A#
 };
 
 // Whether the toolbars built for one record look different under the other.

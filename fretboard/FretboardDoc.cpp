@@ -406,9 +406,11 @@ std::string FretboardDoc::statusText() const
         std::string joined;
         for (int i = 0; i < scale_->stepCount && i < 12; ++i)
             joined += (i ? "-" : "") + spelledName(i);
+        // Written as the scale spells its root, as the band does.
+        const std::string keyText = autoNaming() ? spelledName(0) : key_->displayName;
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   Key: '%s (%s)'   Scale: '%s'",
                       instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
-                      key_->displayName.c_str(), joined.c_str(), scale_->name.c_str());
+                      keyText.c_str(), joined.c_str(), scale_->name.c_str());
     }
     if (mode_ == ModeChords && chord_) {
         // The root as the band and the markers spell it.

@@ -170,6 +170,27 @@ ScaleSpelling spellChord(const KeySet& keys, const KeyDef& root, const int* step
     return spellDegrees(walk(keys, root, steps, stepCount + 1), autoNaming, ChordIntervalLetters, false);
 }
 
+namespace {
+
+std::string rootOf(const ScaleSpelling& spelling, const KeyDef& root)
+{
+    return spelling.names.empty() ? written(root.firstName()) : spelling.names.front();
+}
+
+} // namespace
+
+std::string spelledScaleRoot(const KeySet& keys, const KeyDef& root, const int* steps, int stepCount,
+                             bool autoNaming)
+{
+    return rootOf(spellScale(keys, root, steps, stepCount, autoNaming), root);
+}
+
+std::string spelledChordRoot(const KeySet& keys, const KeyDef& root, const int* steps, int stepCount,
+                             bool autoNaming)
+{
+    return rootOf(spellChord(keys, root, steps, stepCount, autoNaming), root);
+}
+
 PitchNames namesByPitch(const ScaleSpelling& spelling, PitchNames fallback)
 {
     // Where two degrees share a pitch class the first one names it.

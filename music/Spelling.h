@@ -28,6 +28,13 @@ ScaleSpelling spellScale(const KeySet& keys, const KeyDef& root, const int* step
 ScaleSpelling spellChord(const KeySet& keys, const KeyDef& root, const int* steps, int stepCount,
                          bool autoNaming);
 
+// The root's written name alone, as the spelling of the whole scale or
+// chord chooses it (without autoNaming, the key's first name).
+std::string spelledScaleRoot(const KeySet& keys, const KeyDef& root, const int* steps, int stepCount,
+                             bool autoNaming);
+std::string spelledChordRoot(const KeySet& keys, const KeyDef& root, const int* steps, int stepCount,
+                             bool autoNaming);
+
 // A name for every pitch class: the spelled name where the spelling holds
 // the pitch class, the fallback's name elsewhere.
 using PitchNames = std::array<std::string, 12>;

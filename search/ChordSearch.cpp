@@ -1,6 +1,7 @@
 #include "search/ChordSearch.h"
 
 #include "fretboard/FretboardDoc.h"
+#include "search/RowNames.h"
 #include "search/SearchScore.h"
 #include "search/SearchThreshold.h"
 #include "search/SearchTexts.h"
@@ -48,7 +49,7 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
                 if (callbacks.row) {
                     SearchRow row{rows, key, nullptr, chord, score, {}};
                     row.texts.reserve(4);
-                    row.texts.push_back(chordRowText(*key, *chord));
+                    row.texts.push_back(chordRowName(request, *key, *chord));
                     row.texts.push_back(
                         FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected));
                     row.texts.push_back(FretboardDoc::addNotesText(

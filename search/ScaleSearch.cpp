@@ -1,5 +1,6 @@
 #include "search/ScaleSearch.h"
 
+#include "search/RowNames.h"
 #include "search/SearchScore.h"
 #include "search/SearchThreshold.h"
 #include "search/SearchTexts.h"
@@ -48,7 +49,7 @@ void runScaleSearch(const SearchRequest& request, const SearchCallbacks& callbac
                     // made for nearly every combination at a low threshold.
                     SearchRow row{rows, key, scale, nullptr, score, {}};
                     row.texts.reserve(2);
-                    row.texts.push_back(scaleRowText(*key, *scale));
+                    row.texts.push_back(scaleRowName(request, *key, *scale));
                     row.texts.push_back(weightText(score));
                     callbacks.row(std::move(row));
                 }

@@ -45,15 +45,15 @@ std::string weightText(double score)
     return text;
 }
 
-std::string scaleRowText(const KeyDef& key, const ScaleDef& scale)
+std::string rowText(const std::string& rootName, const std::string& definitionName)
 {
-    const std::string_view keyName = asC(key.firstName());
-    const std::string_view scaleName = asC(scale.name);
+    const std::string_view root = asC(rootName);
+    const std::string_view definition = asC(definitionName);
     std::string text;
-    text.reserve(keyName.size() + 1 + scaleName.size());
-    text += keyName;
+    text.reserve(root.size() + 1 + definition.size());
+    text += root;
     text += ' ';
-    text += scaleName;
+    text += definition;
     return text;
 }
 

@@ -2,7 +2,6 @@
 
 #include "music/ChordDef.h"
 #include "music/KeyDef.h"
-#include "music/ScaleDef.h"
 
 #include <string>
 
@@ -16,7 +15,7 @@ std::string completeText(int rows, int combinations);
 // The score rounded half up and written "%3d" (" 43", "100"), so that the
 // texts compare in numeric order.
 std::string weightText(double score);
-// "C Major": the key's first name and the scale's name.
-std::string scaleRowText(const KeyDef& key, const ScaleDef& scale);
+// "Bb Major": the root's written name and the definition's name.
+std::string rowText(const std::string& rootName, const std::string& definitionName);
 // "C/B#/Dbb Major": every name of the key joined by "/", and the chord's name.
 std::string chordRowText(const KeyDef& key, const ChordDef& chord);

@@ -40,8 +40,9 @@ TEST(Cli, SpellAcceptsAnyWrittenKeyName)
         {{"spell", "--key", "Bb", "--scale", "Major", "--auto-naming", "on"}, "Bb C D Eb F G A\n"},
         {{"spell", "--key", "A#", "--scale", "Major", "--auto-naming", "on"}, "Bb C D Eb F G A\n"},
         {{"spell", "--key", "F", "--scale", "Major", "--auto-naming", "off"}, "F G A A# C D E\n"},
-        // The stored preference (off by default) decides.
-        {{"spell", "--key", "F", "--scale", "Major"}, "F G A A# C D E\n"},
+        // The stored preference (on in a new base folder) decides.
+        {{"spell", "--key", "F", "--scale", "Major"}, "F G A Bb C D E\n"},
+        {{"spell", "--key", "D", "--scale", "Harmonic Minor"}, "D E F G A Bb C#\n"},
         {{"spell", "--key", "Cbb", "--scale", "Pentatonic Minor", "--auto-naming", "on"},
          "Bb Db Eb F Ab\n"},
         {{"spell", "--key", "Db", "--scale", "Minor", "--auto-naming", "on"},
@@ -62,11 +63,11 @@ TEST(Cli, ChordsInAKeyListTheirSpelledNotes)
     EXPECT_EQ(on.out.rfind("Major (M): Bb D F\nMinor (m): Bb Db F\nAugmented (Aug): Bb D F#\n", 0), 0u) << on.out;
     EXPECT_NE(on.out.find("\n7th (7): Bb D F Ab\n"), std::string::npos) << on.out;
 
-    CliResult off = runCli(dir.path(), {"chords", "--key", "C"});
+    CliResult off = runCli(dir.path(), {"chords", "--key", "C", "--auto-naming", "off"});
     EXPECT_NE(off.out.find("\n7th (7): C E G A#\n"), std::string::npos) << off.out;
     EXPECT_EQ(readFileBytes(dir.path() + "Config/preferences.dat").size(), 69u);
-    CliResult stored = runCli(dir.path(), {"chords", "--key", "C"});
-    EXPECT_EQ(stored.out, off.out) << "--auto-naming is not saved";
+    CliResult stored = runCli(dir.path(), {"chords", "--key", "A#"});
+    EXPECT_EQ(stored.out, on.out) << "--auto-naming off is not saved";
 }
 
 TEST(Cli, UnknownNamesAndOptionsExitWithStatus2)

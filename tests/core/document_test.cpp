@@ -68,8 +68,8 @@ TEST(Document, StartsOnTheFirstEntries)
     EXPECT_EQ(d.doc.currentTuning()->name, "Standard");
     EXPECT_EQ(d.listener.title, "Guitar (6 String)");
     EXPECT_EQ(d.listener.status,
-              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A / Gx / Bbb "
-              "(A-B-C#-D-E-F#-G#)'   Scale: 'Major'");
+              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A (A-B-C#-D-E-F#-G#)'   "
+              "Scale: 'Major'");
 }
 
 TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
@@ -176,7 +176,21 @@ TEST(Document, ScalesModeRespellsForAKeyChosenElsewhere)
     EXPECT_TRUE(d.doc.isScaleNote(8));
     EXPECT_FALSE(d.doc.isScaleNote(9));
     EXPECT_EQ(d.doc.spelledName(6), "E") << "the seventh degree";
-    EXPECT_NE(d.listener.status.find("Key: 'F / E# / Gbb (F-G-A-Bb-C-D-E)'"), std::string::npos);
+    EXPECT_NE(d.listener.status.find("Key: 'F (F-G-A-Bb-C-D-E)'"), std::string::npos);
+}
+
+TEST(Document, ScalesModeStatusNamesTheKeyAsTheScaleSpellsIt)
+{
+    const struct {
+        int autoNaming;
+        const char* key;
+    } cases[] = {{1, "Key: 'Bb (Bb-C-D-Eb-F-G-A)'"}, {0, "Key: 'A# / Bb / Cbb (A#-C-D-D#-F-G-A)'"}};
+    for (const auto& c : cases) {
+        Document d;
+        d.app.preferences.values.autoNoteNaming = c.autoNaming;
+        d.doc.chooseKey(d.key("A#"));
+        EXPECT_NE(d.listener.status.find(c.key), std::string::npos) << d.listener.status;
+    }
 }
 
 TEST(Document, SelectionCountsAndNotesTexts)
@@ -338,8 +352,8 @@ TEST(Document, ReplacedDataDropsTheOldRecordsAtOnce)
     EXPECT_EQ(d.doc.spelledName(2), "C#") << "spelled again in A";
     ASSERT_EQ(d.listener.changes.size(), 1u);
     EXPECT_EQ(d.listener.status,
-              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A / Gx / Bbb "
-              "(A-B-C#-D-E-F#-G#)'   Scale: 'Major'");
+              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A (A-B-C#-D-E-F#-G#)'   "
+              "Scale: 'Major'");
 }
 
 TEST(Document, RestoredBackupStopsThePlayerBeforeTheReloadAndReplacesEveryList)

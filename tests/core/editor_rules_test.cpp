@@ -387,7 +387,7 @@ TEST(PreferenceParameters, PageDefaultsUseTheTableDefaults)
     EXPECT_EQ(defaults.flatToolbarButtons, 1);
     EXPECT_EQ(defaults.largeToolbarButtons, 1);
     EXPECT_EQ(defaults.autoChordVoicing, 0);
-    EXPECT_EQ(defaults.autoNoteNaming, 0);
+    EXPECT_EQ(defaults.autoNoteNaming, 1) << "on from the first start";
 }
 
 TEST(PreferenceParameters, OnlyToolbarFieldsChangeTheToolbars)

@@ -110,6 +110,7 @@ TEST(NoteMarkers, FillFollowsTheGridMonochromeAndPaper)
 TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
 {
     Board b;
+    b.app.preferences.values.autoNoteNaming = 0;
     b.chords("C", "7th");
     std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
     // C, E, G, Bb on six strings and the open strings E, G and E.

@@ -21,20 +21,68 @@ std::vector<std::string> lines(const std::string& text)
 
 TEST(SearchCli, ChordSearchPrintsRowsInListOrderThenTheStatus)
 {
-    TempDir dir;
-    CliResult result = runCli(dir.path(), {"search", "--chords", "--notes", "C,E,G"});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
     // Highest weight first; equal weights in the order found (keys from A,
-    // then chords in file order).
-    EXPECT_EQ(result.out,
-              "C/B#/Dbb Major\tNone\tNone\t100\n"
-              "A/Gx/Bbb Minor 7th\tNone\tA\t 75\n"
-              "C/B#/Dbb 6th\tNone\tA\t 75\n"
-              "C/B#/Dbb 7th\tNone\tA#\t 75\n"
-              "C/B#/Dbb Major 7th\tNone\tB\t 75\n"
-              "C/B#/Dbb Major add 9th\tNone\tD\t 75\n"
-              "Search Complete. (6 from 192)\n");
+    // then chords in file order). Automatic naming, on in a new base folder,
+    // names each root as the board spells it; off, the key's every name.
+    struct Case {
+        std::vector<std::string> naming;
+        std::string out;
+    };
+    for (const Case& c : {Case{{},
+                               "C Major\tNone\tNone\t100\n"
+                               "A Minor 7th\tNone\tA\t 75\n"
+                               "C 6th\tNone\tA\t 75\n"
+                               "C 7th\tNone\tBb\t 75\n"
+                               "C Major 7th\tNone\tB\t 75\n"
+                               "C Major add 9th\tNone\tD\t 75\n"
+                               "Search Complete. (6 from 192)\n"},
+                          Case{{"--auto-naming", "off"},
+                               "C/B#/Dbb Major\tNone\tNone\t100\n"
+                               "A/Gx/Bbb Minor 7th\tNone\tA\t 75\n"
+                               "C/B#/Dbb 6th\tNone\tA\t 75\n"
+                               "C/B#/Dbb 7th\tNone\tA#\t 75\n"
+                               "C/B#/Dbb Major 7th\tNone\tB\t 75\n"
+                               "C/B#/Dbb Major add 9th\tNone\tD\t 75\n"
+                               "Search Complete. (6 from 192)\n"}}) {
+        TempDir dir;
+        std::vector<std::string> args = {"search", "--chords", "--notes", "C,E,G"};
+        args.insert(args.end(), c.naming.begin(), c.naming.end());
+        CliResult result = runCli(dir.path(), args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
+TEST(SearchCli, RowsNameTheRootAsTheBoardSpellsIt)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> present, absent;
+    };
+    const std::string bbMajor = "Bb,C,D,Eb,F,G,A";
+    for (const Case& c :
+         {Case{{"--scales", "--notes", bbMajor},
+               {"Bb Major\t100", "Eb Lydian (Mode)\t100", "G Aeolian (Mode)\t100"},
+               {"A# Major", "D# Lydian"}},
+          Case{{"--scales", "--notes", bbMajor, "--auto-naming", "off"},
+               {"A# Major\t100", "D# Lydian (Mode)\t100"},
+               {"Bb Major"}},
+          Case{{"--chords", "--notes", "Bb,D,F", "--weight", "100"}, {"Bb Major\tNone\tNone\t100\n"}, {"A#"}},
+          Case{{"--chords", "--notes", "Eb,G,Bb,Db", "--weight", "100"}, {"Eb 7th\tNone\tNone\t100\n"}, {"D#"}},
+          Case{{"--chords", "--notes", "Bb,D,F", "--weight", "100", "--auto-naming", "off"},
+               {"A#/Bb/Cbb Major\tNone\tNone\t100\n"},
+               {"Bb Major"}}}) {
+        TempDir dir;
+        std::vector<std::string> args = {"search"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CliResult result = runCli(dir.path(), args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        for (const std::string& text : c.present)
+            EXPECT_NE(result.out.find(text), std::string::npos) << text << " in\n" << result.out;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(result.out.find(text), std::string::npos) << text << " in\n" << result.out;
+    }
 }
 
 TEST(SearchCli, ScaleSearchWithAWeight)

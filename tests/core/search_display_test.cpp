@@ -61,8 +61,8 @@ TEST(ShowSearchResult, ScaleRowShowsTheScaleSpelledInItsKey)
     EXPECT_EQ(d.doc.currentScale(), &d.scale("Major"));
     EXPECT_EQ(d.doc.scaleNoteName(1), "Bb") << "spelled in F, not in A";
     EXPECT_EQ(d.listener.status,
-              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'F / E# / Gbb "
-              "(F-G-A-Bb-C-D-E)'   Scale: 'Major'");
+              "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'F (F-G-A-Bb-C-D-E)'   "
+              "Scale: 'Major'");
     EXPECT_TRUE(d.listener.toldOnce(DocumentChange::Mode | DocumentChange::Key | DocumentChange::Scale
                                     | DocumentChange::Spelling | DocumentChange::Described));
     // Not a mode change: the selection stays for the next search, and
@@ -74,7 +74,7 @@ TEST(ShowSearchResult, ScaleRowShowsTheScaleSpelledInItsKey)
 TEST(ShowSearchResult, ChordRowShowsTheChordInItsKey)
 {
     SearchingDocument d(ModeChordSearch);
-    showSearchResult(d.doc, d.row(SearchKind::Chords, "C/B#/Dbb 7th"));
+    showSearchResult(d.doc, d.row(SearchKind::Chords, "C 7th"));
     EXPECT_EQ(d.doc.mode(), ModeChords);
     EXPECT_EQ(d.doc.modeCaption(), "- Chords -");
     EXPECT_EQ(d.doc.currentKey(), &d.key("C"));

@@ -45,6 +45,10 @@ struct SearchLog {
 struct SearchData : DefaultData {
     FretboardDoc doc{app};
 
+    // The rows as written without automatic naming, which a new base folder
+    // turns on; a test of spelled rows turns it on again.
+    SearchData() { app.preferences.values.autoNoteNaming = 0; }
+
     void select(const std::vector<std::string>& names)
     {
         doc.clearSelection();

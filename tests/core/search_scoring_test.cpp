@@ -110,10 +110,10 @@ TEST(SearchScoring, AutoNamingSpellsTheAddColumnFromTheChordsRoot)
         const char* add;
     };
     const Case cases[] = {
-        {{"C", "E", "G"}, "C/B#/Dbb 7th", "None", "Bb"},
-        {{"A#", "D"}, "A#/Bb/Cbb 7th", "None", "F/Ab"},
+        {{"C", "E", "G"}, "C 7th", "None", "Bb"},
+        {{"A#", "D"}, "Bb 7th", "None", "F/Ab"},
         // Notes outside the chord keep their sharp names.
-        {{"C", "D#", "G"}, "C/B#/Dbb Major", "D#", "E"},
+        {{"C", "D#", "G"}, "C Major", "D#", "E"},
     };
     SearchData data;
     data.app.preferences.values.autoNoteNaming = 1;

@@ -34,8 +34,9 @@ TEST(Settings, DefaultsAreWrittenAtFirstStart)
     const PreferenceRecord& p = data.app.preferences.values;
     EXPECT_EQ(p.velocity, 127);
     EXPECT_EQ(p.midiDevice, 0);
+    EXPECT_EQ(p.autoNoteNaming, 1) << "a new base folder spells as a musician writes";
     EXPECT_EQ(bodyWords(readFileBytes(data.app.preferences.filePath())),
-              (std::vector<std::int32_t>{1, 0, 500, 100, 200, 127, 1000, 1, 1, 1, 1, 0, 0}));
+              (std::vector<std::int32_t>{1, 0, 500, 100, 200, 127, 1000, 1, 1, 1, 1, 0, 1}));
 }
 
 TEST(Settings, PreferencesBodyOrderDiffersFromFieldOrder)

@@ -242,7 +242,7 @@ void PreferencesPageTest::pageDefaultsUseTheTable()
     values.midiDevice = 1;
     values.velocity = 127;
     values.flatToolbarButtons = 0;
-    values.autoNoteNaming = 1;
+    values.autoNoteNaming = 0;
     f.host.input = "Keyboard";
     CustomPreferences& page = showPreferences(f);
     click(page.defaultButton());
@@ -251,11 +251,11 @@ void PreferencesPageTest::pageDefaultsUseTheTable()
     QCOMPARE(values.velocity, 70);
     QCOMPARE(values.midiDevice, 0);
     QCOMPARE(values.flatToolbarButtons, 1);
-    QCOMPARE(values.autoNoteNaming, 0);
+    QCOMPARE(values.autoNoteNaming, 1);
     QCOMPARE(f.host.devices, std::vector<int>{0});
     QCOMPARE(page.deviceList().currentIndex(), 0);
     QVERIFY(page.option(&PreferenceRecord::flatToolbarButtons)->isChecked());
-    QVERIFY(!page.option(&PreferenceRecord::autoNoteNaming)->isChecked());
+    QVERIFY(page.option(&PreferenceRecord::autoNoteNaming)->isChecked());
     QCOMPARE(page.parameterList().item(0, 1)->text(), QString("70"));
     QVERIFY(f.dialog.saveButton()->isEnabled());
 }

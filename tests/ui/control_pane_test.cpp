@@ -110,6 +110,8 @@ private slots:
     void choosingAKeyRespellsAndClearsTheMarks();
     void keyMenuWrapsAroundTheRing_data();
     void keyMenuWrapsAroundTheRing();
+    void keyMenuNamesEachKeyAsTheBoardWouldSpellIt_data();
+    void keyMenuNamesEachKeyAsTheBoardWouldSpellIt();
     void chordsAreGroupedByNoteCount();
     void listsAreEnabledByMode_data();
     void listsAreEnabledByMode();
@@ -203,7 +205,7 @@ void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
 
     QCOMPARE(f.doc.currentKey(), &c);
     QCOMPARE(f.doc.selectionGrid()[1][1], 0);
-    QVERIFY(f.statusLine().permanentText().contains("Key: 'C / B# / Dbb (C-D-E-F-G-A-B)'"));
+    QVERIFY(f.statusLine().permanentText().contains("Key: 'C (C-D-E-F-G-A-B)'"));
 }
 
 void ControlPaneTest::keyMenuWrapsAroundTheRing_data()
@@ -211,10 +213,11 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("to");
-    QTest::newRow("prev of A") << "A" << KeyMenu::PrevKeyCommand << "G#";
-    QTest::newRow("next of G#") << "G#" << KeyMenu::NextKeyCommand << "A";
-    QTest::newRow("next of C") << "C" << KeyMenu::NextKeyCommand << "C#";
-    QTest::newRow("chosen F") << "A" << KeyMenu::FirstKeyCommand + 8 << "F";
+    QTest::addColumn<QString>("written");
+    QTest::newRow("prev of A") << "A" << KeyMenu::PrevKeyCommand << "G#" << "Ab";
+    QTest::newRow("next of G#") << "G#" << KeyMenu::NextKeyCommand << "A" << "A";
+    QTest::newRow("next of C") << "C" << KeyMenu::NextKeyCommand << "C#" << "Db";
+    QTest::newRow("chosen F") << "A" << KeyMenu::FirstKeyCommand + 8 << "F" << "F";
 }
 
 void ControlPaneTest::keyMenuWrapsAroundTheRing()
@@ -222,6 +225,7 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing()
     QFETCH(QString, from);
     QFETCH(int, command);
     QFETCH(QString, to);
+    QFETCH(QString, written);
     UiFixture f;
     f.doc.chooseKey(*findKeyByName(f.app.keys, from.toStdString()));
     f.doc.markCell(2, 2);
@@ -231,8 +235,41 @@ void ControlPaneTest::keyMenuWrapsAroundTheRing()
 
     QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, to.toStdString()));
     QCOMPARE(f.doc.selectionGrid()[2][2], 0);
-    QVERIFY(f.statusLine().permanentText().contains(
-        "Key: '" + QString::fromStdString(f.doc.currentKey()->displayName)));
+    QVERIFY(f.statusLine().permanentText().contains("Key: '" + written + " ("));
+}
+
+void ControlPaneTest::keyMenuNamesEachKeyAsTheBoardWouldSpellIt_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("autoNaming");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("major scale") << int(ModeScales) << 1
+                                 << QStringList{"A", "Bb", "B", "C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab"};
+    // C# E# G# B writes as few accidentals as Db F Ab Cb: the key's first name.
+    QTest::newRow("seventh chord") << int(ModeChords) << 1
+                                   << QStringList{"A", "Bb", "B", "C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab"};
+    QTest::newRow("without automatic naming")
+        << int(ModeScales) << 0 << QStringList{"A / Gx / Bbb", "A# / Bb / Cbb", "B / Cb / Ax", "C / B# / Dbb"};
+}
+
+void ControlPaneTest::keyMenuNamesEachKeyAsTheBoardWouldSpellIt()
+{
+    QFETCH(int, mode);
+    QFETCH(int, autoNaming);
+    QFETCH(QStringList, names);
+    UiFixture f;
+    f.app.preferences.values.autoNoteNaming = autoNaming;
+    f.doc.setMode(mode);
+    if (mode == ModeChords)
+        f.doc.chooseChord(*findByName(f.app.chords, "7th"));
+
+    KeyMenu menu(f.doc);
+    QStringList shown;
+    for (QAction* action : menu.actions()) {
+        if (action->data().toInt() >= KeyMenu::FirstKeyCommand)
+            shown << action->text();
+    }
+    QCOMPARE(shown.mid(0, names.size()), names);
 }
 
 void ControlPaneTest::chordsAreGroupedByNoteCount()

@@ -27,7 +27,7 @@
 namespace {
 
 const QString Description =
-    "Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A / Gx / Bbb (A-B-C#-D-E-F#-G#)'   "
+    "Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Key: 'A (A-B-C#-D-E-F#-G#)'   "
     "Scale: 'Major'";
 
 void showTip(MainFrame& frame, const QString& tip)

@@ -125,7 +125,7 @@ void NoteInputTest::theOpenSearchWindowSearchesAgain()
     play(f, noteOns({60, 64, 67}));
     dialog.finishSearch();
     QVERIFY(dialog.results().size() > 0);
-    QCOMPARE(dialog.list().model()->index(0, 0).data().toString(), QString("C/B#/Dbb Major"));
+    QCOMPARE(dialog.list().model()->index(0, 0).data().toString(), QString("C Major"));
     QCOMPARE(dialog.list().model()->index(0, 3).data().toString(), QString("100"));
 
     // C again: E and G are left, which no chord holds to three quarters.

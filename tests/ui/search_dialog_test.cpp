@@ -83,7 +83,7 @@ void SearchDialogTest::chordSearchListsTheFullMatchInRed()
     QCOMPARE(dialog.windowTitle(), QString("Chord Search"));
     QCOMPARE(dialog.list().model()->columnCount(), 4);
     QCOMPARE(dialog.list().model()->headerData(3, Qt::Horizontal).toString(), QString("Weight %"));
-    const int row = rowOf(dialog, "C/B#/Dbb Major");
+    const int row = rowOf(dialog, "C Major");
     QVERIFY(row >= 0);
     QCOMPARE(cell(dialog, row, 1), QString("None"));
     QCOMPARE(cell(dialog, row, 2), QString("None"));
@@ -105,7 +105,7 @@ void SearchDialogTest::chordSearchTestsOnlyTheFirstSelectedNotes()
     select(f, ModeChordSearch, {A, C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     searchAt(dialog, 1);
-    const int major = rowOf(dialog, "C/B#/Dbb Major");
+    const int major = rowOf(dialog, "C Major");
     QVERIFY(major >= 0);
     QCOMPARE(cell(dialog, major, 3), QString(" 50"));
     QCOMPARE(cell(dialog, major, 1), QString("A"));
@@ -204,17 +204,17 @@ void SearchDialogTest::headersSortAscendingThenDescending()
     clickHeader(dialog, 3);
     QCOMPARE(cell(dialog, 0, 3), QString("100"));
 
-    // Byte order: "C#/Db/Bx" comes before "C/B#/Dbb".
+    // Byte order: "B Major" comes before "Bb 6th".
     clickHeader(dialog, 0);
-    int sharp = -1, natural = -1;
+    int natural = -1, flat = -1;
     for (int r = 0; r < rows; ++r) {
-        if (sharp < 0 && cell(dialog, r, 0).startsWith("C#/"))
-            sharp = r;
-        if (natural < 0 && cell(dialog, r, 0).startsWith("C/"))
+        if (natural < 0 && cell(dialog, r, 0).startsWith("B "))
             natural = r;
+        if (flat < 0 && cell(dialog, r, 0).startsWith("Bb "))
+            flat = r;
     }
-    QVERIFY(sharp >= 0 && natural >= 0);
-    QVERIFY(sharp < natural);
+    QVERIFY(natural >= 0 && flat >= 0);
+    QVERIFY(natural < flat);
     for (int r = 1; r < rows; ++r)
         QVERIFY(cell(dialog, r - 1, 0).toStdString() <= cell(dialog, r, 0).toStdString());
 }
@@ -229,7 +229,7 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     searchAt(dialog, 1);
     // A row that moves when the list is sorted by its text.
-    const QString chosen = "C/B#/Dbb Major";
+    const QString chosen = "C Major";
     dialog.list().setCurrentIndex(dialog.list().model()->index(rowOf(dialog, chosen), 0));
 
     for (int column : {0, 0, 3}) {
@@ -247,7 +247,7 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
     select(f, ModeChordSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
-    const int row = rowOf(dialog, "C/B#/Dbb Major");
+    const int row = rowOf(dialog, "C Major");
     dialog.list().setCurrentIndex(dialog.list().model()->index(row, 0));
 
     dialog.displayButton().click();

@@ -1,6 +1,7 @@
 #include "ui/pane/KeyMenu.h"
 
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/KeyListName.h"
 
 KeyMenu::KeyMenu(FretboardDoc& doc, QWidget* parent)
     : QMenu(parent), doc_(doc)
@@ -9,7 +10,7 @@ KeyMenu::KeyMenu(FretboardDoc& doc, QWidget* parent)
     addAction("&Prev Key")->setData(PrevKeyCommand);
     addSeparator();
     for (const KeyDef& key : doc_.app().keys.records()) {
-        QAction* action = addAction(QString::fromStdString(key.displayName));
+        QAction* action = addAction(QString::fromStdString(keyListName(doc_, key)));
         action->setData(FirstKeyCommand + key.pitch);
         action->setEnabled(&key != doc_.currentKey());
     }
