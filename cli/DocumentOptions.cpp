@@ -99,7 +99,7 @@ bool DocumentOptions::read(const ParsedArguments& args)
             std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
             std::optional<int> column =
                 colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
-            if (!string || !column || *string < 0 || *column < 0 || *column > FretboardDoc::OpenColumn) {
+            if (!string || !column || *string < 0 || *column < 0 || *column > Neck::DescribedFrets) {
                 reportBadCell(item);
                 return false;
             }

@@ -47,9 +47,9 @@ bool ZoomOption::read(const ParsedArguments& args)
     return true;
 }
 
-double ZoomOption::zoomFor(int clientWidth, int clientHeight, int stringCount) const
+double ZoomOption::zoomFor(int clientWidth, int clientHeight, int stringCount, int frets) const
 {
     if (fit_)
-        return ScreenPlacement::fitZoom(clientWidth, clientHeight, stringCount);
+        return ScreenPlacement::fitZoom(clientWidth, clientHeight, stringCount, frets);
     return factor_.value_or(1.0);
 }

@@ -14,7 +14,7 @@ public:
     // limits or for both options at once.
     bool read(const ParsedArguments& args);
     bool given() const { return factor_.has_value() || fit_; }
-    double zoomFor(int clientWidth, int clientHeight, int stringCount) const;
+    double zoomFor(int clientWidth, int clientHeight, int stringCount, int frets) const;
 
 private:
     std::optional<double> factor_;

@@ -4,6 +4,8 @@
 #include "fretboard/ViewZoom.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -11,16 +13,56 @@ namespace {
 // distance to the next fret.
 constexpr double FretRule = 17.817;
 
+// The described twelve-fret board steps from fret to fret, each truncated
+// step a little short, so that its twelfth fret lands a few pixels before
+// the board's end. Over a longer neck those shortfalls would add up to many
+// pixels, so there each fret lies where equal temperament puts it, rounded.
+std::array<int, Neck::MaxFrets> fretPositions(const BoardGeometry& g, int frets)
+{
+    std::array<int, Neck::MaxFrets> positions{};
+    if (frets == Neck::DescribedFrets) {
+        // The scale length is twice the distance from the nut to the twelfth fret.
+        double scale = 2.0 * ((g.board.right - g.nut.right) - g.fretWireWidth / 2);
+        double step = scale / FretRule + 0.25;
+        int x = g.nut.right + static_cast<int>(step);
+        for (int f = 0; f < frets; ++f) {
+            positions[std::size_t(f)] = x;
+            scale -= step;
+            step = scale / FretRule + 0.25;
+            x += static_cast<int>(step);
+        }
+        return positions;
+    }
+    // The scale length that puts the last fret's wire at the board's end.
+    const int reach = (g.board.right - g.nut.right) - (g.fretWireWidth - g.fretWireWidth / 2);
+    const double scale = reach / (1.0 - std::exp2(-frets / 12.0));
+    for (int f = 1; f <= frets; ++f)
+        positions[std::size_t(f - 1)] = g.nut.right + static_cast<int>(std::lround(scale * (1.0 - std::exp2(-f / 12.0))));
+    return positions;
+}
+
+// A capo lies across the strings in the middle third of its fret's cell;
+// the open string's markers sit on it.
+void placeCapo(const BoardSpec& spec, BoardGeometry& g)
+{
+    if (spec.neck.capo <= 0 || spec.neck.capo > g.frets)
+        return;
+    const BoardRect& cell = g.cells[spec.neck.capo - 1];
+    const int width = std::max(cell.width() / 3, 2);
+    const int left = cell.left + (cell.width() - width) / 2;
+    g.capoBar = {left, g.board.top, left + width, g.board.bottom};
+    g.layout.noteX[g.frets] = cell.left + (cell.right - cell.left) / 2;
+}
+
 void placeFrets(const BoardSpec& spec, BoardGeometry& g)
 {
     const BoardRect& board = g.board;
-    // Twelve frets with the twelfth at the board's right end: the scale
-    // length is twice the distance from the nut to the twelfth fret.
-    double scale = 2.0 * ((board.right - g.nut.right) - g.fretWireWidth / 2);
-    double step = scale / FretRule + 0.25;
-    int x = g.nut.right + static_cast<int>(step);
+    g.frets = std::clamp(spec.neck.frets, Neck::DescribedFrets, Neck::MaxFrets);
+    g.layout.frets = g.frets;
+    const std::array<int, Neck::MaxFrets> positions = fretPositions(g, g.frets);
     int previousRight = g.nut.right;
-    for (int f = 0; f < 12; ++f) {
+    for (int f = 0; f < g.frets; ++f) {
+        const int x = positions[std::size_t(f)];
         g.fretX[f] = x;
         BoardRect wire = spec.graphicalFrets
             ? BoardRect{x - g.fretWireWidth / 2, g.fretAreaTop, x - g.fretWireWidth / 2 + g.fretWireWidth,
@@ -30,17 +72,15 @@ void placeFrets(const BoardSpec& spec, BoardGeometry& g)
         g.layout.fretCentreX[f] = wire.left + (wire.right - wire.left) / 2;
         g.cells[f] = {previousRight, g.fretAreaTop, wire.left - 1, g.fretAreaBottom};
         previousRight = wire.right;
-        scale -= step;
-        step = scale / FretRule + 0.25;
-        x += static_cast<int>(step);
     }
     g.lastStrip = {previousRight, g.fretAreaTop, board.right, g.fretAreaBottom};
 
-    for (int c = 0; c < 12; ++c) {
+    for (int c = 0; c < g.frets; ++c) {
         const BoardRect& cell = g.cells[c];
         g.layout.noteX[c] = spec.notesOverFrets ? cell.right + 1 : cell.left + (cell.right - cell.left) / 2;
     }
-    g.layout.noteX[12] = g.nut.left - g.margin / 2;
+    g.layout.noteX[g.frets] = g.nut.left - g.margin / 2;
+    placeCapo(spec, g);
 }
 
 void placeStrings(const BoardSpec& spec, BoardGeometry& g)

@@ -2,6 +2,7 @@
 
 #include "fretboard/BoardLayout.h"
 #include "fretboard/BoardRect.h"
+#include "fretboard/Neck.h"
 
 #include <array>
 
@@ -14,11 +15,13 @@ struct BoardSpec {
     bool notesOverFrets = false;
     bool paper = false;
     double zoom = 1.0;        // the view's zoom (screen only): the fixed margins and caps follow it
+    Neck neck;                // the frets shown and the capo
 };
 
 // Where every element of the board lies inside the drawing rectangle: the
-// board with its margins, the nut, twelve frets by the equal-temperament
-// rule, the cells between them, the strings and the marker columns.
+// board with its margins, the nut, the frets by the equal-temperament rule
+// with the last at the board's right end, the cells between them, the
+// strings, the marker columns and the capo.
 struct BoardGeometry {
     int margin = 0;    // left margin, also the open-string column's room
     int topMargin = 0; // room above the board for the fret numbers
@@ -28,11 +31,13 @@ struct BoardGeometry {
     int fretAreaTop = 0;
     int fretAreaBottom = 0;
     int fretWireWidth = 0;
-    std::array<int, 12> fretX{};          // the rule's x of fret f + 1
-    std::array<BoardRect, 12> wires{};    // zero width with simple frets
-    std::array<BoardRect, 12> cells{};    // the space before wire f + 1
-    BoardRect lastStrip;                  // after the twelfth wire
-    std::array<BoardRect, 12> strings{};  // each string's rectangle when drawn graphically
+    int frets = Neck::DescribedFrets;
+    std::array<int, Neck::MaxFrets> fretX{};       // the rule's x of fret f + 1
+    std::array<BoardRect, Neck::MaxFrets> wires{}; // zero width with simple frets
+    std::array<BoardRect, Neck::MaxFrets> cells{}; // the space before wire f + 1
+    BoardRect lastStrip;                           // after the last wire
+    BoardRect capoBar;                             // empty without a capo
+    std::array<BoardRect, 12> strings{};           // each string's rectangle when drawn graphically
     BoardLayout layout;
 };
 

@@ -2,8 +2,8 @@
 
 void BoardLayout::mirror(int left, int right)
 {
-    for (int& x : noteX)
-        x = left + right - x;
-    for (int& x : fretCentreX)
-        x = left + right - x;
+    for (int c = 0; c <= frets; ++c)
+        noteX[c] = left + right - noteX[c];
+    for (int f = 0; f < frets; ++f)
+        fretCentreX[f] = left + right - fretCentreX[f];
 }

@@ -8,17 +8,9 @@
 
 namespace {
 
-constexpr int FretNumbers = 13; // 0 the open string, 1..12 the frets
-
-int fretOfColumn(int column)
-{
-    return (column + 1) % FretNumbers;
-}
-
-int columnOfFret(int fret)
-{
-    return fret == 0 ? FretboardDoc::OpenColumn : fret - 1;
-}
+// Frets are counted as they sound: the open string at the capo's fret (0
+// without one), then the frets above it up to the last.
+constexpr int FretNumbers = Neck::MaxColumns;
 
 FretboardDoc::SelectionGrid chordVoicing(const FretboardDoc& doc, const NoteRegion& hovered,
                                          const NoteRegionList& regions, bool& complete)
@@ -28,15 +20,16 @@ FretboardDoc::SelectionGrid chordVoicing(const FretboardDoc& doc, const NoteRegi
     if (!doc.currentInstrument())
         return grid;
     const int strings = std::min(doc.currentInstrument()->stringCount, 12);
-    const int base = fretOfColumn(hovered.column);
+    const Neck& neck = doc.neck();
+    const int base = neck.semitones(hovered.column);
 
     // Which string and fret a chord marker is drawn at, and its pitch class.
     std::array<std::array<int, FretNumbers>, 12> marker;
     for (auto& row : marker)
         row.fill(-1);
     for (const NoteRegion& region : regions.regions()) {
-        if (region.string >= 0 && region.string < 12 && region.column >= 0 && region.column <= 12)
-            marker[region.string][fretOfColumn(region.column)] = region.pitchClass;
+        if (region.string >= 0 && region.string < 12 && neck.carriesNotes(region.column))
+            marker[region.string][neck.semitones(region.column)] = region.pitchClass;
     }
 
     std::array<bool, 12> need{};
@@ -54,7 +47,7 @@ FretboardDoc::SelectionGrid chordVoicing(const FretboardDoc& doc, const NoteRegi
     int found = 0;
     for (int pass = 1; pass <= strings; ++pass) {
         for (int s = 0; s < strings; ++s) {
-            for (int f = base; f <= base + 4 && f <= 12; ++f) {
+            for (int f = base; f <= base + 4 && f <= neck.frets; ++f) {
                 if (taken[s][f] == 0 && marker[s][f] >= 0) {
                     taken[s][f] = pass;
                     need[marker[s][f]] = false;
@@ -75,7 +68,7 @@ FretboardDoc::SelectionGrid chordVoicing(const FretboardDoc& doc, const NoteRegi
                 latest = f;
         }
         if (latest >= 0)
-            grid[s][columnOfFret(latest)] = 1;
+            grid[s][neck.columnSounding(latest)] = 1;
     }
     complete = true;
     return grid;

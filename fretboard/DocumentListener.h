@@ -23,6 +23,7 @@ struct DocumentChange {
         KeyList = 1u << 13,
         ScaleList = 1u << 14,
         ChordList = 1u << 15,
+        Neck = 1u << 16, // the frets shown or the capo
     };
     static constexpr unsigned CurrentRecords = Instrument | Tuning | Key | Scale | Chord;
     static constexpr unsigned Lists = InstrumentList | KeyList | ScaleList | ChordList;

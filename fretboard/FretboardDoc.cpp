@@ -27,9 +27,9 @@ PitchNames sharpNames()
 
 FretboardDoc::FretboardDoc(FretboardApp& app) : app_(app) {}
 
-bool FretboardDoc::isCell(int string, int column)
+bool FretboardDoc::isCell(int string, int column) const
 {
-    return string >= 0 && string < GridRows && column >= 0 && column < GridColumns;
+    return string >= 0 && string < GridRows && neck_.carriesNotes(column);
 }
 
 bool FretboardDoc::isMarked(int string, int column) const
@@ -227,6 +227,17 @@ void FretboardDoc::replaceData(unsigned lists)
     if (lists & DocumentChange::ChordList)
         takeChord(app_.chords.first(), change);
     settle(change, true);
+}
+
+void FretboardDoc::setNeck(const Neck& neck)
+{
+    if (neck == neck_)
+        return;
+    neck_ = neck;
+    DocumentChange change;
+    change.parts |= DocumentChange::Neck;
+    clearMarks(change);
+    tell(change);
 }
 
 void FretboardDoc::toggleCell(int string, int column)

@@ -4,6 +4,7 @@
 #include "config/FretboardApp.h"
 #include "fretboard/DocumentListener.h"
 #include "fretboard/Mode.h"
+#include "fretboard/Neck.h"
 #include "music/Spelling.h"
 
 #include <array>
@@ -18,8 +19,8 @@
 // writes the title and the description line.
 class FretboardDoc {
 public:
-    static constexpr int GridColumns = 13; // frets 1..12, then the open string
-    static constexpr int OpenColumn = 12;
+    // Room for the longest neck: its frets, then the open string (Neck).
+    static constexpr int GridColumns = Neck::MaxColumns;
     static constexpr int GridRows = 12;
     using SelectionGrid = std::array<std::array<int, GridColumns>, GridRows>;
 
@@ -44,6 +45,8 @@ public:
     bool freePlay() const { return freePlay_; }
     bool hideUnselected() const { return hideUnselected_; }
     const SelectionGrid& selectionGrid() const { return grid_; }
+    // The frets shown and the capo; the grid's columns follow it.
+    const Neck& neck() const { return neck_; }
     bool isMarked(int string, int column) const;
     // The current scale spelled in the current key at its last spelling; empty
     // after another scale became current without being spelled.
@@ -79,8 +82,11 @@ public:
     // Scales mode, the grid is cleared and the title written.
     void replaceData(unsigned lists = DocumentChange::Lists);
 
-    // Marks in the grid (string index, column 0..12); each sets the
-    // selection flag.
+    // The frets shown and the capo. The grid is cleared: its columns move.
+    void setNeck(const Neck& neck);
+
+    // Marks in the grid (string index, a column of the neck that no capo
+    // covers); each sets the selection flag.
     void toggleCell(int string, int column);
     void markCell(int string, int column);
     // A whole new grid, as the rubber band or the chord voicing worked it out.
@@ -154,7 +160,7 @@ private:
     static std::string notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
                                  bool keepChord, const PitchNames& names);
     bool autoNaming() const { return app_.preferences.values.autoNoteNaming != 0; }
-    static bool isCell(int string, int column);
+    bool isCell(int string, int column) const;
 
     // The steps of the intents; each adds what it changed to the change.
     void takeMode(int newMode, DocumentChange& change);
@@ -191,5 +197,6 @@ private:
     bool freePlay_ = false;
     bool hideUnselected_ = false;
     SelectionGrid grid_{};
+    Neck neck_;
     ScaleSpelling spelling_;
 };

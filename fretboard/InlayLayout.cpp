@@ -20,12 +20,22 @@ constexpr std::array<InlayType, 3> Types = {{
     {{3, 5, 7, 10}, 12, 0},
 }};
 
+// Above the twelfth fret every type marks the frets guitars mark there.
+constexpr std::array<int, 4> UpperSingles = {15, 17, 19, 21};
+constexpr int UpperDouble = 24;
+
 } // namespace
 
 InlayKind inlayAt(int inlaysSetting, int fret)
 {
     if (inlaysSetting < 2 || inlaysSetting > 4)
         return InlayKind::None;
+    if (fret > 12) {
+        if (fret == UpperDouble)
+            return InlayKind::Double;
+        const bool single = std::find(UpperSingles.begin(), UpperSingles.end(), fret) != UpperSingles.end();
+        return single ? InlayKind::Single : InlayKind::None;
+    }
     const InlayType& type = Types[inlaysSetting - 2];
     if (fret == type.doubleA || fret == type.doubleB)
         return InlayKind::Double;

@@ -6,8 +6,9 @@
 
 enum class InlayKind { None, Single, Double };
 
-// Which inlay fret 1..12 carries under the Inlays display setting (1 off,
-// 2..4 types 1..3; any other value draws none).
+// Which inlay fret 1..24 carries under the Inlays display setting (1 off,
+// 2..4 types 1..3; any other value draws none). Above the twelfth fret
+// every type has singles at 15, 17, 19 and 21 and a double at 24.
 InlayKind inlayAt(int inlaysSetting, int fret);
 
 // The squares whose inscribed circles are the inlays of a cell, for a board

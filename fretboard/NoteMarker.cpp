@@ -57,17 +57,15 @@ std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
         return markers;
     const PitchNames chordNames = doc.mode() == ModeChords ? doc.chordNoteNames() : PitchNames{};
     const int n = std::min(doc.currentInstrument()->stringCount, 12);
+    const Neck& neck = doc.neck();
     for (int s = 0; s < n; ++s) {
         const int open = doc.currentTuning()->stringPitch[s];
-        for (int c = 0; c < 12; ++c) {
-            const PitchClass pc = ((open + c + 1) % 12 + 12) % 12;
-            if (auto m = markerAt(doc, chordNames, paper, s, c, pc)) {
+        for (int c = 0; c < neck.columns(); ++c) {
+            if (!neck.carriesNotes(c))
+                continue;
+            const PitchClass pc = ((open + neck.semitones(c)) % 12 + 12) % 12;
+            if (auto m = markerAt(doc, chordNames, paper, s, c, pc))
                 markers.push_back(*m);
-                if (c == 11) {
-                    if (auto openMarker = markerAt(doc, chordNames, paper, s, FretboardDoc::OpenColumn, pc))
-                        markers.push_back(*openMarker);
-                }
-            }
         }
     }
     return markers;

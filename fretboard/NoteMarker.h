@@ -12,7 +12,7 @@ class FretboardDoc;
 // fill and the text of its hover tip.
 struct NoteMarker {
     int string = 0;
-    int column = 0; // 0..11 frets 1..12, 12 the open string
+    int column = 0; // a column of the document's neck
     PitchClass pitch = 0;
     std::string label;
     std::string tipText;
@@ -20,8 +20,8 @@ struct NoteMarker {
 };
 
 // The markers of the document's mode in drawing order: string by string
-// from string 0, columns 0 to 11, then the open string (which shares the
-// twelfth fret's pitch class). On paper Scales and Chords markers are white
+// from string 0, the frets from the nut, then the open string (which sounds
+// at the capo when there is one). The frets a capo covers carry none. On paper Scales and Chords markers are white
 // and the search modes print none. Expects a complete document with a
 // current key (and a current chord in Chords mode).
 std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper);

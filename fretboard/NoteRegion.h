@@ -12,7 +12,7 @@ struct NoteRegion {
     int radius = 0;
     int serial = 0; // 1, 2, 3 ... in drawing order
     PitchClass pitchClass = 0;
-    int column = 0; // 0..11 frets 1..12, 12 the open string
+    int column = 0; // a column of the document's neck (Neck)
     int string = 0;
     std::string tipText;
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-PaperPlacement PaperPlacement::forPage(int clientWidth, int stringCount, int pageWidth, int dpiX, int dpiY)
+PaperPlacement PaperPlacement::forPage(int clientWidth, int stringCount, int pageWidth, int dpiX, int dpiY,
+                                       int frets)
 {
     PaperPlacement p;
     const int h = std::max(stringCount * 23 + 15, 200);
-    const int w = std::max(static_cast<int>(clientWidth * 0.8), 500);
+    const int w = lengthenedForFrets(std::max(static_cast<int>(clientWidth * 0.8), 500), frets);
     p.ptX = std::max(dpiX / 72, 1);
     p.ptY = std::max(dpiY / 72, 1);
     const double scale = double(pageWidth - dpiX) / (double(w) * p.ptX);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "fretboard/BoardRect.h"
+#include "fretboard/Neck.h"
 
 // The board on a printed page: the board image's size is worked out as on
-// screen for the view's client width, then scaled so that the board is one
+// screen for the view's client width and the frets shown, then scaled so that the board is one
 // inch narrower than the printable width, centred, 1.5 inch below the top,
 // with the information lines between 0.75 and 1.5 inch.
 struct PaperPlacement {
@@ -12,5 +13,6 @@ struct PaperPlacement {
     BoardRect board;
     BoardRect infoBand;
 
-    static PaperPlacement forPage(int clientWidth, int stringCount, int pageWidth, int dpiX, int dpiY);
+    static PaperPlacement forPage(int clientWidth, int stringCount, int pageWidth, int dpiX, int dpiY,
+                                  int frets = Neck::DescribedFrets);
 };

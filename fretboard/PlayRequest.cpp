@@ -20,13 +20,7 @@ int openNote(const FretboardDoc& doc, int string)
 
 int cellNote(const FretboardDoc& doc, int string, int cell)
 {
-    return openNote(doc, string) + (cell + 1) % FretboardDoc::GridColumns;
-}
-
-// Cells from the open string up the neck: 12, 0, 1, .. 11.
-int risingCell(int position)
-{
-    return position == 0 ? FretboardDoc::OpenColumn : position - 1;
+    return openNote(doc, string) + doc.neck().semitones(cell);
 }
 
 StagedNotes tuningNotes(const FretboardDoc& doc)
@@ -43,7 +37,7 @@ StagedNotes chordNotes(const FretboardDoc& doc, bool lastStringFirst)
     int n = stringsOf(doc);
     for (int i = 0; i < n; ++i) {
         int string = lastStringFirst ? n - 1 - i : i;
-        for (int cell = FretboardDoc::OpenColumn; cell >= 0; --cell) {
+        for (int cell = doc.neck().openColumn(); cell >= 0; --cell) {
             if (doc.isMarked(string, cell)) {
                 staged.add(cellNote(doc, string, cell), string);
                 break;
@@ -59,8 +53,10 @@ std::vector<int> scaleNotes(const FretboardDoc& doc, bool ascending)
     int n = stringsOf(doc);
     for (int i = 0; i < n; ++i) {
         int string = ascending ? n - 1 - i : i;
-        for (int position = 0; position < FretboardDoc::GridColumns; ++position) {
-            int cell = risingCell(ascending ? position : FretboardDoc::GridColumns - 1 - position);
+        // Up the neck from the open string, or down to it.
+        const int columns = doc.neck().columns();
+        for (int fret = 0; fret < columns; ++fret) {
+            int cell = doc.neck().columnOfFret(ascending ? fret : columns - 1 - fret);
             if (doc.isMarked(string, cell))
                 notes.push_back(cellNote(doc, string, cell));
         }
@@ -97,7 +93,7 @@ std::optional<RequestNotes> requestNotes(const FretboardDoc& doc, PlayRequest re
 
 std::optional<int> positionNote(const FretboardDoc& doc, int string, int column)
 {
-    if (string < 0 || string >= stringsOf(doc) || column < 0 || column > FretboardDoc::OpenColumn)
+    if (string < 0 || string >= stringsOf(doc) || !doc.neck().carriesNotes(column))
         return std::nullopt;
     if (openNote(doc, string) < 0)
         return std::nullopt;

@@ -8,7 +8,7 @@ namespace {
 
 bool stringIsFree(const FretboardDoc& doc, int string)
 {
-    for (int column = 0; column < FretboardDoc::GridColumns; ++column) {
+    for (int column = 0; column < doc.neck().columns(); ++column) {
         if (doc.isMarked(string, column))
             return false;
     }
@@ -23,16 +23,19 @@ std::optional<BoardCell> freeStringCell(const FretboardDoc& doc, int note)
     const TuningDef* tuning = doc.currentTuning();
     if (!instrument || !tuning)
         return std::nullopt;
+    // The open string sounds at the capo, and the frets it covers hold no
+    // note of their own.
+    const Neck& neck = doc.neck();
     std::optional<BoardCell> best;
-    int bestFret = FretboardDoc::GridColumns;
+    int bestFret = neck.frets + 1;
     const int strings = std::clamp(instrument->stringCount, 0, FretboardDoc::GridRows);
     for (int string = 0; string < strings; ++string) {
         const int open = tuning->stringNote[static_cast<std::size_t>(string)];
         const int fret = note - open;
-        if (open < 0 || fret < 0 || fret >= bestFret || !stringIsFree(doc, string))
+        if (open < 0 || fret < neck.capo || fret >= bestFret || !stringIsFree(doc, string))
             continue;
         bestFret = fret;
-        best = BoardCell{string, fret == 0 ? FretboardDoc::OpenColumn : fret - 1};
+        best = BoardCell{string, neck.columnSounding(fret)};
     }
     return best;
 }

@@ -24,7 +24,7 @@ FretboardDoc::SelectionGrid rubberBandMarks(const FretboardDoc& doc, const NoteR
     FretboardDoc::SelectionGrid grid = doc.selectionGrid();
     met = false;
     for (const NoteRegion& region : regions.regions()) {
-        if (region.string < 0 || region.string >= 12 || region.column < 0 || region.column > 12)
+        if (region.string < 0 || region.string >= 12 || !doc.neck().carriesNotes(region.column))
             continue;
         int& cell = grid[region.string][region.column];
         if (region.intersects(rect)) {
@@ -35,9 +35,10 @@ FretboardDoc::SelectionGrid rubberBandMarks(const FretboardDoc& doc, const NoteR
         }
     }
     if (doc.mode() == ModeChords) {
+        const int open = doc.neck().openColumn();
         for (auto& row : grid) {
-            if (row[FretboardDoc::OpenColumn])
-                std::fill(row.begin(), row.begin() + FretboardDoc::OpenColumn, 0);
+            if (row[std::size_t(open)])
+                std::fill(row.begin(), row.begin() + open, 0);
         }
     }
     return grid;

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-ScreenPlacement ScreenPlacement::forClient(int clientWidth, int clientHeight, int stringCount, double zoom)
+ScreenPlacement ScreenPlacement::forClient(int clientWidth, int clientHeight, int stringCount, double zoom,
+                                           int frets)
 {
     ScreenPlacement p;
     p.bandHeight = zoomed(BandHeight, zoom);
     p.height = zoomed(std::max(stringCount * 31 + 15, 200), zoom);
-    int width = std::max(static_cast<int>(clientWidth * 0.8), 500);
+    int width = lengthenedForFrets(std::max(static_cast<int>(clientWidth * 0.8), 500), frets);
     // Always up to the next multiple of 8: one that is already a multiple gains 8.
     width += 8 - width % 8;
     // Zoomed, it is rounded up to a multiple of 8 again, unchanged at zoom 1.
@@ -25,10 +26,10 @@ ScreenPlacement ScreenPlacement::forClient(int clientWidth, int clientHeight, in
     return p;
 }
 
-double ScreenPlacement::fitZoom(int clientWidth, int clientHeight, int stringCount)
+double ScreenPlacement::fitZoom(int clientWidth, int clientHeight, int stringCount, int frets)
 {
     const auto fits = [&](int percent) {
-        const ScreenPlacement p = forClient(clientWidth, clientHeight, stringCount, percent / 100.0);
+        const ScreenPlacement p = forClient(clientWidth, clientHeight, stringCount, percent / 100.0, frets);
         return p.scrollWidth <= clientWidth && p.scrollHeight <= clientHeight;
     };
     // Every size grows with the zoom, so the percentages that fit come first.

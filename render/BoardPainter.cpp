@@ -87,17 +87,18 @@ public:
     {
         p_.fillRect(toQRect(rect), background_);
         nutAndSurround();
-        for (int f = 0; f < 12; ++f) {
+        for (int f = 0; f < g_.frets; ++f) {
             cell(g_.cells[f], f);
             if (!s_.paper)
                 inlays(f);
         }
-        cell(g_.lastStrip, 11);
+        cell(g_.lastStrip, g_.frets == Neck::DescribedFrets ? Neck::DescribedFrets - 1 : g_.frets);
         // The wires after every cell: a simple fret's line is the first
         // column of the next cell, whose fill would cover it.
-        for (int f = 0; f < 12; ++f)
+        for (int f = 0; f < g_.frets; ++f)
             wire(f);
         strings();
+        capo();
         border();
     }
 
@@ -143,8 +144,8 @@ private:
         std::vector<BoardRect> parts = {{s.left, s.top, s.right, g_.fretAreaTop},
                                         {s.left, g_.fretAreaBottom, s.right, s.bottom}};
         int left = s.left;
-        for (int f = 0; f <= 12; ++f) {
-            const BoardRect& c = f < 12 ? g_.cells[f] : g_.lastStrip;
+        for (int f = 0; f <= g_.frets; ++f) {
+            const BoardRect& c = f < g_.frets ? g_.cells[f] : g_.lastStrip;
             parts.push_back({left, g_.fretAreaTop, std::min(c.left, s.right), g_.fretAreaBottom});
             left = std::max(left, c.right);
         }
@@ -163,19 +164,55 @@ private:
             p_.fillRect(x, g_.board.top, 1, g_.board.height(), Qt::black);
     }
 
-    // A fret cell, or the strip after the twelfth fret, which shows the
-    // twelfth slice again: there is no wood beyond it.
+    // A fret cell, or the strip after the last fret. The wood is cut into
+    // twelve slices, one for each of the first twelve cells; the strip after
+    // a twelfth fret shows the twelfth slice again.
     void cell(const BoardRect& c, int slice)
     {
         if (display_.wood == 0) {
             if (!s_.paper && !c.isEmpty())
                 p_.fillRect(toQRect(c), background_);
         } else if (!images_.wood.isNull()) {
-            const int sliceWidth = images_.wood.width() / 12;
-            stretch(s_, c, images_.wood, QRect(slice * sliceWidth, 0, sliceWidth, images_.wood.height()));
+            if (slice < Neck::DescribedFrets) {
+                const int sliceWidth = images_.wood.width() / 12;
+                stretch(s_, c, images_.wood, QRect(slice * sliceWidth, 0, sliceWidth, images_.wood.height()));
+            } else {
+                upperWood(c);
+            }
         }
         if (display_.graphicalFrets)
             frame(p_, c, Qt::black);
+    }
+
+    // Above the twelfth fret the wood goes on mirrored, so that it meets
+    // the twelfth slice without a seam, and at the twelfth cell's grain, so
+    // that the narrower cells show less of it instead of squeezing it.
+    void upperWood(const BoardRect& c)
+    {
+        const BoardRect& twelfth = g_.cells[Neck::DescribedFrets - 1];
+        if (twelfth.width() <= 0)
+            return;
+        if (mirroredWood_.isNull())
+            mirroredWood_ = images_.wood.mirrored(true, false);
+        const double grain = (images_.wood.width() / 12.0) / twelfth.width();
+        const int w = mirroredWood_.width();
+        const int from = std::min(static_cast<int>((c.left - twelfth.right) * grain), w - 1);
+        const int to = std::clamp(static_cast<int>((c.right - twelfth.right) * grain + 0.5), from + 1, w);
+        stretch(s_, c, mirroredWood_, QRect(from, 0, to - from, mirroredWood_.height()));
+    }
+
+    // A capo is a dark bar across the strings, a black one on paper.
+    void capo()
+    {
+        const BoardRect& r = g_.capoBar;
+        if (r.isEmpty())
+            return;
+        if (s_.paper) {
+            bar(p_, r.left, r.top, r.right, r.bottom);
+            return;
+        }
+        p_.fillRect(toQRect(r), QColor(0x30, 0x30, 0x30));
+        frame3d(p_, r);
     }
 
     void inlays(int f)
@@ -249,7 +286,8 @@ private:
     const BoardGeometry& g_;
     const DisplayRecord& display_;
     QColor background_;
-    QImage roundInlay_; // a drawing's inlay, cut once
+    QImage roundInlay_;   // a drawing's inlay, cut once
+    QImage mirroredWood_; // the wood above the twelfth fret, turned once
 };
 
 } // namespace
@@ -266,6 +304,7 @@ BoardGeometry drawBoard(PaintSurface& surface, const BoardRect& rect, const Fret
     spec.notesOverFrets = style.notesOverFrets != 0;
     spec.paper = surface.paper;
     spec.zoom = surface.zoom;
+    spec.neck = doc.neck();
     const BoardGeometry g = layOutBoard(spec);
 
     QPainter& p = surface.painter;

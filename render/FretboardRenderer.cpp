@@ -89,7 +89,8 @@ ScreenFrame FretboardRenderer::paintScreen(int clientWidth, int clientHeight, do
         return frame;
 
     frame.placement =
-        ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount, zoom);
+        ScreenPlacement::forClient(clientWidth, clientHeight, doc_.currentInstrument()->stringCount, zoom,
+                                   doc_.neck().frets);
     loadImages();
     // The picture saved and copied is the one shown, as sharp as the screen.
     BoardLayout layout;
@@ -150,7 +151,8 @@ QImage FretboardRenderer::paintPicture(const ScreenPlacement& placement, double 
                        doc_.currentInstrument()->stringCount,
                        doc_.currentInstrument()->stringPairs,
                        loadedWood_,
-                       doc_.app().colours.colour(ColourTable::FretboardText)};
+                       doc_.app().colours.colour(ColourTable::FretboardText),
+                       doc_.neck()};
     const int slot = devicePixelRatio == 1.0 ? 0 : 1;
     DrawnBoard& kept = keptBoards_[slot];
     QImage picture;
@@ -273,7 +275,8 @@ bool FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
     painter.setFont(fonts_.paperBoard(dpiY));
 
     const PaperPlacement page =
-        PaperPlacement::forPage(clientWidth, doc_.currentInstrument()->stringCount, device.width(), dpiX, dpiY);
+        PaperPlacement::forPage(clientWidth, doc_.currentInstrument()->stringCount, device.width(), dpiX, dpiY,
+                                doc_.neck().frets);
     PaintSurface surface{painter, paperStyle(doc_), true, page.ptX, page.ptY, dpiY / PaperDpi};
     const bool mirrored = surface.style.display.leftHanded != 0;
     if (mirrored)

@@ -96,6 +96,7 @@ private:
         int stringPairs = 0;
         int wood = -1; // the wood image held
         Colour fretNumbers = 0; // the text colour of the fret numbers
+        Neck neck;
 
         bool operator==(const BoardKey&) const = default;
     };

@@ -12,11 +12,13 @@
 namespace {
 
 // On paper the label font follows the board: at most 1/2.5 of the string
-// spacing and 1/2.1 of the narrowest fret, and never above 65 pixels.
+// spacing and 1/2.1 of the narrowest fret, the last, and never above 65
+// pixels.
 QFont paperMarkerFont(const PaintSurface& surface, const FretboardDoc& doc, const BoardLayout& layout,
                       const BoardFonts& fonts)
 {
-    int cell = std::abs(static_cast<int>((layout.noteX[11] - layout.noteX[10]) / 2.1));
+    const int last = layout.frets - 1;
+    int cell = std::abs(static_cast<int>((layout.noteX[last] - layout.noteX[last - 1]) / 2.1));
     cell = std::min(cell, static_cast<int>(65 * surface.paperScale));
     if (doc.currentInstrument()->stringCount > 1)
         cell = std::min(cell, static_cast<int>((layout.stringY[1] - layout.stringY[0]) / 2.5));
@@ -29,7 +31,7 @@ void drawFretNumbers(PaintSurface& surface, const BoardLayout& layout)
 {
     QPainter& p = surface.painter;
     const QFontMetrics metrics = p.fontMetrics();
-    for (int f = 1; f <= 12; ++f) {
+    for (int f = 1; f <= layout.frets; ++f) {
         const QString text = QString::number(f);
         const int w = metrics.horizontalAdvance(text);
         const int left = layout.fretCentreX[f - 1] - w / 2;

@@ -94,12 +94,14 @@ QByteArray fretboardSvg(FretboardRenderer& renderer, const FretboardDoc& doc, Sv
         return {};
     if (form == SvgForm::Screen) {
         const ScreenPlacement placement =
-            ScreenPlacement::forClient(view.clientWidth, view.clientHeight, instrument->stringCount, view.zoom);
+            ScreenPlacement::forClient(view.clientWidth, view.clientHeight, instrument->stringCount, view.zoom,
+                                       doc.neck().frets);
         return generate(QSize(placement.width, placement.bandHeight + placement.height), ScreenDpi,
                         [&](QPainter& painter) { return renderer.paintDrawing(painter, placement, view.zoom); });
     }
     const PaperPlacement page =
-        PaperPlacement::forPage(view.clientWidth, instrument->stringCount, A4WidthAt300Dpi, PaperDpi, PaperDpi);
+        PaperPlacement::forPage(view.clientWidth, instrument->stringCount, A4WidthAt300Dpi, PaperDpi, PaperDpi,
+                                doc.neck().frets);
     // Half an inch below the board, as at its sides.
     const QSize size(A4WidthAt300Dpi, page.board.bottom + PaperDpi / 2);
     return generate(size, PaperDpi, [&](QPainter& painter) {

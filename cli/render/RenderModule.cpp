@@ -253,8 +253,9 @@ public:
 
         const InstrumentDef* instrument = context.doc.currentInstrument();
         const int strings = instrument ? instrument->stringCount : 0;
-        const double zoom = zoom_.zoomFor(width_, height_, strings);
-        const ScreenPlacement placement = ScreenPlacement::forClient(width_, height_, strings, zoom);
+        const int frets = context.doc.neck().frets;
+        const double zoom = zoom_.zoomFor(width_, height_, strings, frets);
+        const ScreenPlacement placement = ScreenPlacement::forClient(width_, height_, strings, zoom, frets);
         if (placement.width > MaxClientSide || placement.scrollHeight > MaxClientSide) {
             cliError("the picture would be " + std::to_string(placement.width) + " x "
                      + std::to_string(placement.scrollHeight) + " pixels; at most " + std::to_string(MaxClientSide)

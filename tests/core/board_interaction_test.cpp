@@ -166,8 +166,8 @@ TEST(RubberBand, ChordsModeKeepsOnlyTheOpenStringOfAString)
     for (const Case& c : {Case{ModeChords, {{0, 12}}}, Case{ModeScales, {{0, 2}, {0, 12}}}}) {
         Board b(c.mode);
         b.add(0, 2);
-        b.add(0, FretboardDoc::OpenColumn);
-        applyRubberBand(b.doc, b.regions, Board::around({0, 2}, {0, FretboardDoc::OpenColumn}), false);
+        b.add(0, Neck{}.openColumn());
+        applyRubberBand(b.doc, b.regions, Board::around({0, 2}, {0, Neck{}.openColumn()}), false);
         EXPECT_EQ(b.marked(), c.marked) << c.mode;
     }
 }

@@ -24,7 +24,7 @@ struct Marker {
 
 int columnOf(int fret)
 {
-    return fret == 0 ? FretboardDoc::OpenColumn : fret - 1;
+    return fret == 0 ? Neck{}.openColumn() : fret - 1;
 }
 
 // The default guitar, key C, chord Major, Auto Chord Voicing on.

@@ -216,7 +216,7 @@ TEST(Document, ModeChangeClearsTheGrid)
 {
     Document d;
     d.doc.setMode(ModeChords);
-    d.doc.markCell(0, FretboardDoc::OpenColumn);
+    d.doc.markCell(0, Neck{}.openColumn());
     d.doc.markCell(5, 2);
     d.doc.markCell(7, 2); // beyond the guitar's six strings
     EXPECT_TRUE(d.doc.selectionFlag());

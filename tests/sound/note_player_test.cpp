@@ -59,7 +59,7 @@ TEST(NotePlayer, VoicesUseChannelsZeroToTwelveButNeverNine)
     PlayerRig rig;
     rig.doc.chooseInstrument(rig.app.instruments.append(twelveStrings()));
     for (int s = 0; s < 12; ++s)
-        rig.playPosition(s, FretboardDoc::OpenColumn);
+        rig.playPosition(s, Neck{}.openColumn());
     rig.finish();
 
     std::map<int, int> noteOfChannel;

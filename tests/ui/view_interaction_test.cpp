@@ -187,11 +187,11 @@ void ViewInteractionTest::chordsRubberBandKeepsOnlyTheOpenString()
     f.run(CmdModeChords);
     f.setKeyAndChord("C", "Major");
     // String 0 (high E): the open E and fret 3 (G) are notes of C major.
-    const QPoint open = f.pointOf(0, FretboardDoc::OpenColumn), g = f.pointOf(0, 2);
+    const QPoint open = f.pointOf(0, Neck{}.openColumn()), g = f.pointOf(0, 2);
     QVERIFY(open.x() >= 0 && g.x() >= 0);
     auto [from, to] = around(open, g);
     drag(f, from, to);
-    QCOMPARE(f.doc.selectionGrid()[0][FretboardDoc::OpenColumn], 1);
+    QCOMPARE(f.doc.selectionGrid()[0][Neck{}.openColumn()], 1);
     QCOMPARE(f.doc.selectionGrid()[0][2], 0);
     QCOMPARE(markedCells(f.doc), 1);
 }

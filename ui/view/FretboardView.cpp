@@ -79,7 +79,7 @@ double FretboardView::zoomFactor() const
         return zoom_.factor;
     // The whole area, as it is once the fitted board needs no scroll bars.
     const QSize area = maximumViewportSize();
-    return ScreenPlacement::fitZoom(area.width(), area.height(), instrument->stringCount);
+    return ScreenPlacement::fitZoom(area.width(), area.height(), instrument->stringCount, doc_.neck().frets);
 }
 
 void FretboardView::setZoom(double factor)
