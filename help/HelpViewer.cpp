@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -53,6 +55,9 @@ void HelpViewer::show(const QString& page)
         window_->setWindowTitle("Koramund Help");
         window_->setOpenExternalLinks(true);
         window_->resize(760, 600);
+        // A help window has no menu to close it from the keyboard.
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            QObject::connect(new QShortcut(keys, window_), &QShortcut::activated, window_, &QWidget::close);
     }
     window_->setSource(QUrl::fromLocalFile(QDir(*folder_).filePath(page)));
     window_->show();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextBrowser>
 
 class HelpTest : public QObject {
@@ -55,6 +56,32 @@ private slots:
         QVERIFY(window->toPlainText().contains("Contents page"));
         viewer.showTopic("new.htm");
         QVERIFY(window->toPlainText().contains("What is new"));
+    }
+
+    void helpWindowClosesFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+
+    void helpWindowClosesFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TempDir folder;
+        writeFileBytes(folder.path() + "index.html", "<html><body>Contents page</body></html>");
+        HelpViewer viewer({QString::fromStdString(folder.path())});
+        viewer.showContents();
+        QPointer<QTextBrowser> window;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(w); browser && browser->isVisible())
+                window = browser;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!window || !window->isVisible());
     }
 
     void installedHelpIsFound()

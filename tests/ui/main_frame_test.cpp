@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -235,6 +237,7 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
     const std::map<int, const char*> keys = {
         {CmdModeScales, "Ctrl+1"}, {CmdModeChords, "Ctrl+2"}, {CmdModeScaleSearch, "Ctrl+3"},
         {CmdModeChordSearch, "Ctrl+4"}, {CmdFilePrint, "Ctrl+P"}, {CmdFileSave, "Ctrl+S"},
+        {CmdAppExit, "Ctrl+Q"}, {CmdEditCopy, "Ctrl+C"},
         {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}, {CmdZoomIn, "Ctrl++"}, {CmdZoomOut, "Ctrl+-"},
         {CmdActualSize, "Ctrl+0"}};
     for (const Expected& command : commands) {
@@ -253,6 +256,11 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
 
     QTest::keyClick(f.frame, Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(f.doc.mode(), int(ModeChordSearch));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f.frame, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    QTest::keyClick(f.frame, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.frame->isVisible());
 }
 
 void MainFrameTest::menusInTheirOrder()
