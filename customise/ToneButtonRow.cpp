@@ -1,6 +1,7 @@
 #include "customise/ToneButtonRow.h"
 
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 
 ToneButtonRow::ToneButtonRow(QWidget* parent) : QWidget(parent)
@@ -17,6 +18,19 @@ ToneButtonRow::ToneButtonRow(QWidget* parent) : QWidget(parent)
         button->setAutoDefault(false);
         // Push buttons otherwise ask for the style's wide minimum.
         button->setFixedWidth(width);
+        // A checked push button is only a shade darker in most styles: a
+        // pressed tone takes the selection's colours so the chosen tones
+        // read at a glance.
+        connect(button, &QPushButton::toggled, button, [button](bool checked) {
+            if (!checked) {
+                button->setPalette(QPalette());
+                return;
+            }
+            QPalette pressed = button->palette();
+            pressed.setColor(QPalette::Button, pressed.color(QPalette::Highlight));
+            pressed.setColor(QPalette::ButtonText, pressed.color(QPalette::HighlightedText));
+            button->setPalette(pressed);
+        });
         layout->addWidget(button);
         buttons_[k - 1] = button;
     }

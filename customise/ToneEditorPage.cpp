@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QVBoxLayout>
 
 ToneEditorPage::ToneEditorPage(CustomiseDialog& dialog, const QString& nameLabel,
@@ -23,6 +24,10 @@ ToneEditorPage::ToneEditorPage(CustomiseDialog& dialog, const QString& nameLabel
 {
     intervals_->setReadOnly(true);
     intervals_->setFocusPolicy(Qt::NoFocus);
+    // Drawn on the window's colour, as a field that cannot be typed in.
+    QPalette readOnly = intervals_->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    intervals_->setPalette(readOnly);
     for (const char* choice : choices)
         tonesChoice_->addItem(choice);
     tonesChoice_->setCurrentIndex(0);

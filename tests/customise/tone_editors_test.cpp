@@ -81,6 +81,7 @@ private slots:
     void scaleTonesNumberLabels();
     void movingKeepsTheEntrySelected();
     void pageShownAgainKeepsItsRow();
+    void pressedTonesTakeTheSelectionColours();
 };
 
 void ToneEditorsTest::chordAddedFromTheChosenTones()
@@ -315,6 +316,31 @@ void ToneEditorsTest::pageShownAgainKeepsItsRow()
     page.activate();
     QCOMPARE(page.list().selectedRow(), 3);
     QCOMPARE(page.currentRow(), 3);
+}
+
+void ToneEditorsTest::pressedTonesTakeTheSelectionColours()
+{
+    CustomiseFixture f;
+    f.open(CustomiseKind::Chords);
+    CustomChord& page = *f.dialog.chordPage();
+    page.list().chooseRow(rowOf(page.list(), "Minor"));
+    const QPalette& window = page.palette();
+    for (int k = 1; k <= ToneButtonCount; ++k) {
+        const QPushButton& button = *page.toneButtons().button(k);
+        const bool pressed = k == 3 || k == 7;
+        QCOMPARE(button.isChecked(), pressed);
+        QCOMPARE(button.palette().color(QPalette::Button),
+                 window.color(pressed ? QPalette::Highlight : QPalette::Button));
+        QCOMPARE(button.palette().color(QPalette::ButtonText),
+                 window.color(pressed ? QPalette::HighlightedText : QPalette::ButtonText));
+    }
+    // Chosen again, a released tone looks as it did before it was pressed.
+    page.list().chooseRow(rowOf(page.list(), "Major"));
+    QCOMPARE(page.toneButtons().button(3)->palette().color(QPalette::Button), window.color(QPalette::Button));
+    QCOMPARE(page.toneButtons().button(4)->palette().color(QPalette::Button), window.color(QPalette::Highlight));
+
+    QVERIFY(page.intervalsEdit().isReadOnly());
+    QCOMPARE(page.intervalsEdit().palette().color(QPalette::Base), window.color(QPalette::Window));
 }
 
 KORAMUND_CUSTOMISE_TEST_MAIN(ToneEditorsTest)

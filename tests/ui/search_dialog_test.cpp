@@ -1,4 +1,4 @@
-// The search window: title, listing with weights and texts, row colours,
+// The search window: title, listing with weights and texts, full matches,
 // the Weight value, header sorting, and Display switching the mode.
 #include "UiFixture.h"
 
@@ -8,6 +8,7 @@
 #include "ui/pane/ScalePage.h"
 #include "ui/search/SearchDlg.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ void searchAt(SearchDlg& dialog, int weight)
 class SearchDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void chordSearchListsTheFullMatchInRed();
+    void chordSearchMarksTheFullMatchInBold();
     void chordSearchTestsOnlyTheFirstSelectedNotes();
     void scaleSearchListsByTheUnroundedWeight_data();
     void scaleSearchListsByTheUnroundedWeight();
@@ -71,9 +72,11 @@ private slots:
     void aHeaderClickKeepsTheChosenRowChosen();
     void displayShowsTheChordAndSwitchesToChordsMode();
     void displayWithoutARowDoesNothing();
+    void enterOrADoubleClickDisplaysTheChosenRow_data();
+    void enterOrADoubleClickDisplaysTheChosenRow();
 };
 
-void SearchDialogTest::chordSearchListsTheFullMatchInRed()
+void SearchDialogTest::chordSearchMarksTheFullMatchInBold()
 {
     UiFixture f;
     select(f, ModeChordSearch, {C, E, G});
@@ -88,10 +91,18 @@ void SearchDialogTest::chordSearchListsTheFullMatchInRed()
     QCOMPARE(cell(dialog, row, 1), QString("None"));
     QCOMPARE(cell(dialog, row, 2), QString("None"));
     QCOMPARE(cell(dialog, row, 3), QString("100"));
-    QCOMPARE(dialog.list().model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
-             QColor(255, 0, 0));
-    QCOMPARE(dialog.list().model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
-             QColor(245, 210, 210));
+    // Marked apart from the chosen row, which is drawn red on pink.
+    const QAbstractItemModel& model = *dialog.list().model();
+    const int partial = rowOf(dialog, "C 7th");
+    QVERIFY(partial >= 0);
+    for (int column = 0; column < 4; ++column) {
+        QVERIFY(model.index(row, column).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!model.index(partial, column).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!model.index(row, column).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!model.index(row, column).data(Qt::ForegroundRole).isValid());
+    }
+    // Long names are elided in their columns and told whole in a tip.
+    QCOMPARE(model.index(row, 0).data(Qt::ToolTipRole).toString(), QString("C Major"));
     // Best first while searching.
     QCOMPARE(cell(dialog, 0, 3), QString("100"));
     const int combinations = f.app.chords.size() * 12;
@@ -266,8 +277,46 @@ void SearchDialogTest::displayWithoutARowDoesNothing()
     select(f, ModeScaleSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
-    dialog.displayButton().click();
+    QVERIFY(!dialog.displayButton().isEnabled());
+    dialog.displaySelected();
     QCOMPARE(f.doc.mode(), int(ModeScaleSearch));
+}
+
+void SearchDialogTest::enterOrADoubleClickDisplaysTheChosenRow_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("double click") << true;
+}
+
+void SearchDialogTest::enterOrADoubleClickDisplaysTheChosenRow()
+{
+    QFETCH(bool, doubleClick);
+    UiFixture f;
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame);
+    dialog.resize(600, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.finishSearch();
+    QTreeView& list = dialog.list();
+    const int row = rowOf(dialog, "C 7th");
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    list.setFocus();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+    QVERIFY(dialog.displayButton().isEnabled());
+    const int rows = dialog.results().size();
+    if (doubleClick)
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+    else
+        QTest::keyClick(&list, Qt::Key_Return);
+
+    QCOMPARE(f.doc.mode(), int(ModeChords));
+    QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "7th"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.results().size(), rows);
+    QVERIFY2(dialog.displayButton().isEnabled(), "the row stays chosen, so the search did not run again");
 }
 
 KORAMUND_UI_TEST_MAIN(SearchDialogTest)

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,8 +59,11 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     list_->header()->setSectionResizeMode(QHeaderView::Fixed);
     list_->setMinimumSize(360, 220);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
     connect(list_->header(), &QHeaderView::sectionClicked, this, &SearchDlg::sortByColumn);
     connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { displaySelected(); });
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SearchDlg::enableDisplay);
 
     weight_->setValue(75);
     auto* weightLabel = new QLabel("Weight%");
@@ -93,6 +97,11 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     startSearch();
 }
 
+void SearchDlg::enableDisplay()
+{
+    display_->setEnabled(list_->selectionModel()->hasSelection());
+}
+
 SearchDlg::~SearchDlg()
 {
     session_.cancel();
@@ -107,6 +116,7 @@ void SearchDlg::startSearch()
         makeSearchRequest(doc_.app(), kind_, static_cast<unsigned long long>(weight_->value()));
     session_.start(std::move(request));
     model_->refresh();
+    enableDisplay();
     list_->header()->setSortIndicatorShown(false);
 }
 
@@ -152,6 +162,7 @@ void SearchDlg::refreshList(int chosenIndex)
         if (position >= 0)
             list_->setCurrentIndex(model_->index(position, 0));
     }
+    enableDisplay();
 }
 
 void SearchDlg::sortByColumn(int column)
@@ -180,6 +191,15 @@ bool SearchDlg::eventFilter(QObject* watched, QEvent* event)
     // The columns share out the list's width whenever it changes.
     if (watched == list_->viewport() && event->type() == QEvent::Resize)
         sizeColumns();
+    // Enter on a chosen row displays it rather than pressing the default
+    // button, which would search again.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->selectionModel()->hasSelection()) {
+            displaySelected();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

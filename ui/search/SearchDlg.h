@@ -15,8 +15,9 @@ class SearchResultModel;
 
 // The modal "Scale Search" / "Chord Search" window: scores every key with
 // every scale or chord against the selected pitch classes on a worker
-// thread and lists the matches by weight. "&Display" (or a double click)
-// shows the chosen row on the fretboard; the window stays open.
+// thread and lists the matches by weight. "&Display" (or a double click, or
+// Enter in the list) shows the chosen row on the fretboard; the window stays
+// open. Display is enabled while a row is chosen.
 class SearchDlg : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ protected:
 
 private:
     void collect();
+    void enableDisplay();
     void sizeColumns();
     void sortByColumn(int column);
     // The index of the chosen row, -1 = none; read before the rows change,

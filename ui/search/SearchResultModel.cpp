@@ -2,8 +2,7 @@
 
 #include "search/SearchResultList.h"
 
-#include <QBrush>
-#include <QColor>
+#include <QFont>
 
 SearchResultModel::SearchResultModel(const SearchResultList& results, QObject* parent)
     : QAbstractTableModel(parent), results_(results)
@@ -31,13 +30,18 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
         return index.column() == weightColumn(results_.kind())
             ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
             : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::ForegroundRole:
-        if (results_.at(index.row()).isFullMatch())
-            return QBrush(QColor(255, 0, 0));
+    case Qt::FontRole:
+        // Bold rather than coloured: red on pink is how the chosen row is drawn.
+        if (results_.at(index.row()).isFullMatch()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         return {};
-    case Qt::BackgroundRole:
-        if (results_.at(index.row()).isFullMatch())
-            return QBrush(QColor(245, 210, 210));
+    case Qt::ToolTipRole:
+        // A long name is elided in its column.
+        if (index.column() != weightColumn(results_.kind()))
+            return QString::fromStdString(results_.text(index.row(), index.column()));
         return {};
     default:
         return {};

@@ -5,7 +5,8 @@
 class SearchResultList;
 
 // The search window's result list as a table: one column per result text,
-// the weight right-aligned, full matches ("100") in red on pink.
+// the weight right-aligned, full matches ("100") in bold, every name also
+// in a tool tip.
 class SearchResultModel : public QAbstractTableModel {
     Q_OBJECT
 public:
