@@ -4,12 +4,12 @@
 #include "config/PreferenceRecord.h"
 #include "config/Prompt.h"
 #include "customise/CustomiseDialog.h"
+#include "customise/CustomiseMemory.h"
 #include "customise/EditorList.h"
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
 #include "customise/UpDownArrows.h"
 #include "music/StringCount.h"
-#include "sound/ports/MidiOutput.h"
 #include "sound/ports/MidiPatchNames.h"
 
 #include <QCheckBox>
@@ -31,12 +31,12 @@ QString patchName(int program)
 } // namespace
 
 CustomInstrument::CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
-                                   const PreferenceRecord& preferences, MidiOutput& midi,
+                                   const PreferenceRecord& preferences, CustomiseMemory& memory,
                                    QWidget* parent)
     : ListEditorPage(dialog, parent),
       instruments_(instruments),
       preferences_(preferences),
-      midi_(midi),
+      memory_(memory),
       name_(newNameEdit(this)),
       strings_(new QLineEdit(this)),
       stringsStep_(new UpDownArrows("More strings", "Fewer strings", this)),
@@ -108,7 +108,7 @@ void CustomInstrument::showEntry(int row)
     pairs_->setChecked(instrument.stringPairs != 0);
     name_->setText(QString::fromStdString(instrument.name));
     patch_->setCurrentIndex(instrument.midiProgram);
-    midi_.setCurrentProgram(instrument.midiProgram);
+    memory_.patch = instrument.midiProgram;
 }
 
 std::optional<int> CustomInstrument::readStringCount()

@@ -5,16 +5,16 @@
 #include <optional>
 
 class InstrumentsFile;
-class MidiOutput;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class UpDownArrows;
+struct CustomiseMemory;
 struct PreferenceRecord;
 
 // The "Instrument" page: lists the instruments with their strings, String
 // Pairs flag, General MIDI patch and number of tunings, and adds, changes,
-// deletes and reorders them. The instrument it shows sets the program the
+// deletes and reorders them. The instrument it shows sets the patch the
 // note selector plays.
 class CustomInstrument : public ListEditorPage {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     static constexpr const char* CountRefusedText = "The number of strings must be from 3 to 12.";
 
     CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
-                     const PreferenceRecord& preferences, MidiOutput& midi,
+                     const PreferenceRecord& preferences, CustomiseMemory& memory,
                      QWidget* parent = nullptr);
 
     QLineEdit& nameEdit() const { return *name_; }
@@ -52,7 +52,7 @@ private:
 
     InstrumentsFile& instruments_;
     const PreferenceRecord& preferences_;
-    MidiOutput& midi_;
+    CustomiseMemory& memory_;
     QLineEdit* name_;
     QLineEdit* strings_;
     UpDownArrows* stringsStep_;

@@ -76,7 +76,7 @@ void CustomiseDialog::prepare(CustomiseKind kind)
         switch (kind) {
         case CustomiseKind::Instruments:
             instrumentPage_ = new CustomInstrument(*this, data_.instruments,
-                                                   data_.preferences.values, data_.midi);
+                                                   data_.preferences.values, memory_);
             tuningPage_ = new CustomTuning(*this, data_.instruments, *instrumentPage_, memory_);
             noteSelector_ = new NoteSelector(data_.midi, memory_);
             sheet_->addTab(instrumentPage_, "Instrument");

@@ -5,4 +5,7 @@
 struct CustomiseMemory {
     // The note last chosen on the note selector, -1 before any.
     int currentNote = -1;
+    // The note selector's General MIDI patch: the patch of the instrument
+    // the instrument page showed last, or the one chosen on the selector.
+    int patch = 0;
 };

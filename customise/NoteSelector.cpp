@@ -27,9 +27,8 @@ NoteSelector::NoteSelector(MidiOutput& midi, CustomiseMemory& memory, QWidget* p
 {
     for (int program = 0; program < MidiPatchCount; ++program)
         patch_->addItem(MidiPatchNames[program]);
-    patch_->setCurrentIndex(midi_.currentProgram());
-    connect(patch_, &QComboBox::currentIndexChanged, this,
-            [this](int program) { midi_.setCurrentProgram(program); });
+    patch_->setCurrentIndex(memory_.patch);
+    connect(patch_, &QComboBox::currentIndexChanged, this, [this](int patch) { memory_.patch = patch; });
 
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
@@ -76,32 +75,38 @@ NoteSelector::~NoteSelector()
 void NoteSelector::chooseNote(int note)
 {
     if (sounding_ >= 0)
-        midi_.sendNote(sounding_, Velocity, Channel, false);
+        sound(false);
     if (memory_.currentNote >= 0)
         buttons_[memory_.currentNote]->setHighlighted(false);
     sounding_ = memory_.currentNote = note;
+    soundingPatch_ = memory_.patch;
     buttons_[note]->setHighlighted(true);
-    midi_.sendNote(note, Velocity, Channel, true);
+    sound(true);
 }
 
 void NoteSelector::stopNote()
 {
     if (sounding_ < 0)
         return;
-    midi_.sendNote(sounding_, Velocity, Channel, false);
+    sound(false);
     buttons_[sounding_]->setHighlighted(false);
     sounding_ = -1;
 }
 
 void NoteSelector::activate()
 {
-    // The instrument page may have chosen another instrument's program.
+    // The instrument page may have shown another instrument's patch.
     {
         QSignalBlocker quiet(patch_);
-        patch_->setCurrentIndex(midi_.currentProgram());
+        patch_->setCurrentIndex(memory_.patch);
     }
     if (memory_.currentNote >= 0)
         buttons_[memory_.currentNote]->setHighlighted(true);
+}
+
+void NoteSelector::sound(bool on)
+{
+    midi_.sendNote({soundingPatch_, Channel, sounding_, Velocity, on});
 }
 
 void NoteSelector::deactivate()

@@ -12,7 +12,9 @@ struct CustomiseMemory;
 
 // The "MIDI Notes" page: all 128 MIDI notes as buttons. A click sounds the
 // note on the chosen patch until another note is chosen or it is stopped,
-// and makes it the current note, which the tuning page can take over.
+// and makes it the current note, which the tuning page can take over. A
+// note keeps the patch it was chosen with: a patch chosen while it sounds
+// is the next note's.
 class NoteSelector : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
 
 private:
     void showNames(bool on);
+    // Note On or Off of the sounding note, in the patch it was chosen with.
+    void sound(bool on);
 
     MidiOutput& midi_;
     CustomiseMemory& memory_;
@@ -54,4 +58,5 @@ private:
     QPushButton* stop_;
     QComboBox* patch_;
     int sounding_ = -1;
+    int soundingPatch_ = 0;
 };

@@ -102,11 +102,11 @@ void NoteInput::echo(const MidiMessage& message)
     const std::vector<std::string> outputs = midi_.deviceNames();
     if (device <= int(outputs.size()) && outputs[std::size_t(device - 1)] == open_)
         return;
-    if (const InstrumentDef* instrument = doc_.currentInstrument())
-        midi_.setCurrentProgram(instrument->midiProgram);
+    const InstrumentDef* instrument = doc_.currentInstrument();
     // Without a report: a device that fails to open would otherwise ask
     // for a message box at every note played.
-    midi_.deliverNote(message.data1, message.data2, EchoChannel, isNoteOn(message));
+    midi_.deliverNote({instrument ? instrument->midiProgram : 0, EchoChannel, message.data1, message.data2,
+                       isNoteOn(message)});
 }
 
 void NoteInput::checkConnected()

@@ -23,7 +23,6 @@ void NotePlayer::playPosition(int string, int note, const PlaySettings& settings
         return;
     if (firstVoiceHoldsSequence())
         stop();
-    midi_.setCurrentProgram(settings.program);
     std::lock_guard lock(lock_);
     startVoice(voices_[static_cast<std::size_t>(string)], note, 0, settings);
     wakePlayer();
@@ -34,7 +33,6 @@ void NotePlayer::playNotes(const StagedNotes& staged, int delay, const PlaySetti
     std::lock_guard request(requestMutex_);
     if (firstVoiceHoldsSequence())
         stop();
-    midi_.setCurrentProgram(settings.program);
     std::lock_guard lock(lock_);
     for (int i = 0; i < staged.count(); ++i) {
         int string = staged.strings[static_cast<std::size_t>(i)];
@@ -49,7 +47,6 @@ void NotePlayer::playNotes(const StagedNotes& staged, int delay, const PlaySetti
 void NotePlayer::playSequence(std::vector<int> notes, int duration, const PlaySettings& settings)
 {
     std::lock_guard request(requestMutex_);
-    midi_.setCurrentProgram(settings.program);
     if (firstVoiceHoldsSequence())
         stop();
     std::lock_guard lock(lock_);
@@ -63,6 +60,7 @@ void NotePlayer::playSequence(std::vector<int> notes, int duration, const PlaySe
     voice.pairs = settings.pairs ? 1 : 0; // no effect on a sequence
     voice.duration = duration;
     voice.velocity = settings.velocity;
+    voice.program = settings.program;
     voice.index = 0;
     voice.step = true;
     voice.state = VoiceState::SequenceStart;
@@ -136,6 +134,7 @@ void NotePlayer::startVoice(PlayerVoice& voice, int note, int offset, const Play
     voice.pairs = settings.pairs ? 1 : 0;
     voice.duration = settings.noteDuration;
     voice.velocity = settings.velocity;
+    voice.program = settings.program;
     voice.step = false;
     voice.state = VoiceState::Start;
 }
@@ -279,8 +278,11 @@ bool NotePlayer::advance(PlayerVoice& voice, TimePoint now)
 
 void NotePlayer::send(PlayerVoice& voice, int note, bool on)
 {
-    // Every Note Off of the player has velocity 1.
-    MidiOutput::Delivery delivery = midi_.deliverNote(note, on ? voice.velocity : 1, voice.channel, on);
+    // Every Note Off of the player has velocity 1. A note silenced before
+    // its voice starts another goes with the new note's program: a Program
+    // Change does not touch a note that sounds.
+    MidiOutput::Delivery delivery =
+        midi_.deliverNote({voice.program, voice.channel, note, on ? voice.velocity : 1, on});
     if (delivery == MidiOutput::Delivery::OpenFailed && !errorReported_) {
         errorReported_ = true;
         reportPending_ = true;

@@ -20,6 +20,7 @@ enum class VoiceState {
 struct PlayerVoice {
     int channel = 0;
     int velocity = 0;
+    int program = 0; // the General MIDI program its notes sound in
     int note = 0;
     VoiceState state = VoiceState::Idle;
     int offset = 0; // ms after startTime at which the next event is due

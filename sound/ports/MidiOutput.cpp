@@ -84,34 +84,20 @@ std::vector<std::string> MidiOutput::deviceNames() const
     return deviceNames_;
 }
 
-int MidiOutput::currentProgram() const
+void MidiOutput::sendNote(const ChannelNote& note)
 {
-    std::lock_guard lock(lock_);
-    return currentProgram_;
-}
-
-void MidiOutput::setCurrentProgram(int program)
-{
-    std::lock_guard lock(lock_);
-    currentProgram_ = program;
-}
-
-void MidiOutput::sendNote(int note, int velocity, int channel, bool on)
-{
-    if (deliverNote(note, velocity, channel, on) == Delivery::OpenFailed)
+    if (deliverNote(note) == Delivery::OpenFailed)
         reportOpenError();
 }
 
-MidiOutput::Delivery MidiOutput::deliverNote(int note, int velocity, int channel, bool on)
+MidiOutput::Delivery MidiOutput::deliverNote(const ChannelNote& note)
 {
-    const MidiMessage message = on ? MidiMessage::noteOn(channel, note, velocity)
-                                   : MidiMessage::noteOff(channel, note, velocity);
     {
         std::lock_guard lock(lock_);
         if (selectedDevice_ == 0)
             return Delivery::NoDevice;
         if (open_) {
-            send(message, channel);
+            send(note);
             return Delivery::Sent;
         }
     }
@@ -121,20 +107,21 @@ MidiOutput::Delivery MidiOutput::deliverNote(int note, int velocity, int channel
     if (!openWithDeviceLock())
         return Delivery::OpenFailed;
     std::lock_guard lock(lock_);
-    send(message, channel);
+    send(note);
     return Delivery::Sent;
 }
 
-void MidiOutput::send(const MidiMessage& message, int channel)
+void MidiOutput::send(const ChannelNote& note)
 {
     // The program check and the note form one step under the MIDI lock, so
     // that no other caller's message comes between a Program Change and its note.
-    int& channelProgram = channelProgram_[static_cast<std::size_t>(channel & 0x0F)];
-    if (channelProgram != currentProgram_) {
-        port_.send(MidiMessage::programChange(channel, currentProgram_));
-        channelProgram = currentProgram_;
+    int& channelProgram = channelProgram_[static_cast<std::size_t>(note.channel & 0x0F)];
+    if (channelProgram != note.program) {
+        port_.send(MidiMessage::programChange(note.channel, note.program));
+        channelProgram = note.program;
     }
-    port_.send(message);
+    port_.send(note.on ? MidiMessage::noteOn(note.channel, note.note, note.velocity)
+                       : MidiMessage::noteOff(note.channel, note.note, note.velocity));
 }
 
 void MidiOutput::resetDevice()

@@ -11,8 +11,9 @@
 // The program's one MIDI output: lists the devices of its port, remembers
 // the user's choice, opens that device on first use (or when asked to, ahead
 // of the first note) and sends Program Change, Note On / Note Off and System
-// Reset, with a Program Change only when a channel's program differs from
-// the current one.
+// Reset. Each note names the program it sounds in, and a Program Change
+// goes out only when that differs from the program last sent on its channel:
+// no caller's choice of sound can change another's.
 //
 // Every call may come from any thread. Two locks: the device lock is held
 // while the port lists, opens or closes its devices, which may take a
@@ -20,6 +21,15 @@
 // the choice, the open flag and the per-channel programs, and is held while
 // a message is sent, never while a device opens. A caller that holds the
 // note player's lock takes it first; the device lock comes before the MIDI lock.
+// A Note On (on) or Note Off and the General MIDI program (0-based) it sounds in.
+struct ChannelNote {
+    int program = 0;
+    int channel = 0;
+    int note = 0;
+    int velocity = 0;
+    bool on = true;
+};
+
 class MidiOutput {
 public:
     static constexpr const char* OpenErrorText = "Error opening MIDI device";
@@ -49,17 +59,13 @@ public:
     // The names of the last listing, in device order ("(None)" is not one).
     std::vector<std::string> deviceNames() const;
 
-    // The General MIDI program (0-based) the next notes use.
-    int currentProgram() const;
-    void setCurrentProgram(int program);
-
-    // Note On (on true) or Note Off on the channel, preceded by a Program
-    // Change when the channel's program differs. Without a chosen device
+    // The note on its channel, preceded by a Program Change when the
+    // channel's last program differs from the note's. Without a chosen device
     // nothing happens. When the device cannot be opened, nothing is sent,
     // the error is reported, and the next note tries again.
-    void sendNote(int note, int velocity, int channel, bool on);
+    void sendNote(const ChannelNote& note);
     // The same without the report: the note player reports once per request.
-    Delivery deliverNote(int note, int velocity, int channel, bool on);
+    Delivery deliverNote(const ChannelNote& note);
     // Sends System Reset to the open device (nothing when none is open) and
     // forgets every channel's program: the reset has set each channel back
     // to the device's first program, so the next note on a channel carries
@@ -79,13 +85,12 @@ private:
     // With the device lock held:
     bool listWithDeviceLock();
     bool openWithDeviceLock();
-    void send(const MidiMessage& message, int channel); // with the MIDI lock held
+    void send(const ChannelNote& note); // with the MIDI lock held
 
     MidiPort& port_;
     std::mutex deviceLock_;
     mutable std::mutex lock_;
     bool open_ = false;
-    int currentProgram_ = 0;
     std::array<int, ChannelCount> channelProgram_;
     std::vector<std::string> deviceNames_;
     int selectedDevice_ = 0;

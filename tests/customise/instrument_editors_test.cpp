@@ -96,8 +96,9 @@ void InstrumentEditorsTest::selectingAnInstrumentSetsTheProgram()
     f.open(CustomiseKind::Instruments);
     CustomInstrument& page = *f.dialog.instrumentPage();
     page.list().chooseRow(f.app.instruments.size() - 1);
-    QCOMPARE(f.midi.currentProgram(), 24);
     QCOMPARE(page.patchList().currentIndex(), 24);
+    f.dialog.sheet().setCurrentIndex(2);
+    QCOMPARE(f.dialog.noteSelector()->patchList().currentIndex(), 24);
     QCOMPARE(page.list().item(page.list().selectedRow(), 3)->text(),
              page.patchList().itemText(24));
 }

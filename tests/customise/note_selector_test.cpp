@@ -2,6 +2,8 @@
 // and the patch.
 #include "CustomiseFixture.h"
 
+#include "customise/CustomInstrument.h"
+#include "customise/EditorList.h"
 #include "customise/NoteButton.h"
 #include "customise/NoteSelector.h"
 
@@ -155,19 +157,31 @@ void NoteSelectorTest::patchChoiceIsTheNextNotesProgram()
     CustomiseFixture f;
     NoteSelector& selector = showSelector(f);
     QCOMPARE(selector.patchList().count(), 128);
-    QCOMPARE(selector.patchList().currentIndex(), f.midi.currentProgram());
-    // Another instrument chosen on the first page: its program is shown.
+    CustomInstrument& instruments = *f.dialog.instrumentPage();
+    QCOMPARE(selector.patchList().currentIndex(), instruments.patchList().currentIndex());
+    // An instrument shown on the first page presets its patch over the one
+    // chosen here before.
+    selector.patchList().setCurrentIndex(73);
     f.dialog.sheet().setCurrentIndex(0);
-    f.midi.setCurrentProgram(30);
+    instruments.list().chooseRow(f.app.instruments.size() - 1);
     f.dialog.sheet().setCurrentIndex(2);
-    QCOMPARE(selector.patchList().currentIndex(), 30);
+    QVERIFY(instruments.patchList().currentIndex() != 73);
+    QCOMPARE(selector.patchList().currentIndex(), instruments.patchList().currentIndex());
+    // A patch chosen while a note sounds is the next note's; the sounding
+    // one is let go in the patch it was struck in.
     selector.patchList().setCurrentIndex(40);
-    QCOMPARE(f.midi.currentProgram(), 40);
     click(selector.noteButton(60));
-    bool programSent = false;
+    selector.patchList().setCurrentIndex(73);
+    click(selector.noteButton(62));
+    const std::vector<MidiMessage> expected = {
+        MidiMessage::programChange(0, 40), MidiMessage::noteOn(0, 60, 127),
+        MidiMessage::noteOff(0, 60, 127),  MidiMessage::programChange(0, 73),
+        MidiMessage::noteOn(0, 62, 127),
+    };
+    std::vector<MidiMessage> sent;
     for (const TimedMessage& m : f.port.messages())
-        programSent = programSent || m.message == MidiMessage::programChange(0, 40);
-    QVERIFY(programSent);
+        sent.push_back(m.message);
+    QCOMPARE(sent, expected);
 }
 
 KORAMUND_CUSTOMISE_TEST_MAIN(NoteSelectorTest)

@@ -63,7 +63,7 @@ TEST(MidiOutput, NoDeviceChosenSendsAndReportsNothing)
     Output o;
     o.midi.enumerateDevices();
     for (int channel : {0, 1, 2})
-        o.midi.sendNote(60, 127, channel, true);
+        o.midi.sendNote({0, channel, 60, 127, true});
     EXPECT_TRUE(o.port.messages().empty());
     EXPECT_EQ(o.port.openCount(), 0);
     EXPECT_TRUE(o.errors.empty());
@@ -74,8 +74,8 @@ TEST(MidiOutput, OpensTheChosenDeviceOnTheFirstNoteOnly)
     Output o;
     o.midi.selectDevice(2);
     EXPECT_EQ(o.port.openCount(), 0);
-    o.midi.sendNote(60, 127, 0, true);
-    o.midi.sendNote(60, 1, 0, false);
+    o.midi.sendNote({0, 0, 60, 127, true});
+    o.midi.sendNote({0, 0, 60, 1, false});
     EXPECT_EQ(o.port.openCount(), 1);
     EXPECT_EQ(o.port.openedIndex(), 1);
 }
@@ -84,12 +84,10 @@ TEST(MidiOutput, ProgramChangeOnlyWhenTheChannelsProgramDiffers)
 {
     Output o;
     o.midi.selectDevice(1);
-    o.midi.setCurrentProgram(25);
-    o.midi.sendNote(64, 127, 12, true);  // first note on the channel: program first
-    o.midi.sendNote(65, 200, 12, true);  // same program: the note alone
-    o.midi.sendNote(40, 127, 5, true);   // another channel has its own memory
-    o.midi.setCurrentProgram(33);
-    o.midi.sendNote(64, 1, 12, false);   // the new program reaches the channel with its next note
+    o.midi.sendNote({25, 12, 64, 127, true});  // first note on the channel: program first
+    o.midi.sendNote({25, 12, 65, 200, true});  // same program: the note alone
+    o.midi.sendNote({25, 5, 40, 127, true});   // another channel has its own memory
+    o.midi.sendNote({33, 12, 64, 1, false});   // a note in another program brings its own, a Note Off too
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19CC, 0x7F409C, 0x48419C, 0x19C5, 0x7F2895,
                                                          0x21CC, 0x01408C}));
 }
@@ -98,14 +96,13 @@ TEST(MidiOutput, ChoosingADeviceAgainForgetsEveryChannelsProgram)
 {
     Output o;
     o.midi.selectDevice(1);
-    o.midi.setCurrentProgram(25);
-    o.midi.sendNote(64, 127, 0, true);
-    o.midi.sendNote(64, 127, 1, true);
+    o.midi.sendNote({25, 0, 64, 127, true});
+    o.midi.sendNote({25, 1, 64, 127, true});
     o.midi.selectDevice(1);
     EXPECT_EQ(o.port.closeCount(), 1);
     o.port.clear();
-    o.midi.sendNote(64, 127, 0, true);
-    o.midi.sendNote(64, 127, 1, true);
+    o.midi.sendNote({25, 0, 64, 127, true});
+    o.midi.sendNote({25, 1, 64, 127, true});
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19C0, 0x7F4090, 0x19C1, 0x7F4091}));
     EXPECT_EQ(o.port.openCount(), 2);
 }
@@ -117,17 +114,16 @@ TEST(MidiOutput, ResetSendsTheResetWordAndForgetsThePrograms)
     o.midi.resetDevice(); // not open yet: nowhere to send it
     EXPECT_TRUE(o.port.messages().empty());
 
-    o.midi.setCurrentProgram(25);
-    o.midi.sendNote(64, 127, 0, true);
-    o.midi.sendNote(40, 127, 5, true);
+    o.midi.sendNote({25, 0, 64, 127, true});
+    o.midi.sendNote({25, 5, 40, 127, true});
     o.port.clear();
     o.midi.resetDevice();
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x0000FFFF}));
     // The reset set every channel back to the device's first program.
     o.port.clear();
-    o.midi.sendNote(64, 1, 0, false);
-    o.midi.sendNote(40, 127, 5, true);
-    o.midi.sendNote(41, 127, 5, true);
+    o.midi.sendNote({25, 0, 64, 1, false});
+    o.midi.sendNote({25, 5, 40, 127, true});
+    o.midi.sendNote({25, 5, 41, 127, true});
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x19C0, 0x014080, 0x19C5, 0x7F2895, 0x7F2995}));
     EXPECT_EQ(o.port.openCount(), 1); // the device stays open
 }
@@ -142,7 +138,7 @@ TEST(MidiOutput, OpenDeviceOpensTheChoiceBeforeTheFirstNote)
     EXPECT_TRUE(o.midi.openDevice());
     EXPECT_EQ(o.port.openedIndex(), 2);
     EXPECT_TRUE(o.midi.openDevice()); // already open
-    o.midi.sendNote(60, 127, 0, true);
+    o.midi.sendNote({0, 0, 60, 127, true});
     EXPECT_EQ(o.port.openCount(), 1);
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F3C90}));
 
@@ -151,7 +147,7 @@ TEST(MidiOutput, OpenDeviceOpensTheChoiceBeforeTheFirstNote)
     o.port.setOpenFails(true);
     EXPECT_FALSE(o.midi.openDevice());
     EXPECT_TRUE(o.errors.empty());
-    o.midi.sendNote(60, 127, 0, true);
+    o.midi.sendNote({0, 0, 60, 127, true});
     EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device"}));
 }
 
@@ -159,8 +155,8 @@ TEST(MidiOutput, AChoiceBeyondTheDevicesReportsTheErrorAndSendsNothing)
 {
     Output o;
     o.midi.selectDevice(5); // three devices present
-    o.midi.sendNote(64, 127, 0, true);
-    o.midi.sendNote(64, 1, 0, false);
+    o.midi.sendNote({0, 0, 64, 127, true});
+    o.midi.sendNote({0, 0, 64, 1, false});
     EXPECT_TRUE(o.port.messages().empty());
     // Every direct note tries again and reports again.
     EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device", "Error opening MIDI device"}));
@@ -171,10 +167,10 @@ TEST(MidiOutput, AFailedOpenIsTriedAgainByTheNextNote)
     Output o;
     o.midi.selectDevice(1);
     o.port.setOpenFails(true);
-    EXPECT_EQ(o.midi.deliverNote(64, 127, 0, true), MidiOutput::Delivery::OpenFailed);
+    EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::OpenFailed);
     EXPECT_TRUE(o.errors.empty()); // delivering does not report
     o.port.setOpenFails(false);
-    EXPECT_EQ(o.midi.deliverNote(64, 127, 0, true), MidiOutput::Delivery::Sent);
+    EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::Sent);
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F4090}));
 }
 
@@ -228,12 +224,12 @@ TEST(MidiOutput, ChoosingADeviceAgainClosesTheOpenOneBeforeTheNextOpens)
         midi.selectDevice(1);
         midi.selectDevice(2); // nothing open yet: nothing to close
         EXPECT_EQ(port.calls, std::vector<std::string>{});
-        midi.sendNote(60, 127, 0, true);
+        midi.sendNote({0, 0, 60, 127, true});
         midi.selectDevice(1);
         midi.selectDevice(1); // closed already
-        midi.sendNote(60, 127, 0, true);
+        midi.sendNote({0, 0, 60, 127, true});
         midi.selectDevice(0);
-        midi.sendNote(60, 127, 0, true); // no device: nothing opens
+        midi.sendNote({0, 0, 60, 127, true}); // no device: nothing opens
         EXPECT_EQ(port.calls, (std::vector<std::string>{"open 1", "close", "open 0", "close"}));
     }
     // Nothing was open when the output went.
@@ -243,7 +239,7 @@ TEST(MidiOutput, ChoosingADeviceAgainClosesTheOpenOneBeforeTheNextOpens)
     {
         MidiOutput midi(left);
         midi.selectDevice(2);
-        midi.sendNote(60, 127, 0, true);
+        midi.sendNote({0, 0, 60, 127, true});
     }
     EXPECT_EQ(left.calls, (std::vector<std::string>{"open 1", "close"}));
 }

@@ -85,8 +85,8 @@ TEST(SystemPorts, TheSynthesizerOpensExactlyWhenTheAudioOutputStarts)
     });
     midi.selectDevice(1);
     EXPECT_EQ(midi.openDevice(), audio);
-    midi.sendNote(64, 1, 0, false);
-    midi.sendNote(64, 1, 0, false);
+    midi.sendNote({0, 0, 64, 1, false});
+    midi.sendNote({0, 0, 64, 1, false});
     EXPECT_EQ(reports, audio ? 0 : 2); // without audio every note tries again
     midi.resetDevice();
 }

@@ -16,6 +16,7 @@
 #include "customise/CustomTuning.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/EditorList.h"
+#include "customise/NoteSelector.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/InstrumentPage.h"
@@ -104,6 +105,7 @@ private slots:
     void deviceChosenInPreferencesPlaysTheTuning();
     void deviceThatCannotOpenIsReportedOnceItsOpeningEnds();
     void inputChosenInPreferencesIsOpened();
+    void noteSelectorPlaysItsPatchWhateverTheInputEchoes();
     void toolbarPreferenceRebuildsTheToolbars();
     void colourCancelPutsTheColoursBack();
 };
@@ -353,6 +355,34 @@ void CustomiseWindowTest::deviceThatCannotOpenIsReportedOnceItsOpeningEnds()
         dialog.reject();
     });
     f.midi.setOpenErrorHandler({});
+}
+
+void CustomiseWindowTest::noteSelectorPlaysItsPatchWhateverTheInputEchoes()
+{
+    // The echo of a note from the MIDI input sounds in the board's
+    // instrument; the note selector's next note keeps the patch it shows.
+    UiFixture f;
+    f.noteInput().choose("Keyboard");
+    f.chooseDevice();
+    const int guitar = f.app.instruments.first()->midiProgram;
+    QVERIFY(guitar != 73);
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
+        dialog.sheet().setCurrentIndex(2);
+        NoteSelector& selector = *dialog.noteSelector();
+        selector.patchList().setCurrentIndex(73);
+        QCOMPARE(selector.patchList().currentText(), QString("Flute"));
+        f.input.inject({MidiMessage::noteOn(0, 64, 90)});
+        QTRY_VERIFY(!f.port.messages().empty());
+        f.port.clear();
+        QTest::mouseClick(selector.middleCButton(), Qt::LeftButton);
+        selector.stopNote();
+        dialog.reject();
+    });
+    std::vector<MidiMessage> sent;
+    for (const TimedMessage& m : f.port.messages())
+        sent.push_back(m.message);
+    QCOMPARE(sent, (std::vector{MidiMessage::programChange(0, 73), MidiMessage::noteOn(0, 60, 127),
+                                MidiMessage::noteOff(0, 60, 127)}));
 }
 
 void CustomiseWindowTest::inputChosenInPreferencesIsOpened()
