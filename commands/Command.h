@@ -74,6 +74,8 @@ enum ChoiceGroup {
     LabelsChoice,
     PositionsChoice,
     OrientationChoice,
+    FretsShownChoice,
+    CapoChoice,
     ModeChoice,
 };
 

@@ -13,5 +13,7 @@ std::span<const CommandRow> displayCommands();
 // written.
 inline constexpr const char* DisplayNotSavedText =
     "Could not save display.dat: the display options are kept until a save succeeds";
+// The frets shown and the capo; the window keeps the choice in its settings.
+std::span<const CommandRow> neckCommands();
 // Mode: the four modes, and Deselect All of the current mode's marks.
 std::span<const CommandRow> modeCommands();

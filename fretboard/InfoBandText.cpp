@@ -50,8 +50,12 @@ std::vector<std::string> infoBandLines(const FretboardDoc& doc)
                                instrument.stringCount, instrument.stringPairs + 1));
     else
         lines.push_back(format("Instrument : %s (%d String)", instrument.name.c_str(), instrument.stringCount));
-    lines.push_back(format("Tuning : %s (%s)", doc.currentTuning()->name.c_str(),
-                           InstrumentDef::stringNamesText(*doc.currentTuning(), instrument.stringCount).c_str()));
+    std::string tuning = format("Tuning : %s (%s)", doc.currentTuning()->name.c_str(),
+                                InstrumentDef::stringNamesText(*doc.currentTuning(), instrument.stringCount).c_str());
+    // The tuning is the instrument's, named as ever; the capo comes after it.
+    if (doc.neck().capo > 0)
+        tuning += format(", Capo %d", doc.neck().capo);
+    lines.push_back(tuning);
     if (doc.mode() == ModeChords) {
         if (doc.currentChord())
             lines.push_back(chordLine(doc));

@@ -43,7 +43,12 @@ std::string proposedSaveName(const FretboardDoc& doc)
 {
     std::string instrument = doc.currentInstrument() ? doc.currentInstrument()->name : "";
     std::string tuning = doc.currentTuning() ? doc.currentTuning()->name : "";
-    std::string name = safeFileNamePart(instrument + "-" + tuning + "-" + shownPart(doc)) + ".jpg";
+    std::string neck;
+    if (doc.neck().frets != Neck::DescribedFrets)
+        neck += "-" + std::to_string(doc.neck().frets) + " Frets";
+    if (doc.neck().capo > 0)
+        neck += "-Capo " + std::to_string(doc.neck().capo);
+    std::string name = safeFileNamePart(instrument + "-" + tuning + "-" + shownPart(doc)) + neck + ".jpg";
     if (name[0] == '.' || name[0] == '-')
         name[0] = '_';
     return name;

@@ -1,6 +1,7 @@
 #include "core/DefaultData.h"
 #include "fretboard/BoardGeometry.h"
 #include "fretboard/FretboardDoc.h"
+#include "fretboard/InfoBandText.h"
 #include "fretboard/InlayLayout.h"
 #include "fretboard/NoteMarker.h"
 #include "fretboard/PaperPlacement.h"
@@ -178,6 +179,7 @@ TEST(Neck, ACapoOnTheThirdFretInGMajor)
     const std::vector<NoteMarker> markers = noteMarkers(g.doc, false);
     for (const NoteMarker& m : markers)
         EXPECT_TRUE(m.column >= 3) << "a marker below the capo at string " << m.string << " column " << m.column;
+    EXPECT_EQ(infoBandLines(g.doc)[1], "Tuning : Standard (E-A-D-G-B-E), Capo 3");
     // The open high E sounds G at the capo.
     EXPECT_EQ(positionNote(g.doc, 0, 12), 67);
     EXPECT_FALSE(positionNote(g.doc, 0, 1));

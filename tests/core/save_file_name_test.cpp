@@ -30,6 +30,17 @@ TEST(SaveFileName, NamesInstrumentTuningSpelledKeyAndScale)
     EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-Bb-Major.jpg");
 }
 
+TEST(SaveFileName, ALongerNeckAndACapoAreNamed)
+{
+    Document d;
+    d.doc.setNeck({24, 0});
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Major-24 Frets.jpg");
+    d.doc.setNeck({12, 3});
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Major-Capo 3.jpg");
+    d.doc.setNeck({19, 5});
+    EXPECT_EQ(proposedSaveName(d.doc), "Guitar-Standard-C-Major-19 Frets-Capo 5.jpg");
+}
+
 TEST(SaveFileName, InChordsModeNamesTheChordOnItsRootNotAnEarlierScale)
 {
     Document d;

@@ -226,6 +226,25 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdZoomOut, "Zoom &Out", "Show the fretboard smaller"},
         {CmdActualSize, "&Actual Size", "Show the fretboard at its own size"},
         {CmdFitToWindow, "&Fit to Window", "Show the whole fretboard as large as the window allows"},
+        {CmdFrets12, "&12", "Display 12 frets"},
+        {CmdFrets15, "1&5", "Display 15 frets"},
+        {CmdFrets17, "1&7", "Display 17 frets"},
+        {CmdFrets19, "1&9", "Display 19 frets"},
+        {CmdFrets21, "2&1", "Display 21 frets"},
+        {CmdFrets22, "2&2", "Display 22 frets"},
+        {CmdFrets24, "2&4", "Display 24 frets"},
+        {CmdCapoNone, "&None", "Display no capo"},
+        {CmdCapoNone + 1, "Fret &1", "Display a capo at fret 1"},
+        {CmdCapoNone + 2, "Fret &2", "Display a capo at fret 2"},
+        {CmdCapoNone + 3, "Fret &3", "Display a capo at fret 3"},
+        {CmdCapoNone + 4, "Fret &4", "Display a capo at fret 4"},
+        {CmdCapoNone + 5, "Fret &5", "Display a capo at fret 5"},
+        {CmdCapoNone + 6, "Fret &6", "Display a capo at fret 6"},
+        {CmdCapoNone + 7, "Fret &7", "Display a capo at fret 7"},
+        {CmdCapoNone + 8, "Fret &8", "Display a capo at fret 8"},
+        {CmdCapoNone + 9, "Fret &9", "Display a capo at fret 9"},
+        {CmdCapoNone + 10, "Fret 1&0", "Display a capo at fret 10"},
+        {CmdCapoNone + 11, "Fret 11", "Display a capo at fret 11"},
     };
     // Each row has a number of its own, and the table above names every row.
     std::set<int> ids;
@@ -281,7 +300,10 @@ void MainFrameTest::menusInTheirOrder()
          "&Wood(O&ff, Type &1, Type &2, Type &3)", "|", "N&otes(&Monochrome, &Colour)",
          "Note &Labels(Degree Names, Note Names)", "Note &Positions(&Behind Frets, &Over Frets)", "|",
          "O&rientation(&Right Handed, &Left Handed)", "|",
-         "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)"},
+         "Frets S&hown(&12, 1&5, 1&7, 1&9, 2&1, 2&2, 2&4)",
+         "&Capo(&None, Fret &1, Fret &2, Fret &3, Fret &4, Fret &5, Fret &6, Fret &7, Fret &8, Fret &9, "
+         "Fret 1&0, Fret 11)",
+         "|", "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)"},
         {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search"},
         {"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|", "&Free play"},
         {"&Mode", "&Play", "&Custom", "M&iscellaneous", "|", "&Arrange(&Top, &Bottom, &Left, &Right)"},
@@ -324,7 +346,7 @@ void MainFrameTest::eitherOrChoicesAreRadioGroups()
     }
     QCOMPARE(modes.size(), 4);
     choices << modes;
-    QCOMPARE(choices.size(), 11);
+    QCOMPARE(choices.size(), 13);
     for (const QList<QAction*>& choice : choices) {
         QActionGroup* group = choice.front()->actionGroup();
         QVERIFY2(group && group->isExclusive(), qPrintable(choice.front()->text()));

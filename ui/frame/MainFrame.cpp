@@ -14,6 +14,7 @@
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
+#include "ui/view/NeckSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     : doc_(doc),
       player_(player),
       prompt_(prompt),
+      settings_(settings),
       placement_(settings),
       actions_(std::make_unique<CommandActions>(this, allCommands(),
                                                 [this](int id) { runCommand(id); })),
@@ -50,6 +52,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
     data.colours.loadColourTable(data.preferences.values.loadColoursAtStartup == 1);
+    doc_.setNeck(NeckSettings::read(settings_));
     doc_.setListener(this);
 
     setStatusBar(statusLine_);
@@ -275,6 +278,8 @@ void MainFrame::documentChanged(const DocumentChange& change)
     // The lists show the current records in their own colour.
     if (change.has(DocumentChange::CurrentRecords | DocumentChange::Lists | DocumentChange::Described))
         pane_->showCurrentRecords();
+    if (change.has(DocumentChange::Neck))
+        NeckSettings::write(settings_, doc_.neck());
     if (change.changesBoard())
         view_->redraw();
     updateCommandStates();

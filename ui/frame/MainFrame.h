@@ -108,6 +108,7 @@ private:
     FretboardDoc& doc_;
     NotePlayer& player_;
     Prompt& prompt_;
+    QSettings& settings_; // the frets shown and the capo are kept there
     PlacementSettings placement_;
     std::unique_ptr<CommandActions> actions_;
     std::unique_ptr<ToolbarSet> toolbars_;

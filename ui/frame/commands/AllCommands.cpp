@@ -5,7 +5,7 @@ std::vector<const CommandRow*> allCommands()
 {
     std::vector<const CommandRow*> rows;
     for (std::span<const CommandRow> feature :
-         {fileCommands(), customiseCommands(), displayCommands(), zoomCommands(), modeCommands(), searchCommands(),
+         {fileCommands(), customiseCommands(), displayCommands(), neckCommands(), zoomCommands(), modeCommands(), searchCommands(),
           playCommands(), toolsCommands(), helpCommands()}) {
         for (const CommandRow& row : feature)
             rows.push_back(&row);
