@@ -1,5 +1,6 @@
 #include "customise/CustomColor.h"
 
+#include "config/ColourPresets.h"
 #include "customise/CustomiseHost.h"
 #include "customise/PlainButton.h"
 #include "customise/SelectedRowDelegate.h"
@@ -8,6 +9,7 @@
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -46,6 +48,7 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
       defaults_(plainButton("&Defaults", this)),
       load_(plainButton("&Load", this)),
       save_(plainButton("&Save", this)),
+      presets_(plainButton("&Presets", this)),
       setColour_(plainButton("Set &Colour", this))
 {
     setWindowTitle("Item Colour Assignment");
@@ -86,12 +89,21 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
             [this] { applyColours(ColourTable::Defaults); });
     connect(load_, &QPushButton::clicked, this, &CustomColor::loadColours);
     connect(save_, &QPushButton::clicked, this, &CustomColor::saveColours);
+    // A preset is taken like any other change: OK keeps it, Cancel puts the
+    // colours back, Save writes it.
+    auto* presetMenu = new QMenu(presets_);
+    for (const ColourPreset& preset : colourPresets()) {
+        const ColourTable::Values& values = preset.values;
+        connect(presetMenu->addAction(preset.name), &QAction::triggered, this,
+                [this, &values] { applyColours(values); });
+    }
+    presets_->setMenu(presetMenu);
 
     auto* top = new QHBoxLayout;
     top->addWidget(entries_);
     top->addWidget(picker_, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {ok_, cancel_, defaults_, load_, save_})
+    for (QPushButton* button : {ok_, cancel_, defaults_, load_, save_, presets_})
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(setColour_);

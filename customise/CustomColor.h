@@ -12,7 +12,8 @@ class QTreeWidget;
 // "Item Colour Assignment": the 22 entries of the colour table beside a
 // colour picker. Colours are applied to the display at once and put back
 // when the dialog is cancelled; "&Save" writes colours.dat, "&Load" reads
-// it back and "&Defaults" returns to the built-in colours.
+// it back, "&Defaults" returns to the built-in colours and "&Presets" offers
+// whole sets (the built-in one, a colour-blind-safe one, a dark one).
 class CustomColor : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ public:
     QPushButton* defaultsButton() const { return defaults_; }
     QPushButton* loadButton() const { return load_; }
     QPushButton* saveButton() const { return save_; }
+    QPushButton* presetsButton() const { return presets_; }
 
 private:
     void showEntry();
@@ -55,5 +57,6 @@ private:
     QPushButton* defaults_;
     QPushButton* load_;
     QPushButton* save_;
+    QPushButton* presets_;
     QPushButton* setColour_;
 };

@@ -11,7 +11,14 @@ Colour captionShade(Colour background)
 {
     if ((background & 0xFFFFFF) == 0xFFFFFF)
         return 0;
-    auto darker = [](int channel) { return std::max(channel - 0x40, 0); };
+    constexpr int Shade = 0x40;
+    // On a background so dark that the darker shade would be black all
+    // over, the caption is the same step lighter instead.
+    if (std::max({redOf(background), greenOf(background), blueOf(background)}) < Shade) {
+        auto lighter = [](int channel) { return channel + Shade; };
+        return makeColour(lighter(redOf(background)), lighter(greenOf(background)), lighter(blueOf(background)));
+    }
+    auto darker = [](int channel) { return std::max(channel - Shade, 0); };
     return makeColour(darker(redOf(background)), darker(greenOf(background)), darker(blueOf(background)));
 }
 

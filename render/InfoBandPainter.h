@@ -11,6 +11,7 @@ class FretboardDoc;
 // the instrument, tuning and key or chord lines at the left.
 void drawInfoBand(PaintSurface& surface, const BoardRect& rect, const FretboardDoc& doc, const BoardFonts& fonts);
 
-// The caption's shade: black on a white background, otherwise each channel
+// The caption's shade: black on a white background, each channel lightened
+// by 0x40 on one darker than 0x40 in every channel, otherwise each channel
 // darkened by 0x40 (not below 0).
 Colour captionShade(Colour background);

@@ -3,10 +3,12 @@
 // back.
 #include "CustomiseFixture.h"
 
+#include "config/ColourPresets.h"
 #include "customise/CustomColor.h"
 #include "render/PaintSurface.h"
 
 #include <QColorDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -47,6 +49,8 @@ private slots:
     void cancelPutsTheColoursBackButKeepsTheSavedFile();
     void defaultsThenOkKeepTheDefaultsUnsaved();
     void loadReadsTheFileAndMissingGivesDefaults();
+    void aPresetIsTakenLikeAnyEdit_data();
+    void aPresetIsTakenLikeAnyEdit();
 };
 
 void ColourDialogTest::listsTheEntriesWithSwatches()
@@ -156,6 +160,43 @@ void ColourDialogTest::loadReadsTheFileAndMissingGivesDefaults()
     QVERIFY(f.app.colours.values() == ColourTable::Defaults);
     QVERIFY(fileColours(f) == ColourTable::Defaults);
     QVERIFY(!readFileBytes(f.app.colours.filePath()).empty());
+}
+
+void ColourDialogTest::aPresetIsTakenLikeAnyEdit_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK keeps it") << true;
+    QTest::newRow("Cancel puts the colours back") << false;
+}
+
+void ColourDialogTest::aPresetIsTakenLikeAnyEdit()
+{
+    QFETCH(bool, ok);
+    for (const ColourPreset& preset : colourPresets()) {
+        CustomiseFixture f;
+        f.app.colours.setEntry(7, Chosen);
+        const ColourTable::Values before = f.app.colours.values();
+        const ColourTable::Values onDisk = fileColours(f);
+        CustomColor dialog(f.app.colours, f.host);
+        const QString name = preset.name;
+        whenModal<CustomColor>([&](CustomColor& open) {
+            QMenu* menu = open.presetsButton()->menu();
+            QVERIFY(menu);
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+                chosen = action->text() == name ? action : chosen;
+            QVERIFY2(chosen, qPrintable(name));
+            const int redraws = f.host.redraws;
+            chosen->trigger();
+            QVERIFY2(f.app.colours.values() == preset.values, "shown at once");
+            QVERIFY(f.host.redraws > redraws);
+            QCOMPARE(open.picker().currentColor(), toQColor(preset.values[0]));
+            click(ok ? open.okButton() : open.cancelButton());
+        });
+        dialog.run();
+        QVERIFY2(f.app.colours.values() == (ok ? preset.values : before), qPrintable(name));
+        QVERIFY2(fileColours(f) == onDisk, "written only by Save");
+    }
 }
 
 KORAMUND_CUSTOMISE_TEST_MAIN(ColourDialogTest)

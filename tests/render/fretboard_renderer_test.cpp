@@ -204,6 +204,7 @@ TEST(CaptionShade, DarkensEachChannelOrIsBlackOnWhite)
     EXPECT_EQ(captionShade(0x00BDDFC9), 0x007D9F89u);
     EXPECT_EQ(captionShade(0x00FFFFFF), 0u);
     EXPECT_EQ(captionShade(0x00203050), 0x00000010u);
+    EXPECT_EQ(captionShade(makeColour(28, 30, 34)), makeColour(92, 94, 98)) << "lighter on a dark board";
 }
 
 TEST_F(Rendering, ImagesAreDecodedOnceNotAtEveryPaint)
