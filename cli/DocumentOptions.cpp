@@ -18,9 +18,11 @@ std::optional<int> modeNamed(const std::string& name)
     return std::nullopt;
 }
 
-void reportBadCell(const std::string& item)
+void reportBadCell(const std::string& item, bool byFret, int frets)
 {
-    cliError("bad cell: " + item + " (give STRING:COLUMN, column 0..12)");
+    cliError("bad cell: " + item
+             + (byFret ? " (give STRING:FRET, fret 0.." + std::to_string(frets) + ")"
+                       : std::string(" (give STRING:COLUMN, column 0..12)")));
 }
 
 bool selectNotes(FretboardDoc& doc, const std::string& list)
@@ -67,7 +69,11 @@ std::vector<CliOption> DocumentOptions::options() const
         {"--scale", "NAME", "the scale of the Scales mode (default the first)"},
         {"--chord", "NAME", "the chord of the Chords mode, as \"Major\", \"Major (M)\" or \"M\" (default the first)"},
         {"--cells", "S:C,...", "grid cells to mark: string index from 0, column 0..11 for frets 1..12, 12 the open string"},
+        {"--fret-cells", "S:F,...",
+         "grid cells to mark by fret: string index from 0 as --cells, fret 0 the open string up to --frets"},
     };
+    for (const CliOption& option : NeckShownOptions::options())
+        list.push_back(option);
     if (searchModes_)
         list.push_back({"--select", "NOTE,...", "notes selected in a search mode"});
     return list;
@@ -93,18 +99,31 @@ bool DocumentOptions::read(const ParsedArguments& args)
         mode_ = *named;
     }
     cells_.clear();
-    if (std::optional<std::string> cells = args.value("--cells")) {
-        for (const std::string& item : splitList(*cells)) {
-            const std::size_t colon = item.find(':');
-            std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
-            std::optional<int> column =
-                colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
-            if (!string || !column || *string < 0 || *column < 0 || *column > Neck::DescribedFrets) {
-                reportBadCell(item);
-                return false;
-            }
-            cells_.push_back({item, *string, *column});
+    return neck_.read(args) && readCells(args, "--cells", false) && readCells(args, "--fret-cells", true);
+}
+
+bool DocumentOptions::readCells(const ParsedArguments& args, const char* option, bool byFret)
+{
+    const std::optional<std::string> cells = args.value(option);
+    if (!cells)
+        return true;
+    // --cells counts the columns of the twelve-fret board, whatever the frets shown.
+    const int highest = byFret ? neck_.neck().frets : Neck::DescribedFrets;
+    for (const std::string& item : splitList(*cells)) {
+        const std::size_t colon = item.find(':');
+        std::optional<int> string = numberIn(std::string_view(item).substr(0, colon));
+        std::optional<int> number =
+            colon == std::string::npos ? std::nullopt : numberIn(std::string_view(item).substr(colon + 1));
+        if (!string || !number || *string < 0 || *number < 0 || *number > highest) {
+            reportBadCell(item, byFret, highest);
+            return false;
         }
+        const int fret = byFret ? *number : Neck{}.fretOfColumn(*number);
+        if (fret != 0 && fret < neck_.neck().capo) {
+            cliError("bad cell: " + item + " lies under the capo at fret " + std::to_string(neck_.neck().capo));
+            return false;
+        }
+        cells_.push_back({item, *string, fret, byFret});
     }
     return true;
 }
@@ -138,15 +157,18 @@ bool DocumentOptions::apply(CliContext& context) const
 
     // Entering the mode clears the marks and respells the scale, as the Mode
     // commands do; the marks asked for come after.
+    doc.setNeck(neck_.neck());
     doc.setMode(mode_);
     if (select_ && !selectNotes(doc, *select_))
         return false;
     for (const Cell& cell : cells_) {
         if (cell.string >= instrument->stringCount) {
-            reportBadCell(cell.item);
+            reportBadCell(cell.item, cell.byFret, doc.neck().frets);
             return false;
         }
-        doc.markCell(cell.string, cell.column);
+        // At the capo the open string sounds the capo's fret.
+        const Neck& neck = doc.neck();
+        doc.markCell(cell.string, neck.columnSounding(cell.fret == 0 ? neck.capo : cell.fret));
     }
     return true;
 }

@@ -2,14 +2,15 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliContext.h"
+#include "cli/NeckShownOptions.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 // The options that set the document up as the window would have it:
-// --instrument, --tuning, --mode, --key, --scale, --chord, --cells and,
-// where the search modes are allowed, --select.
+// --instrument, --tuning, --mode, --key, --scale, --chord, --frets, --capo,
+// --cells, --fret-cells and, where the search modes are allowed, --select.
 class DocumentOptions {
 public:
     explicit DocumentOptions(bool searchModesAllowed) : searchModes_(searchModesAllowed) {}
@@ -17,8 +18,8 @@ public:
     // The options as a command's --help lists them.
     std::vector<CliOption> options() const;
     // Takes the options given and checks what can be checked before the
-    // data is read: the mode and the form of each cell. False after
-    // printing the message.
+    // data is read: the mode, the neck and the form of each cell. False
+    // after printing the message.
     bool read(const ParsedArguments& args);
 
     // Starts from the first entries, applies what the options name, enters
@@ -31,10 +32,13 @@ private:
     struct Cell {
         std::string item; // as given, for the message
         int string;
-        int column;
+        int fret; // 0 the open string
+        bool byFret; // given by --fret-cells
     };
+    bool readCells(const ParsedArguments& args, const char* option, bool byFret);
 
     bool searchModes_;
+    NeckShownOptions neck_;
     std::optional<std::string> instrument_, tuning_, key_, scale_, chord_, select_;
     int mode_ = 0;
     std::vector<Cell> cells_;

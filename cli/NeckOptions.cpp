@@ -2,6 +2,7 @@
 
 #include "cli/CliOutput.h"
 #include "cli/ListedNames.h"
+#include "cli/NeckShownOptions.h"
 
 std::vector<CliOption> NeckOptions::options() const
 {
@@ -23,15 +24,7 @@ bool NeckOptions::read(const ParsedArguments& args, const char* command)
         cliError(std::string(command) + " needs --key NAME");
         return false;
     }
-    if (std::optional<std::string> frets = args.value("--frets")) {
-        std::optional<int> n = numberIn(*frets);
-        if (!n || *n < FewestFrets || *n > MostFrets) {
-            cliError("--frets takes a number from 12 to 24, not " + *frets);
-            return false;
-        }
-        frets_ = *n;
-    }
-    return true;
+    return readFretsOption(args, frets_);
 }
 
 bool NeckOptions::apply(CliContext& context) const

@@ -9,7 +9,8 @@ CliCommandEntry playCommand()
     options.push_back({"--wav", "FILE", "renders the notes through the built-in synthesizer into a WAV file"});
     return {"play",
             "tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] "
-            "[--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--midi-log FILE] [--wav FILE]",
+            "[--key NAME] [--scale NAME] [--chord NAME] [--cells S:C,...] [--frets N] [--capo N] [--fret-cells S:F,...] "
+            "[--midi-log FILE] [--wav FILE]",
             "Plays the tuning, the marked scale notes up or down, or the marked chord, as the Play commands "
             "do; without a file, on the stored MIDI device (else the built-in synthesizer).",
             options,

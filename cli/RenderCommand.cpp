@@ -47,7 +47,7 @@ CliCommandEntry renderCommand()
     return {"render",
             "-o FILE|--pdf FILE [--svg-form screen|paper] [--width W] [--height H] [--zoom F|--fit] [--mode scales|chords|scale-search|chord-search] "
             "[--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] "
-            "[--select NOTE,NOTE,...] [--cells S:C,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
+            "[--select NOTE,NOTE,...] [--cells S:C,...] [--frets N] [--capo N] [--fret-cells S:F,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
             "Draws the fretboard as the window shows it into a JPEG or PNG file or an SVG drawing, or prints its page "
             "into a PDF.",
             options,

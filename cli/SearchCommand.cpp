@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
+#include "cli/NeckShownOptions.h"
 
 #include "config/FileIo.h"
 #include "config/MidiLogNotes.h"
@@ -68,13 +69,15 @@ public:
             }
             weight_ = *value;
         }
-        return autoNaming_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && neck_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
     {
         // As in the window: the search mode starts with nothing selected,
-        // then the notes are marked.
+        // then the notes are marked. The search works on pitch classes,
+        // whatever the neck.
+        context.doc.setNeck(neck_.neck());
         context.doc.setMode(kind_ == SearchKind::Scales ? ModeScaleSearch : ModeChordSearch);
         for (const std::string& name : notes_) {
             const KeyDef* key = findKey(context.app.keys, name);
@@ -111,23 +114,28 @@ private:
     std::optional<std::vector<int>> played_;
     unsigned long long weight_ = DefaultWeight;
     AutoNamingOption autoNaming_;
+    NeckShownOptions neck_;
 };
 
 } // namespace
 
 CliCommandEntry searchCommand()
 {
+    std::vector<CliOption> options = {
+        {"--scales", nullptr, "search the scales"},
+        {"--chords", nullptr, "search the chords"},
+        {"--notes", "NOTE,...", "the selected notes, by any of their names (or --midi-in)"},
+        {"--midi-in", "FILE", "selects the notes struck in a Standard MIDI File or a --midi-log file (or --notes)"},
+        {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"},
+        AutoNamingOption::option()};
+    for (const CliOption& option : NeckShownOptions::options())
+        options.push_back(option);
     return {"search",
-            "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N] [--auto-naming on|off]",
+            "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N] [--auto-naming on|off] [--frets N] "
+            "[--capo N]",
             "Scores every key against every scale or chord for the notes and lists the matches by weight, "
             "as the search window does.",
-            {{"--scales", nullptr, "search the scales"},
-             {"--chords", nullptr, "search the chords"},
-             {"--notes", "NOTE,...", "the selected notes, by any of their names (or --midi-in)"},
-             {"--midi-in", "FILE",
-              "selects the notes struck in a Standard MIDI File or a --midi-log file (or --notes)"},
-             {"--weight", "N", "the lowest weight listed, in percent; above 100 counts as 100, 0 as 1 (default 75)"},
-             AutoNamingOption::option()},
+            options,
             0,
             makeCommand<Search>,
             ""};

@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
+#include "cli/NeckShownOptions.h"
 
 #include "music/Spelling.h"
 
@@ -17,7 +18,7 @@ public:
             cliError("spell needs --key NAME and --scale NAME");
             return CliUsage;
         }
-        return autoNaming_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && neck_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -33,6 +34,8 @@ public:
             return CliUsage;
         }
         autoNaming_.apply(context.app);
+        // A scale's names are the same on any neck.
+        context.doc.setNeck(neck_.neck());
         ScaleSpelling spelling = spellScale(context.app.keys, *key, scale->steps.data(), scale->stepCount,
                                             context.app.preferences.values.autoNoteNaming != 0);
         std::string line;
@@ -45,18 +48,22 @@ public:
 private:
     std::string keyName_, scaleName_;
     AutoNamingOption autoNaming_;
+    NeckShownOptions neck_;
 };
 
 } // namespace
 
 CliCommandEntry spellCommand()
 {
+    std::vector<CliOption> options = {{"--key", "NAME", "the key, by any of its names (needed)"},
+                                      {"--scale", "NAME", "the scale (needed)"},
+                                      AutoNamingOption::option()};
+    for (const CliOption& option : NeckShownOptions::options())
+        options.push_back(option);
     return {"spell",
-            "--key NAME --scale NAME [--auto-naming on|off]",
+            "--key NAME --scale NAME [--auto-naming on|off] [--frets N] [--capo N]",
             "Prints the notes of a scale in a key, spelled as the board labels them.",
-            {{"--key", "NAME", "the key, by any of its names (needed)"},
-             {"--scale", "NAME", "the scale (needed)"},
-             AutoNamingOption::option()},
+            options,
             0,
             makeCommand<Spell>,
             ""};

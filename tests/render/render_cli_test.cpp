@@ -356,6 +356,25 @@ TEST_F(RenderCli, SvgDrawingsInTheScreenAndThePaperForm)
     }
 }
 
+TEST_F(RenderCli, TheWholeNeckWithACapo)
+{
+    // At twelve frets and no capo the picture is the one without the options.
+    ASSERT_EQ(render({"-o", out("plain.png")}).status, 0);
+    ASSERT_EQ(render({"-o", out("twelve.png"), "--frets", "12"}).status, 0);
+    EXPECT_EQ(readFileBytes(out("plain.png")), readFileBytes(out("twelve.png")));
+
+    CliResult r = render({"-o", out("neck.png"), "--frets", "24", "--capo", "3", "--key", "G"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage neck(QString::fromStdString(out("neck.png")));
+    EXPECT_EQ(neck.size(), QSize(1208, 251));
+    EXPECT_NE(neck, QImage(QString::fromStdString(out("plain.png"))));
+    // Fitted to a large view, the longer board still fits it.
+    ASSERT_EQ(render({"-o", out("fit.png"), "--frets", "24", "--fit", "--width", "1600", "--height", "1000"}).status, 0);
+    EXPECT_LE(QImage(QString::fromStdString(out("fit.png"))).width() + 20, 1600);
+    EXPECT_EQ(render({"-o", out("x.png"), "--frets", "25"}).status, 2);
+    EXPECT_EQ(render({"--pdf", out("neck.pdf"), "--frets", "24", "--capo", "5"}).status, 0);
+}
+
 // A real full disk, not a size limit: the pictures and the page of an
 // earlier run stay as they were, and the failed write leaves nothing.
 // No display application here, so the process can still make the

@@ -154,6 +154,27 @@ TEST_F(SvgDrawing, TheScreenFormOfEachModeParsesHoldsItsLabelsAndLooksLikeThePic
     }
 }
 
+TEST_F(SvgDrawing, TwentyFourFretsHoldEveryFretNumberAndLookLikeThePicture)
+{
+    for (const Look& l : {Looks[0], Looks[1]}) {
+        SCOPED_TRACE(l.name);
+        look(l);
+        doc.setNeck({24, 3});
+        const std::vector<NoteMarker> markers = noteMarkers(doc, false);
+        for (SvgForm form : {SvgForm::Screen, SvgForm::Paper}) {
+            const SvgContent content = readSvg(fretboardSvg(*renderer, doc, form, {1000, 600, 1.0}));
+            EXPECT_EQ(content.error, "");
+            for (int fret = 1; fret <= 24; ++fret)
+                EXPECT_GE(content.texts.count(QString::number(fret)), 1u) << fret;
+            EXPECT_EQ(content.circles, static_cast<int>(markers.size()));
+        }
+        const QByteArray svg = fretboardSvg(*renderer, doc, SvgForm::Screen, {1000, 600, 1.0});
+        const QImage picture = renderer->paintScreen(1000, 600).captured.toImage();
+        EXPECT_EQ(picture.width(), 1208);
+        EXPECT_LT(meanDifference(rasterised(svg, picture.size()), picture), Tolerance);
+    }
+}
+
 TEST_F(SvgDrawing, ThePaperFormIsThePrintedPageDownToBelowTheBoard)
 {
     for (const Look& l : Looks) {

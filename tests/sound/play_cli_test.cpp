@@ -200,6 +200,14 @@ TEST(PlayCli, MistakesAreOneLineMessages)
         {{"play", "pluck", "--cells", "6:1"}, 2, "bad cell: 6:1 (give STRING:COLUMN, column 0..12)"},
         {{"play", "pluck", "--cells", "0:13"}, 2, "bad cell: 0:13 (give STRING:COLUMN, column 0..12)"},
         {{"play", "pluck", "--cells", "0-1"}, 2, "bad cell: 0-1 (give STRING:COLUMN, column 0..12)"},
+        {{"play", "pluck", "--frets", "11"}, 2, "--frets takes a number from 12 to 24, not 11"},
+        {{"play", "pluck", "--capo", "12"}, 2, "--capo takes a number from 1 to 11, not 12"},
+        {{"play", "pluck", "--capo", "0"}, 2, "--capo takes a number from 1 to 11, not 0"},
+        {{"play", "pluck", "--fret-cells", "0:13"}, 2, "bad cell: 0:13 (give STRING:FRET, fret 0..12)"},
+        {{"play", "pluck", "--frets", "24", "--fret-cells", "0:25"}, 2, "bad cell: 0:25 (give STRING:FRET, fret 0..24)"},
+        {{"play", "pluck", "--fret-cells", "6:0"}, 2, "bad cell: 6:0 (give STRING:FRET, fret 0..12)"},
+        {{"play", "pluck", "--capo", "3", "--fret-cells", "0:2"}, 2, "bad cell: 0:2 lies under the capo at fret 3"},
+        {{"play", "pluck", "--capo", "3", "--cells", "0:0"}, 2, "bad cell: 0:0 lies under the capo at fret 3"},
         {{"play", "tuning", "--midi-log", base.dir.path() + "no/such/folder/x.log"}, 1,
          "cannot write "},
     };
@@ -208,6 +216,36 @@ TEST(PlayCli, MistakesAreOneLineMessages)
         EXPECT_EQ(r.status, c.status) << c.message;
         EXPECT_EQ(r.err.rfind(std::string("koramund-cli: ") + c.message, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(PlayCli, TheWholeNeckAndACapo)
+{
+    QuickBase base;
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<int> notes;
+    };
+    const Case cases[] = {
+        // Fret 24 of the high E string.
+        {{"play", "pluck", "--frets", "24", "--fret-cells", "0:24"}, {88}},
+        // --cells keeps its columns on a longer neck: 12 the open string, 11 fret 12.
+        {{"play", "ascending", "--frets", "24", "--cells", "0:12,0:11", "--fret-cells", "0:20"}, {64, 76, 84}},
+        // With a capo at the third fret the open strings sound at it.
+        {{"play", "ascending", "--capo", "3", "--key", "G", "--fret-cells", "0:0,0:5"}, {67, 69}},
+        {{"play", "pluck", "--capo", "3", "--mode", "chords", "--fret-cells", "5:0,4:3"}, {43, 48}},
+        // The tuning is the instrument's, capo or not.
+        {{"play", "tuning", "--capo", "3"}, {40, 45, 50, 55, 59, 64}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--midi-log", base.file("neck.log")});
+        CliResult r = runCli(base.dir.path(), args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<int> notes;
+        for (const LogLine& line : noteOnLines(readLog(base.file("neck.log"))))
+            notes.push_back(line.data1);
+        EXPECT_EQ(notes, c.notes) << args[1] << " " << args[2] << " " << args[3];
     }
 }
 
