@@ -1,6 +1,9 @@
 #include "config/ChordsFile.h"
 
+#include "config/EmbeddedResources.h"
 #include "config/StepRecords.h"
+
+#include <algorithm>
 
 bool ChordsFile::readRecords(ArchiveReader& archive)
 {
@@ -28,4 +31,20 @@ bool ChordsFile::writeRecords(ArchiveWriter& archive)
         archive.writeText(chord.symbol);
     }
     return true;
+}
+
+int addMissingChords(ChordSet& chords)
+{
+    ChordsFile builtIn;
+    if (!builtIn.readFrom(findEmbeddedResource(EmbeddedType::CONFIG, ChordsFile::DefaultsId)))
+        return 0;
+    int added = 0;
+    for (const ChordDef& chord : builtIn.records()) {
+        const auto& present = chords.records();
+        if (std::none_of(present.begin(), present.end(), [&](const ChordDef& c) { return c.name == chord.name; })) {
+            chords.append(chord);
+            ++added;
+        }
+    }
+    return added;
 }

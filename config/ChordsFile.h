@@ -16,3 +16,7 @@ protected:
     bool writeRecords(ArchiveWriter& archive) override;
     RestoreResult restoreDefaults() override { return writeDefaultBlob(DefaultsId); }
 };
+
+// Appends, in the built-in order and labelled, each built-in chord whose
+// name the list lacks; answers how many. The caller saves the list.
+int addMissingChords(ChordSet& chords);

@@ -56,7 +56,8 @@ ToneEditorPage::ToneEditorPage(CustomiseDialog& dialog, const QString& nameLabel
     layout->addWidget(list_, 1);
     layout->addLayout(fields);
     layout->addLayout(toneRow);
-    layout->addLayout(editButtons());
+    editRow_ = editButtons();
+    layout->addLayout(editRow_);
 }
 
 void ToneEditorPage::setListColumns(std::vector<EditorList::Column> leading)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class ToneButtonRow;
@@ -39,6 +40,7 @@ protected:
     QLineEdit* intervals_;
     ToneButtonRow* tones_;
     QComboBox* tonesChoice_;
+    QBoxLayout* editRow_; // "&Add" .. the spin
 
 private:
     void relabel();

@@ -10,7 +10,7 @@ void assignChordLabels(ChordDef& chord)
     long long distance = 0;
     for (int i = 1; i <= chord.stepCount && i < 13; ++i) {
         distance += chord.steps[i - 1];
-        chord.degreeLabels[i] = distance >= 1 && distance <= 22 ? intervalLabel(int(distance)) : "";
+        chord.degreeLabels[i] = intervalLabel(distance);
     }
 }
 

@@ -22,15 +22,16 @@ inline constexpr std::array<const char*, 12> SharpNoteNames = {
 
 inline constexpr const char* RootLabel = "R";
 
-// Degree labels by distance in semitones above a chord's root, 1 to 22
-// (index 0 is distance 1). Entries from 12 on are the extensions above the
-// octave.
-inline constexpr std::array<const char*, 22> IntervalLabels = {
-    "b2", "2",  "b3", "3",   "4",  "b5",  "5", "#5",  "6",  "b7",  "7",
+// Degree labels by distance in semitones above a chord's root, 1 to 23
+// (index 0 is distance 1). From 12 on a tone lies above the octave: 12 is
+// the root again and 13 to 23 are the extensions, 13 b9, 14 9, 15 #9, 17 11,
+// 18 #11, 20 b13, 21 13.
+inline constexpr std::array<const char*, 23> IntervalLabels = {
+    "b2", "2",  "b3", "3",   "4",  "b5",  "5", "#5",  "6",  "b7",  "7", "R",
     "b9", "9",  "#9", "b11", "11", "#11", "5", "b13", "13", "#13", "7"};
 
-// The label for a distance of 1 to 22 semitones, or empty text outside it.
-inline const char* intervalLabel(int distance)
+// The label for a distance of 1 to 23 semitones, or empty text outside it.
+inline const char* intervalLabel(long long distance)
 {
-    return distance >= 1 && distance <= 22 ? IntervalLabels[distance - 1] : "";
+    return distance >= 1 && distance <= int(IntervalLabels.size()) ? IntervalLabels[distance - 1] : "";
 }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::array<const char*, 14> ChordChoices = {
     "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "N", "N+"};
-constexpr int ExtensionChoice = 13;
 
 std::string noteAbove(int root, int semitones)
 {
@@ -32,7 +31,7 @@ std::string chordToneLabel(int choice, int semitones)
     if (choice == IntervalChoice)
         return intervalLabel(semitones);
     if (choice == ExtensionChoice)
-        return intervalLabel(semitones + 11);
+        return intervalLabel(semitones + 12);
     return noteAbove(choice, semitones);
 }
 

@@ -3,12 +3,13 @@
 #include <span>
 #include <string>
 
-// How the editors' "Tones" list labels the eleven tone buttons. The labels
-// only name the buttons: button k always stands for k semitones.
+// How the editors' "Tones" list labels the eleven tone buttons. Button k
+// stands for k semitones whatever its label, and under "N+" for 12 + k.
 //
 // Choices 0..11 are the roots "A" .. "G#": button k then shows the note k
 // semitones above that root. The chord editor adds "N" (the interval names
-// "b2" .. "7") and "N+" (the names an octave up, "b9" .. "7"); the scale
+// "b2" .. "7") and "N+" (the extensions an octave up, "b9" .. "7", whose
+// buttons stand for 12 + k semitones: see CustomChord); the scale
 // editor adds "N" (the numbers "2" .. "12").
 std::span<const char* const> chordToneChoices();
 std::span<const char* const> scaleToneChoices();
@@ -18,3 +19,4 @@ std::string scaleToneLabel(int choice, int semitones);
 
 // The list columns use the "N" labels as their titles.
 constexpr int IntervalChoice = 12;
+constexpr int ExtensionChoice = 13;

@@ -17,8 +17,18 @@ using ToneMask = std::array<bool, ToneButtonCount + 1>;
 
 ToneMask tonesOfSteps(std::span<const int> steps);
 
+// A chord's tones over two octaves: lower[k] for k semitones above the root,
+// upper[k] for the extension 12 + k (upper[2] the 9th). The octave itself
+// and sums past 23 have no button.
+struct ChordTones {
+    ToneMask lower{};
+    ToneMask upper{};
+};
+ChordTones chordTonesOfSteps(std::span<const int> steps);
+
 // A chord's steps: the distances between the chosen tones, the root first.
 std::vector<int> chordStepsOfTones(const ToneMask& tones);
+std::vector<int> chordStepsOfTones(const ChordTones& tones);
 // A scale's steps: as a chord's, closed by the step back to the octave, so
 // they add up to 12.
 std::vector<int> scaleStepsOfTones(const ToneMask& tones);

@@ -70,6 +70,19 @@ CHORDS = [
     ("Major add 9th", "add9", [2, 2, 3]), ("Major 9th", "M9", [2, 2, 3, 4]),
     ("Major 11th", "M11", [2, 2, 1, 2, 4]), ("Major 13th", "M13", [2, 2, 3, 2, 2]),
     ("Minor 7th", "m7", [3, 4, 3]), ("Minor 7th b5th", "m7b5", [3, 3, 4]),
+    # The chords guitarists use, after the sixteen above; the extensions lie
+    # above the octave (a 9th is 14 semitones above the root).
+    ("Power Chord", "5", [7]), ("Diminished 7th", "dim7", [3, 3, 3]),
+    ("Minor 6th", "m6", [3, 4, 2]), ("7th Sus 4th", "7sus4", [5, 2, 3]),
+    ("Minor Major 7th", "m(maj7)", [3, 4, 4]), ("9th", "9", [4, 3, 3, 4]),
+    ("Minor 9th", "m9", [3, 4, 3, 4]), ("11th", "11", [4, 3, 3, 4, 3]),
+    ("Minor 11th", "m11", [3, 4, 3, 4, 3]), ("13th", "13", [4, 3, 3, 4, 7]),
+    ("7th b9th", "7b9", [4, 3, 3, 3]), ("7th #9th", "7#9", [4, 3, 3, 5]),
+    ("7th b5th", "7b5", [4, 2, 4]), ("7th #5th", "7#5", [4, 4, 2]),
+    ("6th add 9th", "6/9", [4, 3, 2, 5]), ("Major add 11th", "add11", [4, 3, 10]),
+    ("Minor 7th b9th", "m7b9", [3, 4, 3, 3]), ("Minor add 9th", "madd9", [3, 4, 7]),
+    ("9th Sus 4th", "9sus4", [5, 2, 3, 4]), ("7th #11th", "7#11", [4, 3, 3, 8]),
+    ("Major 7th #11th", "M7#11", [4, 3, 4, 7]), ("7th b13th", "7b13", [4, 3, 3, 10]),
 ]
 
 INSTRUMENTS = [

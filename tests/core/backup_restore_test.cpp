@@ -1,3 +1,4 @@
+#include "support/BuiltInChords.h"
 #include "DefaultData.h"
 #include "DataFixtures.h"
 #include "config/BackupRestore.h"
@@ -24,7 +25,7 @@ TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.reloaded, 6);
-    EXPECT_EQ(data.app.chords.size(), 16);
+    EXPECT_EQ(data.app.chords.size(), BuiltInChordCount);
     EXPECT_EQ(data.app.chords.first()->name, "Major");
     EXPECT_EQ(data.app.chords.first()->degreeLabels[1], "3");
     EXPECT_EQ(data.prompt.messageCount, 0);
@@ -97,5 +98,5 @@ TEST(BackupRestore, ACopiedFileThatCannotBeLoadedLeavesItsSetEmptyAndAsksForTheR
     EXPECT_FALSE(data.app.scales.saveIfModified()) << "not loaded, so not saved over the copy";
     // The data sets after the failing one are untouched.
     EXPECT_EQ(data.app.preferences.values.tuningNoteDelay, 777);
-    EXPECT_EQ(data.app.chords.size(), 16);
+    EXPECT_EQ(data.app.chords.size(), BuiltInChordCount);
 }

@@ -1,3 +1,4 @@
+#include "support/BuiltInChords.h"
 #include "DataFixtures.h"
 #include "config/EmbeddedResources.h"
 #include "config/FretboardApp.h"
@@ -5,6 +6,7 @@
 #include "support/NamedRecords.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,9 +81,64 @@ TEST(FirstStart, WritesFoldersDefaultFilesAndImages)
 
     EXPECT_EQ(s.app.keys.size(), 12);
     EXPECT_EQ(s.app.scales.size(), 21);
-    EXPECT_EQ(s.app.chords.size(), 16);
+    EXPECT_EQ(s.app.chords.size(), BuiltInChordCount);
     EXPECT_EQ(s.app.instruments.size(), 4);
     EXPECT_EQ(s.app.scales.getRecordCount(), 21);
+}
+
+TEST(FirstStart, ListsTheFirstSixteenChordsThenTheGuitaristsOnes)
+{
+    StartedApp s;
+    s.start();
+    ASSERT_TRUE(s.started);
+    std::vector<std::string> names;
+    for (const ChordDef& chord : s.app.chords.records())
+        names.push_back(chord.name + " (" + chord.symbol + ")");
+    ASSERT_EQ(names.size(), std::size_t(BuiltInChordCount));
+    EXPECT_EQ(names[0], "Major (M)");
+    EXPECT_EQ(names[15], "Minor 7th b5th (m7b5)");
+    const std::vector<std::string> added(names.begin() + 16, names.end());
+    EXPECT_EQ(added, (std::vector<std::string>{
+                         "Power Chord (5)",       "Diminished 7th (dim7)",  "Minor 6th (m6)",
+                         "7th Sus 4th (7sus4)",   "Minor Major 7th (m(maj7))", "9th (9)",
+                         "Minor 9th (m9)",        "11th (11)",              "Minor 11th (m11)",
+                         "13th (13)",             "7th b9th (7b9)",         "7th #9th (7#9)",
+                         "7th b5th (7b5)",        "7th #5th (7#5)",         "6th add 9th (6/9)",
+                         "Major add 11th (add11)", "Minor 7th b9th (m7b9)", "Minor add 9th (madd9)",
+                         "9th Sus 4th (9sus4)",   "7th #11th (7#11)",       "Major 7th #11th (M7#11)",
+                         "7th b13th (7b13)"}));
+}
+
+TEST(ChordsFile, AnExistingListGetsOnlyTheMissingChordsAndOnlyWhenAsked)
+{
+    StartedApp s;
+    // The user's own list: two of the built-in names (one of them with other
+    // steps) and a chord of their own.
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    const std::string own = FileImage()
+                                .header(3)
+                                .word(2).word(4).word(3).text("Major").text("M")
+                                .word(1).word(10).text("9th").text("mine")
+                                .word(1).word(6).text("Tritone").text("TT")
+                                .bytes();
+    writeFileBytes(s.config("chords.dat"), own);
+    s.start();
+    ASSERT_TRUE(s.started);
+    EXPECT_EQ(s.app.chords.size(), 3);
+    EXPECT_EQ(readFileBytes(s.config("chords.dat")), own) << "read, never rewritten";
+
+    EXPECT_EQ(addMissingChords(s.app.chords), BuiltInChordCount - 2);
+    ASSERT_EQ(s.app.chords.size(), BuiltInChordCount + 1);
+    std::vector<std::string> names;
+    for (const ChordDef& chord : s.app.chords.records())
+        names.push_back(chord.name);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"Major", "9th", "Tritone", "Minor", "Augmented"}));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "9th"), 1) << "a name already there is skipped";
+    EXPECT_EQ(findByName(s.app.chords, "9th")->symbol, "mine");
+    EXPECT_EQ(findByName(s.app.chords, "Minor 11th")->degreeLabels[5], "11") << "labelled";
+    EXPECT_EQ(readFileBytes(s.config("chords.dat")), own) << "saving is the caller's business";
+    EXPECT_EQ(addMissingChords(s.app.chords), 0);
 }
 
 TEST(FirstStart, OverwritesEditedImages)
@@ -122,7 +179,7 @@ TEST_P(DamagedFile, IsReplacedByTheDefaultWithoutAMessage)
     EXPECT_EQ(now[13], 1);
     EXPECT_EQ(s.app.keys.size(), 12);
     EXPECT_EQ(s.app.scales.size(), 21);
-    EXPECT_EQ(s.app.chords.size(), 16);
+    EXPECT_EQ(s.app.chords.size(), BuiltInChordCount);
     EXPECT_EQ(s.app.instruments.size(), 4);
 }
 
@@ -335,7 +392,7 @@ TEST(DataFile, SpecialFilesInPlaceOfDataFilesCountAsDamaged)
             EXPECT_EQ(s.prompt.messageCount, 0);
             EXPECT_EQ(s.app.keys.size(), 12);
             EXPECT_EQ(s.app.scales.size(), 21);
-            EXPECT_EQ(s.app.chords.size(), 16);
+            EXPECT_EQ(s.app.chords.size(), BuiltInChordCount);
             EXPECT_EQ(s.app.instruments.size(), 4);
             EXPECT_EQ(s.app.preferences.values.tuningNoteDelay, 500);
             EXPECT_EQ(s.app.display.values.displayStyle, StyleGraphical);

@@ -111,7 +111,26 @@ TEST(ToneButtons, StepsOfADefinitionAreItsStoredCount)
     // Steps from a damaged file that run past the buttons find none.
     chord = {3, {11, 11, 11}};
     EXPECT_EQ(chosen(tonesOfSteps(stepsOf(chord))), std::vector<int>{11});
-    EXPECT_EQ(chordIntervalText(stepsOf(chord)), "R,7,7,");
+    EXPECT_EQ(chordIntervalText(stepsOf(chord)), "R,7,#13,");
+}
+
+TEST(ToneButtons, ExtensionsAreTheOctaveAbove)
+{
+    // A 9th: the 3rd, 5th and b7th, then the 9th fourteen semitones up.
+    const std::vector<int> ninth = {4, 3, 3, 4};
+    ChordTones tones = chordTonesOfSteps(ninth);
+    EXPECT_EQ(chosen(tones.lower), (std::vector<int>{4, 7, 10}));
+    EXPECT_EQ(chosen(tones.upper), std::vector<int>{2});
+    EXPECT_EQ(chordStepsOfTones(tones), ninth);
+    EXPECT_EQ(chordIntervalText(ninth), "R,3,5,b7,9");
+
+    // An add 11 has nothing between its 5th and its 11th.
+    tones = {};
+    tones.lower[4] = tones.lower[7] = tones.upper[5] = true;
+    EXPECT_EQ(chordStepsOfTones(tones), (std::vector<int>{4, 3, 10}));
+    // The octave itself has no button.
+    EXPECT_EQ(chosen(chordTonesOfSteps(std::vector<int>{12}).lower), std::vector<int>{});
+    EXPECT_EQ(chosen(chordTonesOfSteps(std::vector<int>{12}).upper), std::vector<int>{});
 }
 
 TEST(ToneLabels, EachChoiceNamesTheButtons)

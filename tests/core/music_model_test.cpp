@@ -49,6 +49,10 @@ TEST(ChordLabels, DefaultChords)
         {"Major", "R 3 5"},        {"Minor", "R b3 5"},        {"Augmented", "R 3 #5"},
         {"Diminished", "R b3 b5"}, {"Major 7th b5th", "R 3 b5 7"}, {"Major 13th", "R 2 3 5 6 7"},
         {"Minor 7th b5th", "R b3 b5 b7"},
+        // Tones above the octave read as extensions.
+        {"9th", "R 3 5 b7 9"},        {"13th", "R 3 5 b7 9 13"},      {"7th #9th", "R 3 5 b7 #9"},
+        {"7th b9th", "R 3 5 b7 b9"},  {"Minor 11th", "R b3 5 b7 9 11"}, {"7th #11th", "R 3 5 b7 #11"},
+        {"7th b13th", "R 3 5 b7 b13"}, {"Major add 11th", "R 3 5 11"},  {"6th add 9th", "R 3 5 6 9"},
     };
     DefaultData data;
     for (const Case& c : cases) {
@@ -59,12 +63,22 @@ TEST(ChordLabels, DefaultChords)
         EXPECT_EQ(labels, c.labels) << c.chord;
     }
     ChordDef wide;
-    wide.stepCount = 2;
+    wide.stepCount = 3;
     wide.steps[0] = 12;
     wide.steps[1] = 11;
+    wide.steps[2] = 1;
     assignChordLabels(wide);
-    EXPECT_EQ(wide.degreeLabels[1], "b9");
-    EXPECT_EQ(wide.degreeLabels[2], "") << "no label above 22 semitones";
+    EXPECT_EQ(wide.degreeLabels[1], "R") << "an octave is the root, never b9";
+    EXPECT_EQ(wide.degreeLabels[2], "7");
+    EXPECT_EQ(wide.degreeLabels[3], "") << "no label above 23 semitones";
+}
+
+TEST(ChordLabels, AnOctaveUpIsTheRootThenTheExtensions)
+{
+    const std::pair<int, const char*> extensions[] = {{12, "R"},  {13, "b9"},  {14, "9"},  {15, "#9"},
+                                                      {17, "11"}, {18, "#11"}, {20, "b13"}, {21, "13"}};
+    for (auto [semitones, label] : extensions)
+        EXPECT_STREQ(intervalLabel(semitones), label) << semitones;
 }
 
 TEST(RecordList, RemovingEveryRecordLeavesNone)

@@ -1,3 +1,4 @@
+#include "support/BuiltInChords.h"
 #include "CliRunner.h"
 #include "support/TempDir.h"
 
@@ -35,7 +36,8 @@ TEST(SearchCli, ChordSearchPrintsRowsInListOrderThenTheStatus)
                                "C 7th\tNone\tBb\t 75\n"
                                "C Major 7th\tNone\tB\t 75\n"
                                "C Major add 9th\tNone\tD\t 75\n"
-                               "Search Complete. (6 from 192)\n"},
+                               "C Major add 11th\tNone\tF\t 75\n"
+                               "Search Complete. (7 from " + std::to_string(ChordSearchCombinations) + ")\n"},
                           Case{{"--auto-naming", "off"},
                                "C/B#/Dbb Major\tNone\tNone\t100\n"
                                "A/Gx/Bbb Minor 7th\tNone\tA\t 75\n"
@@ -43,7 +45,8 @@ TEST(SearchCli, ChordSearchPrintsRowsInListOrderThenTheStatus)
                                "C/B#/Dbb 7th\tNone\tA#\t 75\n"
                                "C/B#/Dbb Major 7th\tNone\tB\t 75\n"
                                "C/B#/Dbb Major add 9th\tNone\tD\t 75\n"
-                               "Search Complete. (6 from 192)\n"}}) {
+                               "C/B#/Dbb Major add 11th\tNone\tF\t 75\n"
+                               "Search Complete. (7 from " + std::to_string(ChordSearchCombinations) + ")\n"}}) {
         TempDir dir;
         std::vector<std::string> args = {"search", "--chords", "--notes", "C,E,G"};
         args.insert(args.end(), c.naming.begin(), c.naming.end());
@@ -52,6 +55,14 @@ TEST(SearchCli, ChordSearchPrintsRowsInListOrderThenTheStatus)
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out, c.out);
     }
+}
+
+TEST(SearchCli, ANinthIsFoundByItsPitchClasses)
+{
+    TempDir dir;
+    CliResult result = runCli(dir.path(), {"search", "--chords", "--notes", "C,E,G,Bb,D"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(lines(result.out).front(), "C 9th\tNone\tNone\t100");
 }
 
 TEST(SearchCli, RowsNameTheRootAsTheBoardSpellsIt)
@@ -135,7 +146,7 @@ TEST(SearchCli, NoNotes)
     EXPECT_EQ(scales.status, 0) << scales.err;
     EXPECT_EQ(scales.out, "Preparing to search ...\n");
     CliResult chords = runCli(dir.path(), {"search", "--chords", "--notes", ""});
-    EXPECT_EQ(chords.out, "Search Complete. (0 from 192)\n");
+    EXPECT_EQ(chords.out, "Search Complete. (0 from " + std::to_string(ChordSearchCombinations) + ")\n");
 }
 
 TEST(SearchCli, BadArgumentsAreUsageErrors)

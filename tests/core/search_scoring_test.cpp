@@ -1,3 +1,4 @@
+#include "support/BuiltInChords.h"
 #include "search/SearchScore.h"
 #include "search/SearchThreshold.h"
 #include "search_fixture.h"
@@ -180,7 +181,7 @@ TEST(SearchScoring, WeightZeroListsAsOneAndAboveHundredAsHundred)
     SearchLog zero = data.run(SearchKind::Chords, 0);
     EXPECT_EQ(texts(zero), texts(data.run(SearchKind::Chords, 1)));
     // Chords without C score 0 and are left out.
-    EXPECT_LT(zero.rows.size(), 192u);
+    EXPECT_LT(zero.rows.size(), std::size_t(ChordSearchCombinations));
     EXPECT_FALSE(zero.rows.empty());
 
     data.select({"C", "E", "G"});
@@ -206,11 +207,12 @@ TEST(SearchScoring, CompletionCountsRowsAndCombinations)
     EXPECT_EQ(scales.finished, 1);
 
     SearchLog chords = data.run(SearchKind::Chords, 75);
-    EXPECT_EQ(chords.statuses.back(), "Search Complete. (6 from 192)");
+    EXPECT_EQ(chords.statuses.back(), "Search Complete. (7 from " + std::to_string(ChordSearchCombinations) + ")");
     // The chord search's bar runs to the last combination, without a step after it.
-    EXPECT_EQ(chords.progress.front(), std::make_pair(0, 191));
-    EXPECT_EQ(chords.progress.back(), std::make_pair(191, 191));
-    EXPECT_EQ(chords.progress.size(), 192u);
+    const int last = ChordSearchCombinations - 1;
+    EXPECT_EQ(chords.progress.front(), std::make_pair(0, last));
+    EXPECT_EQ(chords.progress.back(), std::make_pair(last, last));
+    EXPECT_EQ(chords.progress.size(), std::size_t(ChordSearchCombinations));
 
     for (const SearchLog* log : {&scales, &chords}) {
         for (std::size_t i = 0; i < log->rows.size(); ++i)
@@ -245,7 +247,7 @@ TEST(SearchScoring, NothingSelected)
 
     SearchLog chords = data.run(SearchKind::Chords, 1);
     EXPECT_TRUE(chords.rows.empty());
-    EXPECT_EQ(chords.statuses.back(), "Search Complete. (0 from 192)");
+    EXPECT_EQ(chords.statuses.back(), "Search Complete. (0 from " + std::to_string(ChordSearchCombinations) + ")");
     EXPECT_EQ(chords.finished, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "support/BuiltInChords.h"
 #include "search/SearchSession.h"
 #include "search_fixture.h"
 
@@ -65,11 +66,11 @@ TEST(SearchSession, RunsOnAWorkerAndCollectsEverything)
 
     SearchUpdate update = session.collect();
     EXPECT_TRUE(update.finished);
-    EXPECT_EQ(update.status, "Search Complete. (6 from 192)");
+    EXPECT_EQ(update.status, "Search Complete. (7 from " + std::to_string(ChordSearchCombinations) + ")");
     ASSERT_TRUE(update.progress.has_value());
-    EXPECT_EQ(update.progress->position, 191);
-    EXPECT_EQ(update.progress->maximum, 191);
-    EXPECT_EQ(update.addedRows, 6);
+    EXPECT_EQ(update.progress->position, ChordSearchCombinations - 1);
+    EXPECT_EQ(update.progress->maximum, ChordSearchCombinations - 1);
+    EXPECT_EQ(update.addedRows, 7);
     EXPECT_EQ(shownTexts(session.results()), (std::vector<std::string>{
                                                  "C/B#/Dbb Major|None|None|100|",
                                                  "A/Gx/Bbb Minor 7th|None|A| 75|",
@@ -77,6 +78,7 @@ TEST(SearchSession, RunsOnAWorkerAndCollectsEverything)
                                                  "C/B#/Dbb 7th|None|A#| 75|",
                                                  "C/B#/Dbb Major 7th|None|B| 75|",
                                                  "C/B#/Dbb Major add 9th|None|D| 75|",
+                                                 "C/B#/Dbb Major add 11th|None|F| 75|",
                                              }));
 
     SearchUpdate again = session.collect();

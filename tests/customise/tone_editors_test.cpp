@@ -7,6 +7,7 @@
 #include "customise/EditorList.h"
 #include "customise/ToneButtonRow.h"
 #include "customise/UpDownArrows.h"
+#include "support/BuiltInChords.h"
 #include "support/NamedRecords.h"
 
 #include <QComboBox>
@@ -71,6 +72,8 @@ private slots:
     void chordAddedFromTheChosenTones();
     void chordShownLoadsItsTonesAlone();
     void chordTonesLabelsOnlyRename();
+    void extensionButtonsChooseTheOctaveAbove();
+    void addMissingAppendsTheBuiltInChordsTheListLacks();
     void chordWithoutTonesReadsRoot();
     void changedChordIsRelabelledAndReported();
     void deletingTheOnlyChordEmptiesTheList();
@@ -145,11 +148,58 @@ void ToneEditorsTest::chordTonesLabelsOnlyRename()
     page.tonesChoice().setCurrentText("C");
     QCOMPARE(buttonLabels(page),
              (QStringList{"C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}));
+    QCOMPARE(checkedTones(page), (std::vector<int>{4, 7}));
+    QCOMPARE(page.tonesChoice().count(), 14);
+}
+
+void ToneEditorsTest::extensionButtonsChooseTheOctaveAbove()
+{
+    CustomiseFixture f;
+    f.open(CustomiseKind::Chords);
+    CustomChord& page = *f.dialog.chordPage();
+    checkTones(page, {4, 7, 10});
     page.tonesChoice().setCurrentText("N+");
     QCOMPARE(buttonLabels(page),
              (QStringList{"b9", "9", "#9", "b11", "11", "#11", "5", "b13", "13", "#13", "7"}));
+    QCOMPARE(checkedTones(page), std::vector<int>{});
+    checkTones(page, {2});
+    page.nameEdit().setText("Dominant 9th");
+    page.symbolEdit().setText("9");
+    click(page.addButton());
+
+    const ChordDef& added = f.app.chords.records().back();
+    QCOMPARE(added.stepCount, 4);
+    QCOMPARE((std::vector<int>(added.steps.begin(), added.steps.begin() + 4)), (std::vector<int>{4, 3, 3, 4}));
+    QCOMPARE(added.degreeLabels[4], std::string("9"));
+    QCOMPARE(page.intervalsEdit().text(), QString("R,3,5,b7,9"));
+    QCOMPARE(checkedTones(page), std::vector<int>{2});
+    page.tonesChoice().setCurrentText("N");
+    QCOMPARE(checkedTones(page), (std::vector<int>{4, 7, 10}));
+
+    // Another chord shown brings its own tones into both octaves.
+    page.list().selectRow(rowOf(page.list(), "Major"));
     QCOMPARE(checkedTones(page), (std::vector<int>{4, 7}));
-    QCOMPARE(page.tonesChoice().count(), 14);
+    page.tonesChoice().setCurrentText("N+");
+    QCOMPARE(checkedTones(page), std::vector<int>{});
+}
+
+void ToneEditorsTest::addMissingAppendsTheBuiltInChordsTheListLacks()
+{
+    CustomiseFixture f;
+    f.open(CustomiseKind::Chords);
+    CustomChord& page = *f.dialog.chordPage();
+    page.list().selectRow(rowOf(page.list(), "Minor"));
+    click(page.deleteButton());
+    QCOMPARE(f.app.chords.size(), BuiltInChordCount - 1);
+    click(page.addMissingButton());
+    QCOMPARE(f.app.chords.size(), BuiltInChordCount);
+    QCOMPARE(f.app.chords.getRecordCount(), BuiltInChordCount);
+    QCOMPARE(page.list().rowCount(), BuiltInChordCount);
+    QCOMPARE(rowOf(page.list(), "Minor"), BuiltInChordCount - 1);
+    QCOMPARE(page.list().selectedRow(), BuiltInChordCount - 1);
+    QVERIFY(f.dialog.saveButton()->isEnabled());
+    click(page.addMissingButton());
+    QCOMPARE(f.app.chords.size(), BuiltInChordCount);
 }
 
 void ToneEditorsTest::chordWithoutTonesReadsRoot()

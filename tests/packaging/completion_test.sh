@@ -60,8 +60,8 @@ expect 'Bass\ Guitar' -- koramund-cli "${base[@]}" render --instrument 'Bass\ G'
 expect '"Free Play Test"' -- koramund-cli "${base[@]}" render --instrument '"Free'
 expect "'Free Play Test'" -- koramund-cli "${base[@]}" render --instrument "'Fr"
 expect 'Dorian\ \(Mode\)' -- koramund-cli "${base[@]}" render --scale Dor
-expect '"Major 7th b5th"|"Major 7th"' -- koramund-cli "${base[@]}" render --chord '"Major 7'
-expect 'Major|Major\ 11th|Major\ 13th|Major\ 7th|Major\ 7th\ b5th|Major\ 9th|Major\ add\ 9th' -- \
+expect '"Major 7th #11th"|"Major 7th b5th"|"Major 7th"' -- koramund-cli "${base[@]}" render --chord '"Major 7'
+expect 'Major|Major\ 11th|Major\ 13th|Major\ 7th|Major\ 7th\ #11th|Major\ 7th\ b5th|Major\ 9th|Major\ add\ 11th|Major\ add\ 9th' -- \
     koramund-cli "${base[@]}" render --chord Maj
 
 # Tunings of the instrument named on the line, or of the first instrument.

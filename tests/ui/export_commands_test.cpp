@@ -1,4 +1,5 @@
 // The Save, Copy, Backup and Restore commands of the main window.
+#include "support/BuiltInChords.h"
 #include "UiFixture.h"
 
 #include "commands/CommandId.h"
@@ -194,7 +195,7 @@ private slots:
 
         f.run(CmdRestore);
         QCOMPARE(f.prompt.messageCount, 0);
-        QCOMPARE(chords.size(), 16);
+        QCOMPARE(chords.size(), BuiltInChordCount);
         QCOMPARE(chords.first()->name, std::string("Major"));
         QCOMPARE(f.doc.currentChord(), chords.first());
         QCOMPARE(f.doc.currentScale(), f.app.scales.first());

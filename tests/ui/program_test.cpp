@@ -1,6 +1,7 @@
 // The window program as main() runs it: the stored MIDI device is chosen
 // once the board is on the screen, and again when a restore has read the
 // preferences back; the stored MIDI input is opened then too.
+#include "support/BuiltInChords.h"
 #include "UiFixture.h"
 
 #include "ui/Program.h"
@@ -132,7 +133,7 @@ private slots:
         const FretboardApp& app = program.app();
         QCOMPARE(app.keys.size(), 12);
         QCOMPARE(app.scales.size(), 21);
-        QCOMPARE(app.chords.size(), 16);
+        QCOMPARE(app.chords.size(), BuiltInChordCount);
         QCOMPARE(app.instruments.size(), 4);
         QCOMPARE(app.preferences.values.tuningNoteDelay, 500);
         QCOMPARE(app.display.values.displayStyle, int(StyleGraphical));
