@@ -2,16 +2,28 @@
 
 #include "config/FretboardApp.h"
 
+#include <ctime>
+#include <optional>
+#include <vector>
+
 // Copies the six data files into the backup folder, in load order. At the
-// first copy that fails it shows "Backup Failed - <system text>" and stops.
-// Returns true when every copy succeeded.
-bool backupConfiguration(const FretboardApp& app, Prompt& prompt);
+// first copy that fails it stops and answers "Backup Failed - <system
+// text>" for the caller to show; empty text when every copy succeeded.
+std::string backupConfiguration(const FretboardApp& app);
+inline constexpr const char* BackupFailedTitle = "Backup Failed";
+
+// When the backup a restore would copy back was made: the newest of its
+// files' times. Nothing when no backup file is there.
+std::optional<std::time_t> backupTime(const FretboardApp& app);
 
 struct RestoreOutcome {
     bool succeeded = false;
     int reloaded = 0; // data sets copied back and loaded before any failure
     int replaced = 0; // data sets whose file was copied back, loaded or not
     std::string failure; // "Restore Failed - <system text>", shown by the caller
+    // One line for each damaged backup replaced by its default (see
+    // DataFile::damageNotice), shown by the caller.
+    std::vector<std::string> notices;
     // The window rebuilds its lists (and so drops every record the reload
     // freed) once any data set was loaded again: a load that fails has
     // freed its records too.
@@ -29,3 +41,5 @@ RestoreOutcome restoreConfiguration(FretboardApp& app);
 
 // The caption of the failure message.
 inline constexpr const char* RestoreFailedTitle = "Restore Failed";
+// The caption of the question before a restore.
+inline constexpr const char* RestoreQuestionTitle = "Restore configuration";

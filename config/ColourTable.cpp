@@ -1,6 +1,7 @@
 #include "config/ColourTable.h"
 
 #include "config/Archive.h"
+#include "config/DamagedFile.h"
 #include "config/FileIo.h"
 
 const ColourTable::Values ColourTable::Defaults = {
@@ -35,23 +36,27 @@ void ColourTable::setEntry(int index, Colour colour)
         values_[index] = colour & 0x00FFFFFF;
 }
 
-void ColourTable::loadColourTable(bool loadAtStartup)
+std::string ColourTable::loadColourTable(bool loadAtStartup)
 {
     if (loadAtStartup)
-        readColourFile();
-    else
-        values_ = Defaults;
+        return readColourFile();
+    values_ = Defaults;
+    return {};
 }
 
-void ColourTable::readColourFile()
+std::string ColourTable::readColourFile()
 {
     auto bytes = readWholeFile(filePath_);
-    if (!bytes) {
-        values_ = Defaults;
-        writeColourFile();
-        return;
+    if (bytes && bytes->size() >= Count * sizeof(Colour)) {
+        readColours(*bytes);
+        return {};
     }
-    readColours(*bytes);
+    const std::optional<std::string> kept = keepDamagedFile(filePath_, bytes);
+    values_ = Defaults;
+    if (bytes)
+        readColours(*bytes);
+    writeColourFile();
+    return kept ? damagedFileNotice(filePath_, *kept) : std::string();
 }
 
 void ColourTable::readColours(std::span<const std::uint8_t> bytes)

@@ -55,11 +55,15 @@ public:
     void setValues(const Values& values) { values_ = values; }
 
     // Once when the main window is made: the file's colours, or the
-    // built-in ones when loadAtStartup is off.
-    void loadColourTable(bool loadAtStartup);
+    // built-in ones when loadAtStartup is off. Answers as readColourFile.
+    std::string loadColourTable(bool loadAtStartup);
     // Reads colours.dat into the live table; a missing file gives the
-    // defaults and writes them. A short file supplies what it holds.
-    void readColourFile();
+    // defaults and writes them. A file shorter than the table, or one that
+    // cannot be read, is damaged: it is kept beside the file (see
+    // keepDamagedFile), supplies what it holds, and the table is written
+    // whole. Answers the line that tells the user of a damaged file, or
+    // empty text.
+    std::string readColourFile();
     // Takes the colours a colours.dat image holds, in table order.
     void readColours(std::span<const std::uint8_t> bytes);
     // Writes the live table; failures are silent.

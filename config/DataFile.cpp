@@ -1,5 +1,6 @@
 #include "config/DataFile.h"
 
+#include "config/DamagedFile.h"
 #include "config/EmbeddedResources.h"
 #include "config/FileIo.h"
 
@@ -37,13 +38,18 @@ bool DataFile::load()
 {
     clearRecords();
     buildPath();
+    keptCopy_.reset();
     bool result = false;
     bool reload = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (auto bytes = readWholeFile(filePath_))
+        auto bytes = readWholeFile(filePath_);
+        if (bytes)
             result = readFrom(*bytes);
         if (result)
             break;
+        // The user's file, not the default written in its place.
+        if (attempt == 0)
+            keptCopy_ = keepDamagedFile(filePath_, bytes);
         RestoreResult restored = restoreDefaults();
         if (restored == RestoreResult::DefaultsFailed)
             break;
@@ -64,6 +70,11 @@ bool DataFile::load()
         clearRecords();
     }
     return result;
+}
+
+std::string DataFile::damageNotice() const
+{
+    return keptCopy_ ? damagedFileNotice(filePath_, *keptCopy_) : std::string();
 }
 
 bool DataFile::save()

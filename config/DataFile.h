@@ -3,6 +3,7 @@
 #include "config/Archive.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,8 +31,15 @@ public:
     const std::string& configFolder() const { return configFolder_; }
 
     // Reads the file; a missing or damaged file is replaced by the built-in
-    // default, silently. False only when not even the default can be set up.
+    // default, the damaged one kept beside it (see keptCopy). False only
+    // when not even the default can be set up.
     bool load();
+    // Where the last load kept the damaged file it replaced (see
+    // keepDamagedFile); nothing when it replaced none.
+    const std::optional<std::string>& keptCopy() const { return keptCopy_; }
+    // The line that tells the user of the damaged file the last load
+    // replaced, or empty text.
+    std::string damageNotice() const;
     // Writes the whole file; false when it cannot be written.
     bool save();
     // False when never loaded; true without writing when unchanged.
@@ -71,4 +79,5 @@ private:
     std::string fileName_;
     std::string filePath_;
     std::string configFolder_;
+    std::optional<std::string> keptCopy_;
 };

@@ -164,9 +164,13 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path)
     return bytes;
 }
 
-int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, bool syncToDisk)
+namespace {
+
+// Writes bytes into a locked temporary beside target and hands it to
+// `place`, which gives it its name; the temporary never stays.
+int writeThroughTemporary(const std::string& target, std::span<const std::uint8_t> bytes, bool syncToDisk,
+                          int (*place)(const std::string& temporary, const std::string& target))
 {
-    const std::string target = replacedPath(path);
     std::string temporary;
     int fd = createLockedTemporary(temporary, target);
     if (fd < 0)
@@ -185,13 +189,44 @@ int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, bo
     int lock = ::dup(fd);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
+    if (error == 0)
+        error = place(temporary, target);
     if (error != 0)
         ::unlink(temporary.c_str());
     if (lock >= 0)
         ::close(lock);
     return error;
+}
+
+int renameOver(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// A hard link fails on a name that exists, so nothing is ever written over.
+int renameToFreeName(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+} // namespace
+
+int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, bool syncToDisk)
+{
+    return writeThroughTemporary(replacedPath(path), bytes, syncToDisk, renameOver);
+}
+
+int createNewFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    return writeThroughTemporary(path, bytes, true, renameToFreeName);
+}
+
+int moveToNewName(const std::string& from, const std::string& to)
+{
+    return renameToFreeName(from, to);
 }
 
 int checkReplaceable(const std::string& path)

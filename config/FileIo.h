@@ -30,6 +30,14 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 // need not wait for the disk.
 int replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, bool syncToDisk = true);
 
+// Writes a new file at path as replaceFile writes, but never over a file:
+// EEXIST when the name is taken. Returns 0 or errno.
+int createNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Gives a file another name that no file holds yet (EEXIST when it is
+// taken). Returns 0 or errno.
+int moveToNewName(const std::string& from, const std::string& to);
+
 // Whether replaceFile could create its temporary for path: the folder it
 // writes into exists and can be written. Returns 0 or errno; writes nothing.
 int checkReplaceable(const std::string& path);

@@ -69,6 +69,8 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
                            Prompt::Icon::Stop);
             break;
         }
+        if (const std::string notice = set->damageNotice(); !notice.empty())
+            prompt.message("Koramund", notice, Prompt::Icon::Warning);
     }
     chords.assignChordLabels();
 

@@ -60,7 +60,9 @@ public:
 
     // Creates the folders, removes stale temporaries, writes the images,
     // loads every data set and lists the MIDI devices. On the first data set that cannot be loaded it
-    // shows "Configuration file error in <path>" and returns false.
+    // shows "Configuration file error in <path>" and returns false. Each
+    // damaged file replaced by its default is told once, with where it is
+    // kept.
     bool start(const Folders& folders, Prompt& prompt,
                const std::function<void()>& enumerateDevices = {});
 

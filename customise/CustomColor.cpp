@@ -174,7 +174,8 @@ void CustomColor::loadColours()
     // Read into the live table (a missing file gives the defaults and is
     // written), then applied like any other set of colours.
     const ColourTable::Values before = colours_.values();
-    colours_.readColourFile();
+    if (const std::string notice = colours_.readColourFile(); !notice.empty())
+        host_.showStatus(notice);
     const ColourTable::Values read = colours_.values();
     colours_.setValues(before);
     applyColours(read);

@@ -241,7 +241,10 @@ public:
             context.app.display.values.*change.field = change.value;
         if (!document_.apply(context))
             return CliUsage;
-        context.app.colours.loadColourTable(context.app.preferences.values.loadColoursAtStartup != 0);
+        if (const std::string notice =
+                context.app.colours.loadColourTable(context.app.preferences.values.loadColoursAtStartup != 0);
+            !notice.empty())
+            cliError(notice);
 
         std::unique_ptr<QGuiApplication> gui = makeGuiApplication();
         StderrPrompt prompt;

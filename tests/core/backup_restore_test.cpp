@@ -4,13 +4,15 @@
 #include "config/BackupRestore.h"
 #include "support/FileSizeLimit.h"
 
+#include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
 {
     DefaultData data;
-    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    ASSERT_EQ(backupConfiguration(data.app), "");
     EXPECT_EQ(data.prompt.messageCount, 0);
     for (DataFile* set : data.app.dataSets())
         EXPECT_EQ(readFileBytes(data.app.folders.backupFolder + set->fileName()),
@@ -41,25 +43,47 @@ TEST(BackupRestore, RestoreWithoutBackupNamesTheMissingFileAndChangesNothing)
     EXPECT_EQ(data.app.scales.first()->name, "Kept");
 }
 
-TEST(BackupRestore, DamagedKeysBackupIsReplacedByTheDefaultSilently)
+TEST(BackupRestore, DamagedKeysBackupIsReplacedByTheDefaultAndKept)
 {
     DefaultData data;
-    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
-    writeFileBytes(data.app.folders.backupFolder + "keys.dat", FileImage().header(12, "V9.99.99").bytes());
+    ASSERT_EQ(backupConfiguration(data.app), "");
+    const std::string damaged = FileImage().header(12, "V9.99.99").bytes();
+    writeFileBytes(data.app.folders.backupFolder + "keys.dat", damaged);
     RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(data.app.keys.size(), 12);
+    const std::string kept = data.app.keys.filePath() + ".damaged";
+    EXPECT_EQ(readFileBytes(kept), damaged);
+    EXPECT_EQ(outcome.notices, std::vector<std::string>{"Could not read " + data.app.keys.filePath()
+                                                        + ": the built-in default replaces it and the damaged "
+                                                          "file is kept as " + kept});
+}
+
+TEST(BackupRestore, BackupTimeIsTheNewestBackupFile)
+{
+    DefaultData data;
+    EXPECT_FALSE(backupTime(data.app).has_value());
+    ASSERT_EQ(backupConfiguration(data.app), "");
+    namespace fs = std::filesystem;
+    const auto then = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (DataFile* set : data.app.dataSets())
+        fs::last_write_time(data.app.folders.backupFolder + set->fileName(), then);
+    const std::string chords = data.app.folders.backupFolder + "chords.dat";
+    fs::last_write_time(chords, then + std::chrono::hours(24));
+    struct stat status;
+    ASSERT_EQ(::stat(chords.c_str(), &status), 0);
+    EXPECT_EQ(backupTime(data.app), status.st_mtime);
 }
 
 TEST(BackupRestore, FailuresStopAtTheFirstFile)
 {
     DefaultData data;
-    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    ASSERT_EQ(backupConfiguration(data.app), "");
     // A second backup replaces every file of the first.
     data.app.display.values.leftHanded = 1;
     ASSERT_TRUE(data.app.display.save());
-    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    ASSERT_EQ(backupConfiguration(data.app), "");
     EXPECT_EQ(readFileBytes(data.app.folders.backupFolder + "display.dat"),
               readFileBytes(data.app.display.filePath()));
 
@@ -71,15 +95,13 @@ TEST(BackupRestore, FailuresStopAtTheFirstFile)
 
     std::filesystem::remove_all(data.app.folders.backupFolder);
     writeFileBytes(data.app.folders.backupFolder.substr(0, data.app.folders.backupFolder.size() - 1), "");
-    EXPECT_FALSE(backupConfiguration(data.app, data.prompt));
-    EXPECT_EQ(data.prompt.lastTitle, "Backup Failed");
-    EXPECT_EQ(data.prompt.lastText.rfind("Backup Failed - ", 0), 0u);
+    EXPECT_EQ(backupConfiguration(data.app).rfind("Backup Failed - ", 0), 0u);
 }
 
 TEST(BackupRestore, ACopiedFileThatCannotBeLoadedLeavesItsSetEmptyAndAsksForTheRefresh)
 {
     DefaultData data;
-    ASSERT_TRUE(backupConfiguration(data.app, data.prompt));
+    ASSERT_EQ(backupConfiguration(data.app), "");
     data.app.preferences.values.tuningNoteDelay = 777;
     // A damaged backup is copied back; its built-in default (945 bytes)
     // cannot be written in its place when no file may grow past 100 bytes.

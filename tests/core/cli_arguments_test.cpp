@@ -315,3 +315,24 @@ TEST(CliArguments, SpecialFilesInPlaceOfDataFilesStartAtOnceWithTheDefaults)
         }
     }
 }
+
+TEST(CliArguments, ADamagedDataFileIsKeptAndToldOnceOnOneLine)
+{
+    for (const char* name : {"scales.dat", "preferences.dat", "instruments.dat", "chords.dat", "keys.dat",
+                             "display.dat", "colours.dat"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        fs::create_directories(dir.path() + "Config");
+        const std::string path = dir.path() + "Config/" + name;
+        writeFileBytes(path, "damaged");
+        CliResult r = runCliWith({dir.path()}, {"render", "-o", dir.path() + "board.png"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "koramund-cli: Could not read " + path
+                             + ": the built-in default replaces it and the damaged file is kept as " + path
+                             + ".damaged\n");
+        EXPECT_EQ(readFileBytes(path + ".damaged"), "damaged");
+        r = runCliWith({dir.path()}, {"render", "-o", dir.path() + "board.png"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}

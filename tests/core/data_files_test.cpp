@@ -1,6 +1,7 @@
 #include "support/BuiltInChords.h"
 #include "DataFixtures.h"
 #include "config/EmbeddedResources.h"
+#include "config/FileIo.h"
 #include "config/FretboardApp.h"
 #include "config/ResourceFile.h"
 #include "support/NamedRecords.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <fstream>
 
 namespace {
 
@@ -164,16 +166,27 @@ void PrintTo(const DamagedCase& c, std::ostream* os)
 
 class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFile, IsReplacedByTheDefaultWithoutAMessage)
+std::string notice(const std::string& path, const std::string& kept)
+{
+    return "Could not read " + path + ": the built-in default replaces it and the damaged file is kept as " + kept;
+}
+
+// The damaged file is kept byte for byte beside the default that replaces
+// it, the user is told once, and a later damage is kept under a new name.
+TEST_P(DamagedFile, IsKeptBesideTheDefaultAndToldOnce)
 {
     const DamagedCase& c = GetParam();
     StartedApp s;
     std::filesystem::create_directories(s.dir.path() + "Config");
-    writeFileBytes(s.config(c.file), c.bytes);
+    const std::string path = s.config(c.file);
+    writeFileBytes(path, c.bytes);
     s.start();
     ASSERT_TRUE(s.started);
-    EXPECT_EQ(s.prompt.messageCount, 0);
-    std::string now = readFileBytes(s.config(c.file));
+    EXPECT_EQ(s.prompt.messageCount, 1);
+    EXPECT_EQ(s.prompt.lastText, notice(path, path + ".damaged"));
+    EXPECT_EQ(s.prompt.lastIcon, Prompt::Icon::Warning);
+    EXPECT_EQ(readFileBytes(path + ".damaged"), c.bytes);
+    std::string now = readFileBytes(path);
     ASSERT_GE(now.size(), 17u);
     EXPECT_EQ(now.substr(0, 9), "\x08V1.00.00");
     EXPECT_EQ(now[13], 1);
@@ -181,6 +194,68 @@ TEST_P(DamagedFile, IsReplacedByTheDefaultWithoutAMessage)
     EXPECT_EQ(s.app.scales.size(), 21);
     EXPECT_EQ(s.app.chords.size(), BuiltInChordCount);
     EXPECT_EQ(s.app.instruments.size(), 4);
+
+    // The default is read at the next start: nothing more to tell.
+    FretboardApp again;
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(again.start(Folders::fromBase(s.dir.path()), quiet));
+    EXPECT_EQ(quiet.messageCount, 0);
+
+    // Damaged again: the first copy stays, the second gets a name of its own.
+    const std::string secondDamage = "second damage";
+    writeFileBytes(path, secondDamage);
+    FretboardApp third;
+    ScriptedPrompt told;
+    ASSERT_TRUE(third.start(Folders::fromBase(s.dir.path()), told));
+    EXPECT_EQ(told.messageCount, 1);
+    EXPECT_EQ(told.lastText, notice(path, path + ".damaged.1"));
+    EXPECT_EQ(readFileBytes(path + ".damaged"), c.bytes);
+    EXPECT_EQ(readFileBytes(path + ".damaged.1"), secondDamage);
+}
+
+// A file too large to be read (as one that cannot be opened) is moved
+// aside whole, not replaced.
+TEST(DataFile, AFileTooLargeToReadIsMovedAsideAndTold)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    const std::string path = s.config("chords.dat");
+    writeFileBytes(path, "too large");
+    std::filesystem::resize_file(path, MaxReadBytes + 1);
+    s.start();
+    ASSERT_TRUE(s.started);
+    EXPECT_EQ(s.prompt.messageCount, 1);
+    EXPECT_EQ(s.prompt.lastText, notice(path, path + ".damaged"));
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), MaxReadBytes + 1);
+    std::ifstream kept(path + ".damaged", std::ios::binary);
+    std::string start(9, '\0');
+    kept.read(start.data(), 9);
+    EXPECT_EQ(start, "too large");
+    EXPECT_EQ(s.app.chords.size(), 16);
+}
+
+// colours.dat shorter than its 22 colours, or empty, is damaged too: kept,
+// told once, what it holds is taken and the whole table written.
+TEST(ColourTable, ADamagedColourFileIsKeptAndToldOnce)
+{
+    for (const std::string& bytes : {std::string(), std::string("\x01\x02\x03\x00\x04\x05\x06", 7)}) {
+        SCOPED_TRACE(bytes.size());
+        StartedApp s;
+        s.start();
+        ColourTable& colours = s.app.colours;
+        writeFileBytes(colours.filePath(), bytes);
+        EXPECT_EQ(colours.loadColourTable(true), notice(colours.filePath(), colours.filePath() + ".damaged"));
+        EXPECT_EQ(readFileBytes(colours.filePath() + ".damaged"), bytes);
+        EXPECT_EQ(colours.colour(0), bytes.empty() ? ColourTable::Defaults[0] : 0x00030201u);
+        EXPECT_EQ(colours.colour(1), ColourTable::Defaults[1]);
+        EXPECT_EQ(readFileBytes(colours.filePath()).size(), 88u);
+        EXPECT_EQ(colours.loadColourTable(true), "");
+
+        writeFileBytes(colours.filePath(), "short");
+        EXPECT_EQ(colours.readColourFile(), notice(colours.filePath(), colours.filePath() + ".damaged.1"));
+        EXPECT_EQ(readFileBytes(colours.filePath() + ".damaged"), bytes);
+        EXPECT_EQ(readFileBytes(colours.filePath() + ".damaged.1"), "short");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

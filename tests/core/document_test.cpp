@@ -359,7 +359,7 @@ TEST(Document, ReplacedDataDropsTheOldRecordsAtOnce)
 TEST(Document, RestoredBackupStopsThePlayerBeforeTheReloadAndReplacesEveryList)
 {
     Document d;
-    ASSERT_TRUE(backupConfiguration(d.app, d.prompt));
+    ASSERT_EQ(backupConfiguration(d.app), "");
     d.doc.chooseInstrument(*findByName(d.app.instruments, "Mandolin"));
     d.doc.chooseChord(d.chord("7th"));
     d.listener.forget();

@@ -380,6 +380,7 @@ void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
          [&] {
              f.run(CmdBackup);
              f.doc.chooseScale(scales.records().back());
+             f.prompt.setAnswer(true);
              f.run(CmdRestore);
          }},
         {"scale chosen after the restore", [&] { f.doc.chooseScale(scales.records().back()); }},

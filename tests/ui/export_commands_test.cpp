@@ -12,10 +12,15 @@
 #include "ui/pane/ScalePage.h"
 
 #include <QClipboard>
+#include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSvgRenderer>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -186,6 +191,8 @@ private slots:
         UiFixture f;
         f.run(CmdBackup);
         QCOMPARE(f.prompt.messageCount, 0);
+        QCOMPARE(f.statusLine().shownText(),
+                 QString::fromStdString("Configuration backed up in " + f.app.folders.backupFolder));
         ChordsFile& chords = f.app.chords;
         chords.first()->name = "Changed";
         chords.remove(chords.records().back());
@@ -193,6 +200,18 @@ private slots:
         QVERIFY(chords.save());
         f.doc.chooseChord(chords.records().back());
 
+        // Asked first, with the date of the backup; "No" changes nothing.
+        f.run(CmdRestore);
+        QCOMPARE(f.prompt.questionCount, 1);
+        QCOMPARE(f.prompt.lastTitle, std::string("Restore configuration"));
+        struct stat made;
+        QCOMPARE(::stat((f.app.folders.backupFolder + "display.dat").c_str(), &made), 0);
+        QCOMPARE(QString::fromStdString(f.prompt.lastText),
+                 "Replace the configuration with the backup of "
+                     + QLocale().toString(QDateTime::fromSecsSinceEpoch(made.st_mtime), QLocale::LongFormat) + "?");
+        QCOMPARE(chords.first()->name, std::string("Changed"));
+
+        f.prompt.setAnswer(true);
         f.run(CmdRestore);
         QCOMPARE(f.prompt.messageCount, 0);
         QCOMPARE(chords.size(), BuiltInChordCount);
@@ -214,6 +233,7 @@ private slots:
         // frees every scale and leaves none.
         writeFileBytes(f.app.folders.backupFolder + "scales.dat", "damaged");
         f.doc.chooseChord(f.app.chords.records().back());
+        f.prompt.setAnswer(true);
         {
             FileSizeLimit full(100);
             f.run(CmdRestore);
@@ -229,6 +249,18 @@ private slots:
         QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
         f.paint();
         QVERIFY(f.view().regions().regions().empty());
+    }
+
+    void aFailedBackupSaysWhyInTheStatusLineAndAMessage()
+    {
+        UiFixture f;
+        std::filesystem::remove_all(f.app.folders.backupFolder);
+        writeFileBytes(f.app.folders.backupFolder.substr(0, f.app.folders.backupFolder.size() - 1), "");
+        f.run(CmdBackup);
+        QCOMPARE(f.prompt.messageCount, 1);
+        QCOMPARE(f.prompt.lastTitle, std::string("Backup Failed"));
+        QCOMPARE(f.prompt.lastText, std::string("Backup Failed - Not a directory"));
+        QCOMPARE(f.statusLine().shownText(), QString("Backup Failed - Not a directory"));
     }
 
     void restoreWithoutBackupReportsScalesAndChangesNothing()

@@ -47,11 +47,13 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
       customise_(std::make_unique<CustomiseLink>(*this, doc, data, player, midi, devices, *noteInput_,
                                                  prompt)),
       commandParts_{*this,     doc,   *view_, *toolbars_, *export_, *customise_, *help_, player, prompt,
-                    [this] { emit preferencesReplaced(); }}
+                    [this] { emit preferencesReplaced(); }, [this](const std::string& text) { showStatus(text); }}
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
-    data.colours.loadColourTable(data.preferences.values.loadColoursAtStartup == 1);
+    if (const std::string notice = data.colours.loadColourTable(data.preferences.values.loadColoursAtStartup == 1);
+        !notice.empty())
+        prompt_.message("Koramund", notice, Prompt::Icon::Warning);
     doc_.setNeck(NeckSettings::read(settings_));
     doc_.setListener(this);
 

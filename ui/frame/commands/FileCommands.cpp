@@ -6,15 +6,38 @@
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/frame/commands/WindowTarget.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QWidget>
 
 namespace {
 
+void backup(WindowTarget& window)
+{
+    const std::string failure = backupConfiguration(window.doc.app());
+    if (failure.empty()) {
+        window.showStatus("Configuration backed up in " + window.doc.app().folders.backupFolder);
+        return;
+    }
+    window.showStatus(failure);
+    window.prompt.message(BackupFailedTitle, failure, Prompt::Icon::Stop);
+}
+
 void restore(WindowTarget& window)
 {
+    // Without a backup the restore fails at once, as it did; with one the
+    // user sees which configuration takes the place of the present one.
+    if (const std::optional<std::time_t> made = backupTime(window.doc.app())) {
+        const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(*made), QLocale::LongFormat);
+        if (!window.prompt.askYesNo(RestoreQuestionTitle,
+                                    "Replace the configuration with the backup of " + when.toStdString() + "?"))
+            return;
+    }
     const RestoreOutcome outcome = window.doc.restoreBackup();
     if (outcome.needsRefresh())
         window.preferencesReplaced();
+    for (const std::string& notice : outcome.notices)
+        window.prompt.message("Koramund", notice, Prompt::Icon::Warning);
     if (!outcome.succeeded)
         window.prompt.message(RestoreFailedTitle, outcome.failure, Prompt::Icon::Stop);
 }
@@ -59,7 +82,7 @@ constexpr CommandRow Rows[] = {
      .text = "&Backup configuration",
      .prompt = "Performs a backup of the configuration files",
      .menu = {MenuEdit, 9},
-     .runInWindow = [](WindowTarget& w) { backupConfiguration(w.doc.app(), w.prompt); }},
+     .runInWindow = backup},
     {.id = CmdRestore,
      .text = "R&estore configuration",
      .prompt = "Restores the last backup of the configuration files",

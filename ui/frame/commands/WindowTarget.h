@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CustomiseLink;
 class ExportCommands;
@@ -28,4 +29,6 @@ struct WindowTarget {
     Prompt& prompt;
     // To be called when a restore has read the preferences again.
     std::function<void()> preferencesReplaced;
+    // A line in the status bar, until the next.
+    std::function<void(const std::string&)> showStatus;
 };
