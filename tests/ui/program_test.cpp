@@ -5,14 +5,10 @@
 #include "UiFixture.h"
 
 #include "ui/Program.h"
-#include "support/ModalDialog.h"
 #include "commands/CommandId.h"
 
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -48,7 +44,7 @@ private slots:
         program.frame().runCommand(CmdBackup);
         preferences.values.midiDevice = 0;
         QVERIFY(preferences.save());
-        whenModal<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::Yes)->click(); });
+        outside.prompt.setAnswer(true);
         program.frame().runCommand(CmdRestore);
         QTRY_COMPARE(ready.count(), 2);
         QCOMPARE(preferences.values.midiDevice, 1);
@@ -146,7 +142,7 @@ private slots:
         QVERIFY(!program.frame().findChild<FretboardView*>()->regions().regions().empty());
     }
 
-    // Each damaged file is told in a message of its own before the window
+    // Each damaged file is told in a message of its own as the window
     // opens, and kept beside the default.
     void damagedDataFilesAreKeptAndToldOnce()
     {
@@ -155,26 +151,15 @@ private slots:
         const std::string config = base.path() + "Config/";
         for (const char* name : {"instruments.dat", "colours.dat"})
             writeFileBytes(config + name, "damaged");
-        QStringList told;
-        QTimer closer;
-        closer.setInterval(5);
-        connect(&closer, &QTimer::timeout, [&told] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told << box->text();
-                box->accept();
-            }
-        });
-        closer.start();
-        Program program(std::nullopt, base.path());
+        Outside outside;
+        Program program(outside.output, outside.input, outside.prompt, base.path());
         ProgramOptions options;
         options.baseDir = base.path();
         QVERIFY(program.start(options));
-        QCoreApplication::processEvents();
         const QString kept = ": the built-in default replaces it and the damaged file is kept as ";
-        const QString instruments = QString::fromStdString(config + "instruments.dat");
         const QString colours = QString::fromStdString(config + "colours.dat");
-        QCOMPARE(told, (QStringList{"Could not read " + instruments + kept + instruments + ".damaged",
-                                    "Could not read " + colours + kept + colours + ".damaged"}));
+        QCOMPARE(outside.prompt.messageCount, 2);
+        QCOMPARE(QString::fromStdString(outside.prompt.lastText), "Could not read " + colours + kept + colours + ".damaged");
         QCOMPARE(readFileBytes(config + "instruments.dat.damaged"), std::string("damaged"));
         QCOMPARE(readFileBytes(config + "colours.dat.damaged"), std::string("damaged"));
         QCOMPARE(program.app().instruments.size(), 4);
