@@ -231,7 +231,7 @@ TEST(DataFile, AFileTooLargeToReadIsMovedAsideAndTold)
     std::string start(9, '\0');
     kept.read(start.data(), 9);
     EXPECT_EQ(start, "too large");
-    EXPECT_EQ(s.app.chords.size(), 16);
+    EXPECT_EQ(s.app.chords.size(), BuiltInChordCount);
 }
 
 // colours.dat shorter than its 22 colours, or empty, is damaged too: kept,
