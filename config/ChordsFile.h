@@ -14,7 +14,7 @@ public:
 protected:
     bool readRecords(ArchiveReader& archive) override;
     bool writeRecords(ArchiveWriter& archive) override;
-    RestoreResult restoreDefaults() override { return writeDefaultBlob(DefaultsId); }
+    RestoreResult restoreDefaults() override { return readDefaultBlob(DefaultsId); }
 };
 
 // Appends, in the built-in order and labelled, each built-in chord whose

@@ -40,35 +40,22 @@ bool DataFile::load()
     buildPath();
     keptCopy_.reset();
     bool result = false;
-    bool reload = false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto bytes = readWholeFile(filePath_);
-        if (bytes)
-            result = readFrom(*bytes);
-        if (result)
-            break;
+    auto bytes = readWholeFile(filePath_);
+    if (bytes)
+        result = readFrom(*bytes);
+    if (!result) {
         // The user's file, not the default written in its place.
-        if (attempt == 0)
-            keptCopy_ = keepDamagedFile(filePath_, bytes);
-        RestoreResult restored = restoreDefaults();
-        if (restored == RestoreResult::DefaultsFailed)
-            break;
-        if (restored == RestoreResult::DefaultsInMemory) {
+        keptCopy_ = keepDamagedFile(filePath_, bytes);
+        // The defaults are read in memory and written once, as saved.
+        if (restoreDefaults() == RestoreResult::DefaultsInMemory) {
             // A folder in the file's place cannot be replaced: the defaults
             // serve this run and the folder is left as it is.
             result = save() || isFolder(filePath_);
-            break;
         }
-        reload = true;
     }
-    if (result) {
-        loaded_ = true;
-        if (reload)
-            result = save();
-    } else {
-        loaded_ = false;
+    loaded_ = result;
+    if (!result)
         clearRecords();
-    }
     return result;
 }
 
@@ -101,15 +88,11 @@ bool DataFile::saveIfModified()
     return saved;
 }
 
-RestoreResult DataFile::writeDefaultBlob(std::uint16_t id)
+RestoreResult DataFile::readDefaultBlob(std::uint16_t id)
 {
     clearRecords();
     auto blob = findEmbeddedResource(EmbeddedType::CONFIG, id);
-    if (blob.empty())
+    if (blob.empty() || !readFrom(blob))
         return RestoreResult::DefaultsFailed;
-    if (replaceFile(filePath_, blob) == 0)
-        return RestoreResult::DefaultsWritten;
-    if (isFolder(filePath_) && readFrom(blob))
-        return RestoreResult::DefaultsInMemory;
-    return RestoreResult::DefaultsFailed;
+    return RestoreResult::DefaultsInMemory;
 }

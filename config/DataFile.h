@@ -11,7 +11,6 @@
 enum class RestoreResult {
     DefaultsFailed = 0,   // no default could be set up
     DefaultsInMemory = 1, // the record holds the defaults; the caller saves them
-    DefaultsWritten = 2,  // the default file was written; the caller reads it again
 };
 
 // Base of the six data sets: the common header, loading with fallback to the
@@ -67,10 +66,9 @@ protected:
     virtual RestoreResult restoreDefaults() { return RestoreResult::DefaultsFailed; }
     virtual void buildPath();
 
-    // For list data sets: writes the embedded default blob with this CONFIG
-    // id over the file. When a folder holds the file's name, the blob is
-    // read into memory instead.
-    RestoreResult writeDefaultBlob(std::uint16_t id);
+    // For list data sets: reads the embedded default blob with this CONFIG
+    // id into the records.
+    RestoreResult readDefaultBlob(std::uint16_t id);
 
 private:
     int recordCount_ = 0;

@@ -13,5 +13,5 @@ public:
 protected:
     bool readRecords(ArchiveReader& archive) override;
     bool writeRecords(ArchiveWriter& archive) override;
-    RestoreResult restoreDefaults() override { return writeDefaultBlob(DefaultsId); }
+    RestoreResult restoreDefaults() override { return readDefaultBlob(DefaultsId); }
 };

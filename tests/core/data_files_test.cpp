@@ -12,6 +12,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <map>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +144,36 @@ TEST(ChordsFile, AnExistingListGetsOnlyTheMissingChordsAndOnlyWhenAsked)
     EXPECT_EQ(findByName(s.app.chords, "Minor 11th")->degreeLabels[5], "11") << "labelled";
     EXPECT_EQ(readFileBytes(s.config("chords.dat")), own) << "saving is the caller's business";
     EXPECT_EQ(addMissingChords(s.app.chords), 0);
+}
+
+// Every file is written to a temporary of its name and a tail of seven,
+// then renamed into place: a fresh start makes one temporary per file.
+TEST(FirstStart, WritesEachDataFileOnce)
+{
+    StartedApp s;
+    std::filesystem::create_directories(s.dir.path() + "Config");
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, s.config("").c_str(), IN_CREATE), 0);
+    s.start();
+    ASSERT_TRUE(s.started);
+
+    std::map<std::string, int> written;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const std::string name = event->len ? event->name : "";
+            if (name.size() > 7)
+                ++written[name.substr(0, name.size() - 7)];
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    const std::map<std::string, int> once = {{"chords.dat", 1},      {"display.dat", 1},
+                                             {"instruments.dat", 1}, {"keys.dat", 1},
+                                             {"preferences.dat", 1}, {"scales.dat", 1}};
+    EXPECT_EQ(written, once);
 }
 
 TEST(FirstStart, OverwritesEditedImages)
