@@ -3,6 +3,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/InlayLayout.h"
 #include "render/BoardImages.h"
+#include "render/SvgImages.h"
 
 #include <QPainterPath>
 
@@ -21,11 +22,13 @@ void stretch(const PaintSurface& surface, const BoardRect& target, const QImage&
 {
     if (image.isNull() || target.isEmpty() || source.isEmpty())
         return;
-    // Qt's SVG generator writes the whole image whatever part is asked for.
-    if (surface.drawing && source != image.rect())
-        surface.painter.drawImage(toQRect(target), image.copy(source));
-    else
-        surface.painter.drawImage(toQRect(target), image, source);
+    if (surface.svgImages) {
+        // Qt's SVG generator writes the whole image whatever part is asked for.
+        surface.svgImages->draw(surface.painter, toQRect(target),
+                                source == image.rect() ? image : image.copy(source));
+        return;
+    }
+    surface.painter.drawImage(toQRect(target), image, source);
 }
 
 void stretch(const PaintSurface& surface, const BoardRect& target, const QImage& image)

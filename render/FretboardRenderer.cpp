@@ -219,7 +219,8 @@ const QImage& FretboardRenderer::bandPicture(const ScreenPlacement& placement, d
     return kept.picture;
 }
 
-bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom)
+bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom,
+                                     SvgImages& images)
 {
     if (!canDraw())
         return false;
@@ -233,6 +234,7 @@ bool FretboardRenderer::paintDrawing(QPainter& painter, const ScreenPlacement& p
     PaintSurface surface{painter, screenStyle(doc_)};
     surface.zoom = zoom;
     surface.drawing = true;
+    surface.svgImages = &images;
     // A drawing has no pixels: its board is drawn through a mirror.
     const bool mirrored = surface.style.display.leftHanded != 0;
     const QTransform base = painter.transform();

@@ -20,6 +20,7 @@
 
 class FretboardDoc;
 class QPainter;
+class SvgImages;
 
 // Paints the fretboard of the document: on screen a whole frame for a
 // client area (board image, markers, band, hit-test records and the
@@ -45,8 +46,9 @@ public:
     // The same picture as shapes and text onto any painter, for a drawing
     // that scales (the SVG generator): the band above the board, in the
     // placement's logical pixels, at the zoom the placement was made for.
-    // False, drawing nothing, when the document has nothing to show.
-    bool paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom);
+    // Its images are drawn through `images`. False, drawing nothing, when
+    // the document has nothing to show.
+    bool paintDrawing(QPainter& painter, const ScreenPlacement& placement, double zoom, SvgImages& images);
 
     // The printed page on the painter's device: the board one inch narrower
     // than the device is wide, 1.5 inch below the top, in the paper style

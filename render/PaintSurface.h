@@ -9,6 +9,7 @@
 #include <algorithm>
 
 class MarkerSprites;
+class SvgImages;
 
 // Where the board is being drawn and how it looks: the off-screen board
 // image, or a printer page (any paint device) in the plain paper style.
@@ -28,6 +29,8 @@ struct PaintSurface {
     // A drawing that scales (SVG): every marker is drawn as its shape and
     // text, and an image is cut to the part shown before it is stretched.
     bool drawing = false;
+    // A drawing's images go through these, each embedded once.
+    SvgImages* svgImages = nullptr;
     // The window's paint copies the markers' circles from these; without
     // them they are drawn where they go.
     MarkerSprites* sprites = nullptr;

@@ -4,6 +4,7 @@
 #include "fretboard/PaperPlacement.h"
 #include "fretboard/ScreenPlacement.h"
 #include "render/FretboardRenderer.h"
+#include "render/SvgImages.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -96,8 +97,11 @@ QByteArray fretboardSvg(FretboardRenderer& renderer, const FretboardDoc& doc, Sv
         const ScreenPlacement placement =
             ScreenPlacement::forClient(view.clientWidth, view.clientHeight, instrument->stringCount, view.zoom,
                                        doc.neck().frets);
-        return generate(QSize(placement.width, placement.bandHeight + placement.height), ScreenDpi,
-                        [&](QPainter& painter) { return renderer.paintDrawing(painter, placement, view.zoom); });
+        SvgImages images;
+        const QByteArray svg =
+            generate(QSize(placement.width, placement.bandHeight + placement.height), ScreenDpi,
+                     [&](QPainter& painter) { return renderer.paintDrawing(painter, placement, view.zoom, images); });
+        return svg.isEmpty() ? svg : images.embed(svg);
     }
     const PaperPlacement page =
         PaperPlacement::forPage(view.clientWidth, instrument->stringCount, A4WidthAt300Dpi, PaperDpi, PaperDpi,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -22,6 +23,9 @@ struct SvgContent {
     std::map<QString, int> texts; // each text element's content, how often
     int images = 0;
     int circles = 0;
+    std::map<QString, int> imageData; // each image's embedded data, how often
+    std::set<QString> imageIds;
+    std::vector<QString> uses; // what each use element refers to
 };
 
 SvgContent readSvg(const QByteArray& svg)
@@ -36,7 +40,13 @@ SvgContent readSvg(const QByteArray& svg)
             content.root = name;
         if (name == "text")
             ++content.texts[xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed()];
-        content.images += name == "image";
+        if (name == "image") {
+            ++content.images;
+            ++content.imageData[xml.attributes().value("xlink:href").toString()];
+            content.imageIds.insert(xml.attributes().value("id").toString());
+        }
+        if (name == "use")
+            content.uses.push_back(xml.attributes().value("xlink:href").toString());
         content.circles += name == "circle" || name == "ellipse";
     }
     if (xml.hasError())
@@ -172,6 +182,21 @@ TEST_F(SvgDrawing, TwentyFourFretsHoldEveryFretNumberAndLookLikeThePicture)
         const QImage picture = renderer->paintScreen(1000, 600).captured.toImage();
         EXPECT_EQ(picture.width(), 1208);
         EXPECT_LT(meanDifference(rasterised(svg, picture.size()), picture), Tolerance);
+    }
+}
+
+TEST_F(SvgDrawing, EachDistinctImageIsEmbeddedOnceAndUsedWhereverItIsDrawn)
+{
+    for (const Look& l : Looks) {
+        SCOPED_TRACE(l.name);
+        look(l);
+        const SvgContent content = readSvg(fretboardSvg(*renderer, doc, SvgForm::Screen, {1000, 600, l.zoom}));
+        ASSERT_GT(content.images, 0);
+        EXPECT_EQ(content.imageData.size(), std::size_t(content.images));
+        // The frets and strings repeat.
+        EXPECT_GT(content.uses.size(), std::size_t(content.images));
+        for (const QString& use : content.uses)
+            EXPECT_TRUE(use.startsWith('#') && content.imageIds.count(use.mid(1))) << use.toStdString();
     }
 }
 
