@@ -93,6 +93,10 @@ expect 'chord-search|chords' -- koramund-cli render --mode ch
 expect 'paper|screen' -- koramund-cli render --svg-form ''
 expect '3nps|boxes|caged' -- koramund-cli positions --system ''
 expect '--span' -- koramund-cli voicings --sp
+expect '--fret-cells|--frets' -- koramund-cli render --fre
+expect '--capo' -- koramund-cli spell --ca
+expect '12|15|17|19' -- koramund-cli play --frets 1
+expect '1|10|11' -- koramund-cli search --capo 1
 expect 'off|on' -- koramund-cli spell --auto-naming ''
 expect '--auto-naming' -- koramund-cli chords --au
 expect '' -- koramund-cli render --width ''
