@@ -1,9 +1,12 @@
 #include "core/DefaultData.h"
+#include "core/MarkedCells.h"
+#include "fretboard/ChordVoicing.h"
 #include "fretboard/BoardGeometry.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/InfoBandText.h"
 #include "fretboard/InlayLayout.h"
 #include "fretboard/NoteMarker.h"
+#include "fretboard/NoteRegionList.h"
 #include "fretboard/PaperPlacement.h"
 #include "fretboard/PlayRequest.h"
 #include "fretboard/PlayedNote.h"
@@ -45,7 +48,48 @@ struct Guitar : DefaultData {
     }
 };
 
+// Auto Chord Voicing of C major over the markers the board draws, from the
+// marker of string 0 at this column.
+Cells voicedFrom(Guitar& g, int column)
+{
+    g.doc.setMode(ModeChords);
+    g.doc.chooseKey(g.key("C"));
+    g.doc.chooseChord(g.chord("Major"));
+    g.app.preferences.values.autoChordVoicing = 1;
+    NoteRegionList regions;
+    for (const NoteMarker& m : noteMarkers(g.doc, false)) {
+        NoteRegion r;
+        r.string = m.string;
+        r.column = m.column;
+        r.pitchClass = m.pitch;
+        regions.append(r);
+    }
+    NoteRegion hovered;
+    for (const NoteRegion& r : regions.regions()) {
+        if (r.string == 0 && r.column == column)
+            hovered = r;
+    }
+    autoVoiceChord(g.doc, hovered, regions);
+    return markedCells(g.doc);
+}
+
 } // namespace
+
+TEST(Neck, ChordVoicingUpTheLongNeckAndFromTheCapo)
+{
+    {
+        // From the C at fret 20: the window of frets 20 to 24.
+        Guitar g;
+        g.doc.setNeck({24, 0});
+        EXPECT_EQ(voicedFrom(g, 19), (Cells{{0, 19}, {1, 19}, {2, 20}, {3, 21}, {4, 21}, {5, 19}}));
+    }
+    {
+        // From the open string at a capo on the third fret: it and frets 4 to 7.
+        Guitar g;
+        g.doc.setNeck({12, 3});
+        EXPECT_EQ(voicedFrom(g, 12), (Cells{{0, 12}, {1, 4}, {2, 4}, {3, 4}, {4, 12}, {5, 12}}));
+    }
+}
 
 TEST(Neck, OnlyTwelveToTwentyFourFretsAndACapoBelowTheTwelfth)
 {
