@@ -35,12 +35,14 @@ CommandState fieldIs(const CommandContext& context)
     return checkedWhen(context.doc.display().*F == Value);
 }
 
-// The labels name chord degrees or notes, so they can be chosen only in
-// Chords mode; the check shows the choice in every mode.
+// The labels name the degrees or the notes of a chord or a scale, so they
+// can be chosen in Chords and Scales mode; the check shows the choice in
+// every mode.
 template <std::int32_t Value>
 CommandState labelsAre(const CommandContext& context)
 {
-    return {context.doc.mode() == ModeChords, context.doc.display().noteLabels == Value};
+    const int mode = context.doc.mode();
+    return {mode == ModeChords || mode == ModeScales, context.doc.display().noteLabels == Value};
 }
 
 // One choice of a sub-menu: the sub-menu's choices exclude each other.

@@ -1,6 +1,8 @@
 #include "fretboard/NoteMarker.h"
 
 #include "fretboard/FretboardDoc.h"
+#include "music/Degree.h"
+#include "music/ScaleDegreeLabels.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,9 +11,23 @@ namespace {
 
 constexpr Colour PaperWhite = 0x00FFFFFF;
 
+// The degree name of each pitch class of the current scale.
+PitchNames scaleDegreeNames(const FretboardDoc& doc)
+{
+    PitchNames names;
+    const ScaleDef& scale = *doc.currentScale();
+    const std::vector<std::string> labels = scaleDegreeLabels(scale.steps.data(), scale.stepCount);
+    for (PitchClass p = 0; p < 12; ++p) {
+        const int degree = degreeOf(doc.currentKey()->pitch, scale.steps.data(), scale.stepCount, p);
+        if (degree >= 1 && degree <= int(labels.size()))
+            names[p] = labels[degree - 1];
+    }
+    return names;
+}
+
 // The marker of one position, or none when the mode does not mark it.
-std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& chordNames, bool paper,
-                                   int string, int column, PitchClass pc)
+std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& chordNames,
+                                   const PitchNames& scaleDegrees, bool paper, int string, int column, PitchClass pc)
 {
     const ColourTable& colours = doc.app().colours;
     NoteMarker m;
@@ -36,9 +52,10 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& ch
     } else {
         if (!doc.isScaleNote(pc))
             return std::nullopt;
-        m.label = doc.scaleNoteName(pc);
-        m.tipText = m.label;
+        m.tipText = doc.scaleNoteName(pc);
+        m.label = doc.display().noteLabels == LabelNoteNames ? m.tipText : scaleDegrees[pc];
     }
+    m.root = pc == doc.currentKey()->pitch;
     if (paper)
         m.fill = PaperWhite;
     else if (doc.isMarked(string, column))
@@ -56,6 +73,7 @@ std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
     if (!doc.isComplete() || (paper && isSearchMode(doc.mode())))
         return markers;
     const PitchNames chordNames = doc.mode() == ModeChords ? doc.chordNoteNames() : PitchNames{};
+    const PitchNames scaleDegrees = doc.mode() == ModeScales ? scaleDegreeNames(doc) : PitchNames{};
     const int n = std::min(doc.currentInstrument()->stringCount, 12);
     const Neck& neck = doc.neck();
     for (int s = 0; s < n; ++s) {
@@ -64,7 +82,7 @@ std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
             if (!neck.carriesNotes(c))
                 continue;
             const PitchClass pc = ((open + neck.semitones(c)) % 12 + 12) % 12;
-            if (auto m = markerAt(doc, chordNames, paper, s, c, pc))
+            if (auto m = markerAt(doc, chordNames, scaleDegrees, paper, s, c, pc))
                 markers.push_back(*m);
         }
     }

@@ -17,6 +17,7 @@ struct NoteMarker {
     std::string label;
     std::string tipText;
     Colour fill = 0;
+    bool root = false; // the key's note in Scales and Chords mode: drawn with a ring
 };
 
 // The markers of the document's mode in drawing order: string by string

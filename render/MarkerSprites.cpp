@@ -56,6 +56,18 @@ void drawMarkerCircle(QPainter& painter, const QRect& square, const QColor& fill
     painter.drawEllipse(QRectF(square).adjusted(inset, inset, -inset, -inset));
 }
 
+void drawRootRing(QPainter& painter, const QRect& square, int penWidth)
+{
+    // A second ring just inside the outline, as heavy and as black, so the
+    // root stands out without its colour: in monochrome and on paper too.
+    const double inset = penWidth * 5.0;
+    painter.save();
+    painter.setPen(QPen(Qt::black, penWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(square).adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
+
 const QImage& MarkerSprites::circle(const QColor& fill, int radius, int penWidth, double devicePixelRatio)
 {
     const QRgb rgb = fill.rgb();

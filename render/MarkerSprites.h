@@ -69,3 +69,5 @@ constexpr int MarkerLabelFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::Text
 // How the painters draw a marker's circle in a square: into the sprite or
 // straight onto the board.
 void drawMarkerCircle(QPainter& painter, const QRect& square, const QColor& fill, int penWidth);
+// The ring inside a root marker's outline, drawn over its circle and label.
+void drawRootRing(QPainter& painter, const QRect& square, int penWidth);

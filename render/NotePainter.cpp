@@ -91,6 +91,8 @@ void drawNotes(PaintSurface& surface, const FretboardDoc& doc, const BoardLayout
             p.setPen(text);
             p.drawText(square, MarkerLabelFlags, label);
         }
+        if (m.root)
+            drawRootRing(p, square, penWidth);
         if (regions) {
             NoteRegion region;
             region.centre = {x + layout.boardOrigin.x, y + layout.boardOrigin.y};

@@ -131,20 +131,20 @@ INSTANTIATE_TEST_SUITE_P(EveryOption, DisplayCommand, ::testing::ValuesIn(Displa
                              return info.param.field + std::to_string(info.param.value);
                          });
 
-TEST(DisplayCommands, NoteLabelsAreChosenOnlyInChordsModeAndShowTheirCheckInEvery)
+TEST(DisplayCommands, NoteLabelsAreChosenInChordsAndScalesModeAndShowTheirCheckInEvery)
 {
     for (int mode : {ModeScales, ModeChords, ModeScaleSearch, ModeChordSearch}) {
         Commands f;
         f.doc.setMode(mode);
         f.app.display.values.noteLabels = LabelNoteNames;
         f.run(CmdLabelsDegreeNames);
-        const bool chords = mode == ModeChords;
-        EXPECT_EQ(f.app.display.values.noteLabels, chords ? LabelDegreeNames : LabelNoteNames);
-        EXPECT_EQ(f.redraws, chords ? 1 : 0);
+        const bool labelled = mode == ModeChords || mode == ModeScales;
+        EXPECT_EQ(f.app.display.values.noteLabels, labelled ? LabelDegreeNames : LabelNoteNames);
+        EXPECT_EQ(f.redraws, labelled ? 1 : 0);
         for (int label : {CmdLabelsDegreeNames, CmdLabelsNoteNames})
-            EXPECT_EQ(f.state(label).enabled, chords) << mode;
-        EXPECT_EQ(f.state(CmdLabelsDegreeNames).checked, chords);
-        EXPECT_EQ(f.state(CmdLabelsNoteNames).checked, !chords);
+            EXPECT_EQ(f.state(label).enabled, labelled) << mode;
+        EXPECT_EQ(f.state(CmdLabelsDegreeNames).checked, labelled);
+        EXPECT_EQ(f.state(CmdLabelsNoteNames).checked, !labelled);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DefaultData.h"
 #include "music/Degree.h"
+#include "music/ScaleDegreeLabels.h"
 #include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
@@ -187,4 +188,32 @@ TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
         ++a;
     }
     EXPECT_TRUE(findByName(again, "Lyre")->tunings.empty());
+}
+
+TEST(ScaleDegreeLabels, SevenNotesAgainstTheMajorScaleOthersByInterval)
+{
+    struct Case {
+        const char* scale;
+        const char* labels;
+    };
+    const Case cases[] = {
+        {"Major", "R 2 3 4 5 6 7"},
+        {"Minor", "R 2 b3 4 5 b6 b7"},
+        {"Lydian (Mode)", "R 2 3 #4 5 6 7"},
+        {"Locrian (Mode)", "R b2 b3 4 b5 b6 b7"},
+        {"Spanish", "R b2 3 4 5 b6 b7"},
+        {"Harmonic Minor", "R 2 b3 4 5 b6 7"},
+        {"Pentatonic Minor", "R b3 4 5 b7"},
+        {"Whole Tone", "R 2 3 b5 #5 b7"},
+        {"Blues Minor", "R b3 4 b5 5 b7"},
+        {"Diminished", "R 2 b3 4 b5 #5 6 7"},
+    };
+    DefaultData data;
+    for (const Case& c : cases) {
+        const ScaleDef& scale = data.scale(c.scale);
+        std::string labels;
+        for (const std::string& label : scaleDegreeLabels(scale.steps.data(), scale.stepCount))
+            labels += (labels.empty() ? "" : " ") + label;
+        EXPECT_EQ(labels, c.labels) << c.scale;
+    }
 }

@@ -43,6 +43,7 @@ struct Board : DefaultData {
 TEST(NoteMarkers, CMajorColoursEveryNoteByItsPitchClass)
 {
     Board b;
+    b.app.display.values.noteLabels = LabelNoteNames;
     b.scales("C", "Major");
     std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
     // Seven of twelve pitch classes on six strings, plus the six open strings
@@ -126,6 +127,40 @@ TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
     b.app.display.values.noteLabels = LabelNoteNames;
     for (const NoteMarker& m : noteMarkers(b.doc, false))
         EXPECT_EQ(m.label, m.tipText);
+}
+
+TEST(NoteMarkers, ScalesModeReadsDegreesAndRingsTheRoot)
+{
+    struct Case {
+        const char* key;
+        const char* scale;
+        std::vector<std::string> degrees; // by pitch class from the key up
+    };
+    const Case cases[] = {
+        {"A", "Minor", {"R", "", "2", "b3", "", "4", "", "5", "b6", "", "b7", ""}},
+        {"A", "Pentatonic Minor", {"R", "", "", "b3", "", "4", "", "5", "", "", "b7", ""}},
+        {"F", "Lydian (Mode)", {"R", "", "2", "", "3", "", "#4", "5", "", "6", "", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.scale);
+        Board b;
+        b.scales(c.key, c.scale);
+        const PitchClass root = b.doc.currentKey()->pitch;
+        const std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
+        ASSERT_FALSE(markers.empty());
+        for (const NoteMarker& m : markers) {
+            EXPECT_EQ(m.label, c.degrees[(m.pitch - root + 12) % 12]);
+            EXPECT_EQ(m.tipText, b.doc.scaleNoteName(m.pitch));
+            EXPECT_EQ(m.root, m.pitch == root);
+        }
+        b.app.display.values.noteLabels = LabelNoteNames;
+        for (const NoteMarker& m : noteMarkers(b.doc, false))
+            EXPECT_EQ(m.label, m.tipText);
+    }
+    Board chords;
+    chords.chords("C", "7th");
+    for (const NoteMarker& m : noteMarkers(chords.doc, false))
+        EXPECT_EQ(m.root, m.label == "R");
 }
 
 TEST(NoteMarkers, AutoNamingSpellsChordNotesFromTheRoot)

@@ -127,8 +127,14 @@ TEST_F(Rendering, MarkersSitWhereTheLayoutSaysWithTheirFills)
         EXPECT_EQ(r.tipText, m.tipText);
         EXPECT_EQ(r.centre.x, frame.layout.noteX[m.column] + origin.x);
         EXPECT_EQ(r.centre.y, frame.layout.stringY[m.string] + origin.y);
-        // Inside the circle, above its label.
+        // Inside the circle, above its label; the root's ring lies further in.
         EXPECT_EQ(at(frame, r.centre.x, r.centre.y - r.radius + 3), toQColor(m.fill)) << i;
+        const QColor ringOrFill = at(frame, r.centre.x, r.centre.y - r.radius + 5);
+        if (m.root) {
+            EXPECT_LT(ringOrFill.lightness(), toQColor(m.fill).lightness() / 2) << i;
+        } else {
+            EXPECT_EQ(ringOrFill, toQColor(m.fill)) << i;
+        }
     }
     EXPECT_EQ(frame.regions.regions()[0].radius, QFontMetrics(renderer->fonts().small()).height());
 }

@@ -16,6 +16,12 @@
 
 namespace {
 
+// A circle for each marker, and the root's ring.
+int circlesOf(const std::vector<NoteMarker>& markers)
+{
+    return int(markers.size() + std::count_if(markers.begin(), markers.end(), [](const NoteMarker& m) { return m.root; }));
+}
+
 // What a reader of the SVG finds in it.
 struct SvgContent {
     QString error; // empty when the document is well-formed XML
@@ -155,7 +161,7 @@ TEST_F(SvgDrawing, TheScreenFormOfEachModeParsesHoldsItsLabelsAndLooksLikeThePic
         const std::vector<NoteMarker> markers = noteMarkers(doc, false);
         ASSERT_FALSE(markers.empty());
         EXPECT_TRUE(holdsLabels(content, markerLabels(markers)));
-        EXPECT_EQ(content.circles, static_cast<int>(markers.size()));
+        EXPECT_EQ(content.circles, circlesOf(markers));
 
         const ScreenFrame frame = renderer->paintScreen(1000, 600, 1.0, l.zoom);
         const QImage picture = frame.captured.toImage();
@@ -176,7 +182,7 @@ TEST_F(SvgDrawing, TwentyFourFretsHoldEveryFretNumberAndLookLikeThePicture)
             EXPECT_EQ(content.error, "");
             for (int fret = 1; fret <= 24; ++fret)
                 EXPECT_GE(content.texts.count(QString::number(fret)), 1u) << fret;
-            EXPECT_EQ(content.circles, static_cast<int>(markers.size()));
+            EXPECT_EQ(content.circles, circlesOf(markers));
         }
         const QByteArray svg = fretboardSvg(*renderer, doc, SvgForm::Screen, {1000, 600, 1.0});
         const QImage picture = renderer->paintScreen(1000, 600).captured.toImage();
@@ -213,7 +219,7 @@ TEST_F(SvgDrawing, ThePaperFormIsThePrintedPageDownToBelowTheBoard)
         const std::vector<NoteMarker> markers = noteMarkers(doc, true);
         EXPECT_EQ(markers.empty(), isSearchMode(l.mode));
         EXPECT_TRUE(holdsLabels(content, markerLabels(markers)));
-        EXPECT_EQ(content.circles, static_cast<int>(markers.size()));
+        EXPECT_EQ(content.circles, circlesOf(markers));
 
         // The same painter on a 300-dpi page of the drawing's size.
         const QSize size = QSvgRenderer(svg).viewBox().size();

@@ -70,9 +70,12 @@ TEST_F(ZoomedRendering, HitTestingFindsEveryZoomedMarkerWhereItIsPainted)
             EXPECT_EQ(found->column, m.column) << which;
             EXPECT_EQ(found->tipText, m.tipText) << which;
             EXPECT_GE(found->radius, 2 * at1.radius - 2) << which;
-            // Below the label the marker shows its fill.
+            // Below the label the marker shows its fill (the root's ring
+            // lies there).
             const QPoint fill = inPicture(zoomed, found->centre) + QPoint(0, found->radius * 3 / 4);
-            EXPECT_EQ(zoomed.picture.pixelColor(fill), toQColor(m.fill)) << which;
+            if (!m.root) {
+                EXPECT_EQ(zoomed.picture.pixelColor(fill), toQColor(m.fill)) << which;
+            }
         }
     }
 }

@@ -22,7 +22,7 @@ private slots:
     void aSearchModeEndsFreePlay();
     void performSearchNeedsTwoSelectedNotes_data();
     void performSearchNeedsTwoSelectedNotes();
-    void noteLabelsOnlyInChordsKeepTheirCheck();
+    void noteLabelsInChordsAndScalesKeepTheirCheck();
     void displayCommandsWriteTheFileAtOnce_data();
     void displayCommandsWriteTheFileAtOnce();
     void simpleThenGraphicalRestoresTheGraphicalBoard();
@@ -131,14 +131,15 @@ void CommandStateTest::performSearchNeedsTwoSelectedNotes()
     QVERIFY(f.enabled(CmdDeselectAll));
 }
 
-void CommandStateTest::noteLabelsOnlyInChordsKeepTheirCheck()
+void CommandStateTest::noteLabelsInChordsAndScalesKeepTheirCheck()
 {
     UiFixture f;
     f.app.display.values.noteLabels = LabelNoteNames;
     for (int mode : {ModeScales, ModeScaleSearch, ModeChords, ModeChordSearch}) {
         f.doc.setMode(mode);
-        QCOMPARE(f.enabled(CmdLabelsDegreeNames), mode == ModeChords);
-        QCOMPARE(f.enabled(CmdLabelsNoteNames), mode == ModeChords);
+        const bool labelled = mode == ModeChords || mode == ModeScales;
+        QCOMPARE(f.enabled(CmdLabelsDegreeNames), labelled);
+        QCOMPARE(f.enabled(CmdLabelsNoteNames), labelled);
         QVERIFY(f.checked(CmdLabelsNoteNames));
         QVERIFY(!f.checked(CmdLabelsDegreeNames));
     }

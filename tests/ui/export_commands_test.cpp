@@ -111,7 +111,7 @@ private slots:
             QSvgRenderer drawing(path);
             QVERIFY2(drawing.isValid(), qPrintable(path));
             QCOMPARE(drawing.viewBox().size(), actualSize);
-            QVERIFY(readFileBytes(path.toStdString()).find(">E</text>") != std::string::npos);
+            QVERIFY(readFileBytes(path.toStdString()).find(">R</text>") != std::string::npos);
         }
         QCOMPARE(saved.entryList(QDir::Files), (QStringList{drawingName, "lesson.svg"}));
 
