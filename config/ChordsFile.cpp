@@ -18,7 +18,7 @@ bool ChordsFile::readRecords(ArchiveReader& archive)
         if (archive.failed())
             return false;
         ::assignChordLabels(chord);
-        records().push_back(std::move(chord));
+        append(std::move(chord));
     }
     return true;
 }

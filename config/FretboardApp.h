@@ -21,13 +21,15 @@ struct FretboardImage {
 };
 extern const std::array<FretboardImage, 9> FretboardImages;
 
-// The data sets the customise dialogs edit in place: not the keys, whose
-// selected flags are the document's search selection, nor the display
-// settings, which change through the document.
+// What the customise dialogs change: the instruments, scales and chords they
+// only save (their records change through the document's edits), the
+// preferences and colours they edit in place. Not the keys, whose selected
+// flags are the document's search selection, nor the display settings,
+// which change through the document.
 struct EditableData {
-    InstrumentsFile& instruments;
-    ScalesFile& scales;
-    ChordsFile& chords;
+    DataFile& instruments;
+    DataFile& scales;
+    DataFile& chords;
     PreferenceSettings& preferences;
     ColourTable& colours;
 };

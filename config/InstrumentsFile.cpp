@@ -5,7 +5,7 @@ bool InstrumentsFile::readRecords(ArchiveReader& archive)
     if (getRecordCount() < 0)
         return false;
     for (int i = 0; i < getRecordCount(); ++i) {
-        InstrumentDef& instrument = records().emplace_back();
+        InstrumentDef instrument;
         instrument.name = archive.readText();
         instrument.midiProgram = archive.readI32();
         std::uint32_t strings = archive.readU32();
@@ -34,6 +34,7 @@ bool InstrumentsFile::readRecords(ArchiveReader& archive)
                 return false;
             instrument.appendTuning(std::move(tuning));
         }
+        append(std::move(instrument));
     }
     return true;
 }

@@ -20,7 +20,7 @@ bool KeysFile::readRecords(ArchiveReader& archive)
             return false;
         for (std::uint32_t n = 0; n < count; ++n)
             key.displayName += (n ? " / " : "") + key.names[n];
-        records().push_back(std::move(key));
+        append(std::move(key));
     }
     return true;
 }

@@ -11,7 +11,7 @@ public:
 
     void clearRecords() override
     {
-        this->records().clear();
+        this->clear();
         setRecordCount(0);
     }
 };

@@ -13,7 +13,7 @@ bool ScalesFile::readRecords(ArchiveReader& archive)
         scale.name = archive.readText();
         if (archive.failed())
             return false;
-        records().push_back(std::move(scale));
+        append(std::move(scale));
     }
     return true;
 }

@@ -1,10 +1,10 @@
 #include "customise/CustomChord.h"
 
-#include "config/ChordsFile.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
 #include "customise/ToneButtonRow.h"
+#include "fretboard/FretboardDoc.h"
 #include "music/ToneLabels.h"
 
 #include <QBoxLayout>
@@ -12,16 +12,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CustomChord::CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QWidget* parent)
-    : CustomChord(dialog, chords, newNameEdit(nullptr), parent)
+CustomChord::CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* parent)
+    : CustomChord(dialog, doc, newNameEdit(nullptr), parent)
 {
 }
 
-CustomChord::CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QLineEdit* symbol,
+CustomChord::CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QLineEdit* symbol,
                          QWidget* parent)
     : ToneEditorPage(dialog, "Chord Name", chordToneChoices(), chordToneLabel, "Symbol", symbol,
                      parent),
-      chords_(chords),
+      chords_(doc.app().chords),
+      edits_(doc.edits()),
       symbol_(symbol),
       addMissing_(new QPushButton("Add &Missing", this))
 {
@@ -58,7 +59,7 @@ void CustomChord::showTones(const ChordTones& tones)
 void CustomChord::addMissing()
 {
     const int before = chords_.size();
-    if (addMissingChords(chords_) == 0)
+    if (edits_.addMissingChords() == 0)
         return;
     pageChanged();
     refreshList(before);
@@ -85,45 +86,34 @@ void CustomChord::showEntry(int row)
     symbol_->setText(QString::fromStdString(chord.symbol));
 }
 
-bool CustomChord::appendEntry()
+void CustomChord::readEntry(ChordDef& chord) const
 {
-    ChordDef chord;
     chord.name = name_->text().toStdString();
     chord.symbol = symbol_->text().toStdString();
     setSteps(chord, chordStepsOfTones(chosenTones()));
-    // Labelled at once, so the chord can be shown before the chord list is
-    // rebuilt.
-    assignChordLabels(chord);
-    chords_.append(std::move(chord));
+}
+
+bool CustomChord::appendEntry()
+{
+    ChordDef chord;
+    readEntry(chord);
+    edits_.addChord(chord);
     return true;
 }
 
 bool CustomChord::rewriteEntry(int row)
 {
-    ChordDef& chord = *recordAt(chords_.records(), row);
-    chord.name = name_->text().toStdString();
-    chord.symbol = symbol_->text().toStdString();
-    setSteps(chord, chordStepsOfTones(chosenTones()));
-    assignChordLabels(chord);
-    dialog_.host().recordsChanged(CustomiseKind::Chords);
-    return true;
+    ChordDef chord = *recordAt(chords_.records(), row);
+    readEntry(chord);
+    return edits_.modifyChord(chord);
 }
 
 bool CustomChord::removeEntry(int row)
 {
-    ChordDef& chord = *recordAt(chords_.records(), row);
-    dialog_.host().removing(chord);
-    chords_.remove(chord);
-    dialog_.host().removed(CustomiseKind::Chords);
-    return true;
+    return edits_.removeChord(recordAt(chords_.records(), row)->id);
 }
 
-void CustomChord::swapWithNext(int row)
+void CustomChord::moveEntry(int row, int step)
 {
-    ::swapWithNext(chords_.records(), row);
-}
-
-void CustomChord::storeRowCount(int count)
-{
-    chords_.setRecordCount(count);
+    edits_.moveChord(recordAt(chords_.records(), row)->id, step);
 }

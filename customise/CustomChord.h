@@ -1,10 +1,12 @@
 #pragma once
 
 #include "customise/ToneEditorPage.h"
+#include "music/ChordSet.h"
 #include "music/ToneSteps.h"
 
-class ChordsFile;
+class FretboardDoc;
 class QPushButton;
+class RecordEdits;
 
 // The "Chords" page: lists the chord definitions and adds, changes,
 // deletes and reorders them. A chord's tones are chosen with the tone
@@ -14,13 +16,13 @@ class QPushButton;
 class CustomChord : public ToneEditorPage {
     Q_OBJECT
 public:
-    CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QWidget* parent = nullptr);
+    CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* parent = nullptr);
 
     QLineEdit& symbolEdit() const { return *symbol_; }
     QPushButton* addMissingButton() const { return addMissing_; }
 
 private:
-    CustomChord(CustomiseDialog& dialog, ChordsFile& chords, QLineEdit* symbol, QWidget* parent);
+    CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QLineEdit* symbol, QWidget* parent);
 
     int entryCount() const override;
     QStringList rowTexts(int row) const override;
@@ -28,8 +30,9 @@ private:
     bool appendEntry() override;
     bool rewriteEntry(int row) override;
     bool removeEntry(int row) override;
-    void swapWithNext(int row) override;
-    void storeRowCount(int count) override;
+    void moveEntry(int row, int step) override;
+    // The chord the controls describe.
+    void readEntry(ChordDef& chord) const;
 
     // The buttons show the octave the "Tones" choice names; the other one
     // waits here.
@@ -38,7 +41,8 @@ private:
     void showTones(const ChordTones& tones);
     void addMissing();
 
-    ChordsFile& chords_;
+    const ChordSet& chords_;
+    RecordEdits& edits_;
     QLineEdit* symbol_;
     QPushButton* addMissing_;
     ToneMask otherOctave_{};

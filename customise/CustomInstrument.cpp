@@ -1,6 +1,5 @@
 #include "customise/CustomInstrument.h"
 
-#include "config/InstrumentsFile.h"
 #include "config/PreferenceRecord.h"
 #include "config/Prompt.h"
 #include "customise/CustomiseDialog.h"
@@ -9,6 +8,7 @@
 #include "customise/NameEdit.h"
 #include "customise/RecordRows.h"
 #include "customise/UpDownArrows.h"
+#include "fretboard/FretboardDoc.h"
 #include "music/StringCount.h"
 #include "sound/ports/MidiPatchNames.h"
 
@@ -30,11 +30,12 @@ QString patchName(int program)
 
 } // namespace
 
-CustomInstrument::CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
+CustomInstrument::CustomInstrument(CustomiseDialog& dialog, FretboardDoc& doc,
                                    const PreferenceRecord& preferences, CustomiseMemory& memory,
                                    QWidget* parent)
     : ListEditorPage(dialog, parent),
-      instruments_(instruments),
+      instruments_(doc.app().instruments),
+      edits_(doc.edits()),
       preferences_(preferences),
       memory_(memory),
       name_(newNameEdit(this)),
@@ -154,7 +155,7 @@ bool CustomInstrument::appendEntry()
     instrument.stringCount = *count;
     instrument.stringPairs = pairs_->isChecked() ? 1 : 0;
     instrument.midiProgram = readPatch(patch_->currentIndex());
-    instruments_.append(std::move(instrument));
+    edits_.addInstrument(instrument);
     return true;
 }
 
@@ -163,34 +164,25 @@ bool CustomInstrument::rewriteEntry(int row)
     std::optional<int> count = readStringCount();
     if (!count)
         return false;
-    InstrumentDef& instrument = *recordAt(instruments_.records(), row);
+    InstrumentDef instrument = *recordAt(instruments_.records(), row);
     instrument.changeStringCount(*count);
     instrument.name = name_->text().toStdString();
     instrument.midiProgram = readPatch(instrument.midiProgram);
     instrument.stringPairs = pairs_->isChecked() ? 1 : 0;
-    dialog_.host().recordsChanged(CustomiseKind::Instruments);
-    return true;
+    return edits_.modifyInstrument(instrument);
 }
 
 bool CustomInstrument::removeEntry(int row)
 {
-    InstrumentDef& instrument = *recordAt(instruments_.records(), row);
+    const InstrumentDef& instrument = *recordAt(instruments_.records(), row);
     if (!instrument.tunings.empty() && preferences_.warnOnInstrumentDelete == 1 &&
         !dialog_.prompt().askYesNo("Deleting Instrument",
                                    "Are you sure you want to delete '" + instrument.name + "' ?"))
         return false;
-    dialog_.host().removing(instrument);
-    instruments_.remove(instrument);
-    dialog_.host().removed(CustomiseKind::Instruments);
-    return true;
+    return edits_.removeInstrument(instrument.id);
 }
 
-void CustomInstrument::swapWithNext(int row)
+void CustomInstrument::moveEntry(int row, int step)
 {
-    ::swapWithNext(instruments_.records(), row);
-}
-
-void CustomInstrument::storeRowCount(int count)
-{
-    instruments_.setRecordCount(count);
+    edits_.moveInstrument(recordAt(instruments_.records(), row)->id, step);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "customise/ListEditorPage.h"
+#include "music/InstrumentSet.h"
 
 #include <optional>
 
-class InstrumentsFile;
+class FretboardDoc;
+class RecordEdits;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +24,7 @@ public:
     static constexpr const char* CountRefusedTitle = "Number Strings";
     static constexpr const char* CountRefusedText = "The number of strings must be from 3 to 12.";
 
-    CustomInstrument(CustomiseDialog& dialog, InstrumentsFile& instruments,
+    CustomInstrument(CustomiseDialog& dialog, FretboardDoc& doc,
                      const PreferenceRecord& preferences, CustomiseMemory& memory,
                      QWidget* parent = nullptr);
 
@@ -39,8 +41,7 @@ private:
     bool appendEntry() override;
     bool rewriteEntry(int row) override;
     bool removeEntry(int row) override;
-    void swapWithNext(int row) override;
-    void storeRowCount(int count) override;
+    void moveEntry(int row, int step) override;
 
     // The typed string count, or none after telling the user why not; the
     // edit then shows the last good count again.
@@ -50,7 +51,8 @@ private:
     int readPatch(int previous);
     void stepStrings(int step);
 
-    InstrumentsFile& instruments_;
+    const InstrumentSet& instruments_;
+    RecordEdits& edits_;
     const PreferenceRecord& preferences_;
     CustomiseMemory& memory_;
     QLineEdit* name_;

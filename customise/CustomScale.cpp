@@ -1,16 +1,17 @@
 #include "customise/CustomScale.h"
 
-#include "config/ScalesFile.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/RecordRows.h"
 #include "customise/ToneButtonRow.h"
+#include "fretboard/FretboardDoc.h"
 #include "music/ToneLabels.h"
 
 #include <QLineEdit>
 
-CustomScale::CustomScale(CustomiseDialog& dialog, ScalesFile& scales, QWidget* parent)
+CustomScale::CustomScale(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* parent)
     : ToneEditorPage(dialog, "Scale Name", scaleToneChoices(), scaleToneLabel, {}, nullptr, parent),
-      scales_(scales)
+      scales_(doc.app().scales),
+      edits_(doc.edits())
 {
     setListColumns({{"Name", 149}});
     refreshList(0);
@@ -35,39 +36,33 @@ void CustomScale::showEntry(int row)
     name_->setText(QString::fromStdString(scale.name));
 }
 
+void CustomScale::readEntry(ScaleDef& scale) const
+{
+    scale.name = name_->text().toStdString();
+    setSteps(scale, scaleStepsOfTones(tones_->tones()));
+}
+
 bool CustomScale::appendEntry()
 {
     ScaleDef scale;
-    scale.name = name_->text().toStdString();
-    setSteps(scale, scaleStepsOfTones(tones_->tones()));
-    scales_.append(std::move(scale));
+    readEntry(scale);
+    edits_.addScale(scale);
     return true;
 }
 
 bool CustomScale::rewriteEntry(int row)
 {
-    ScaleDef& scale = *recordAt(scales_.records(), row);
-    scale.name = name_->text().toStdString();
-    setSteps(scale, scaleStepsOfTones(tones_->tones()));
-    dialog_.host().recordsChanged(CustomiseKind::Scales);
-    return true;
+    ScaleDef scale = *recordAt(scales_.records(), row);
+    readEntry(scale);
+    return edits_.modifyScale(scale);
 }
 
 bool CustomScale::removeEntry(int row)
 {
-    ScaleDef& scale = *recordAt(scales_.records(), row);
-    dialog_.host().removing(scale);
-    scales_.remove(scale);
-    dialog_.host().removed(CustomiseKind::Scales);
-    return true;
+    return edits_.removeScale(recordAt(scales_.records(), row)->id);
 }
 
-void CustomScale::swapWithNext(int row)
+void CustomScale::moveEntry(int row, int step)
 {
-    ::swapWithNext(scales_.records(), row);
-}
-
-void CustomScale::storeRowCount(int count)
-{
-    scales_.setRecordCount(count);
+    edits_.moveScale(recordAt(scales_.records(), row)->id, step);
 }

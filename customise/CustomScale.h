@@ -1,8 +1,10 @@
 #pragma once
 
 #include "customise/ToneEditorPage.h"
+#include "music/ScaleSet.h"
 
-class ScalesFile;
+class FretboardDoc;
+class RecordEdits;
 
 // The "Scales" page: lists the scale definitions and adds, changes,
 // deletes and reorders them. A scale's notes are chosen with the tone
@@ -10,7 +12,7 @@ class ScalesFile;
 class CustomScale : public ToneEditorPage {
     Q_OBJECT
 public:
-    CustomScale(CustomiseDialog& dialog, ScalesFile& scales, QWidget* parent = nullptr);
+    CustomScale(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* parent = nullptr);
 
 private:
     int entryCount() const override;
@@ -19,8 +21,10 @@ private:
     bool appendEntry() override;
     bool rewriteEntry(int row) override;
     bool removeEntry(int row) override;
-    void swapWithNext(int row) override;
-    void storeRowCount(int count) override;
+    void moveEntry(int row, int step) override;
+    // The scale the controls describe.
+    void readEntry(ScaleDef& scale) const;
 
-    ScalesFile& scales_;
+    const ScaleSet& scales_;
+    RecordEdits& edits_;
 };

@@ -1,6 +1,5 @@
 #include "customise/CustomTuning.h"
 
-#include "config/InstrumentsFile.h"
 #include "config/Prompt.h"
 #include "customise/CustomInstrument.h"
 #include "customise/CustomiseDialog.h"
@@ -9,6 +8,7 @@
 #include "customise/NameEdit.h"
 #include "customise/PlainButton.h"
 #include "customise/RecordRows.h"
+#include "fretboard/FretboardDoc.h"
 #include "music/StringNames.h"
 #include "music/TuningNotes.h"
 
@@ -20,11 +20,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-CustomTuning::CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments,
+CustomTuning::CustomTuning(CustomiseDialog& dialog, FretboardDoc& doc,
                            const CustomInstrument& instrumentPage, CustomiseMemory& memory,
                            QWidget* parent)
     : ListEditorPage(dialog, parent),
-      instruments_(instruments),
+      instruments_(doc.app().instruments),
+      edits_(doc.edits()),
       instrumentPage_(instrumentPage),
       memory_(memory),
       instrument_(new QComboBox(this)),
@@ -91,22 +92,21 @@ void CustomTuning::activate()
 
 void CustomTuning::deactivate()
 {
-    current_ = nullptr;
+    current_ = NoRecord;
 }
 
 int CustomTuning::stringCount() const
 {
-    return current_ ? std::clamp(current_->stringCount, 0, 12) : 0;
+    const InstrumentDef* instrument = currentInstrument();
+    return instrument ? std::clamp(instrument->stringCount, 0, 12) : 0;
 }
 
 void CustomTuning::chooseInstrument(int index)
 {
-    InstrumentDef* chosen = recordAt(instruments_.records(), index);
-    if (!chosen)
-        return;
+    const InstrumentDef* chosen = recordAt(instruments_.records(), index);
     int row = currentRow();
-    if (chosen != current_) {
-        current_ = chosen;
+    if (!chosen || chosen->id != current_) {
+        current_ = idOf(chosen);
         std::vector<EditorList::Column> columns = {{"Name", 80}, {"Midi", 32}};
         for (int s = 1; s <= stringCount(); ++s)
             columns.push_back({QString::number(s), 27});
@@ -121,12 +121,19 @@ void CustomTuning::chooseInstrument(int index)
 
 int CustomTuning::entryCount() const
 {
-    return current_ ? int(current_->tunings.size()) : 0;
+    const InstrumentDef* instrument = currentInstrument();
+    return instrument ? int(instrument->tunings.size()) : 0;
+}
+
+const TuningDef* CustomTuning::tuningAt(int row) const
+{
+    const InstrumentDef* instrument = currentInstrument();
+    return instrument ? recordAt(instrument->tunings, row) : nullptr;
 }
 
 QStringList CustomTuning::rowTexts(int row) const
 {
-    const TuningDef& tuning = *recordAt(current_->tunings, row);
+    const TuningDef& tuning = *tuningAt(row);
     int n = stringCount();
     QStringList texts{QString::fromStdString(tuning.name),
                       n > 0 ? QString::number(tuning.stringNote[n - 1]) : QString()};
@@ -139,7 +146,7 @@ QStringList CustomTuning::rowTexts(int row) const
 
 void CustomTuning::showEntry(int row)
 {
-    const TuningDef& tuning = *recordAt(current_->tunings, row);
+    const TuningDef& tuning = *tuningAt(row);
     int n = stringCount();
     name_->setText(QString::fromStdString(tuning.name));
     stringNames_->setText(
@@ -211,46 +218,37 @@ bool CustomTuning::appendEntry()
 {
     std::array<int, 12> pitches;
     StringNotes notes;
-    if (!current_ || !readTuning(pitches, notes))
+    if (!currentInstrument() || !readTuning(pitches, notes))
         return false;
     TuningDef tuning;
     tuning.name = name_->text().toStdString();
     tuning.stringPitch = pitches;
     tuning.stringNote = notes;
-    current_->appendTuning(std::move(tuning));
-    return true;
+    return edits_.addTuning(current_, tuning) != NoRecord;
 }
 
 bool CustomTuning::rewriteEntry(int row)
 {
-    TuningDef* tuning = current_ ? recordAt(current_->tunings, row) : nullptr;
+    const TuningDef* listed = tuningAt(row);
     std::array<int, 12> pitches;
     StringNotes notes;
-    if (!tuning || !readTuning(pitches, notes))
+    if (!listed || !readTuning(pitches, notes))
         return false;
-    tuning->stringPitch = pitches;
-    tuning->stringNote = notes;
-    tuning->name = name_->text().toStdString();
-    dialog_.host().recordsChanged(CustomiseKind::Instruments);
-    return true;
+    TuningDef tuning = *listed;
+    tuning.stringPitch = pitches;
+    tuning.stringNote = notes;
+    tuning.name = name_->text().toStdString();
+    return edits_.modifyTuning(tuning);
 }
 
 bool CustomTuning::removeEntry(int row)
 {
-    TuningDef* tuning = recordAt(current_->tunings, row);
-    dialog_.host().removing(*tuning);
-    current_->tunings.erase(std::next(current_->tunings.begin(), row));
-    dialog_.host().removed(CustomiseKind::Instruments);
-    return true;
+    const TuningDef* tuning = tuningAt(row);
+    return tuning && edits_.removeTuning(tuning->id);
 }
 
-void CustomTuning::swapWithNext(int row)
+void CustomTuning::moveEntry(int row, int step)
 {
-    ::swapWithNext(current_->tunings, row);
-}
-
-void CustomTuning::storeRowCount(int count)
-{
-    if (current_)
-        current_->tuningCount = count;
+    if (const TuningDef* tuning = tuningAt(row))
+        edits_.moveTuning(tuning->id, step);
 }

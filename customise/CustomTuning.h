@@ -1,10 +1,12 @@
 #pragma once
 
 #include "customise/ListEditorPage.h"
+#include "music/InstrumentSet.h"
 #include "music/TuningNotes.h"
 
 class CustomInstrument;
-class InstrumentsFile;
+class FretboardDoc;
+class RecordEdits;
 class QComboBox;
 class QLineEdit;
 struct CustomiseMemory;
@@ -15,7 +17,8 @@ struct TuningDef;
 // tunings, added, changed, deleted and reordered. A tuning is typed as note
 // names from the last string to the first; its MIDI notes are typed,
 // calculated upwards from the lowest string, or taken from the note
-// selector.
+// selector. With no instrument the list is empty and nothing can be added,
+// changed or deleted.
 class CustomTuning : public ListEditorPage {
     Q_OBJECT
 public:
@@ -23,7 +26,7 @@ public:
     static constexpr const char* ParseErrorText = "Error reading the string names";
     static constexpr const char* NoteRefusedTitle = "MIDI Notes";
 
-    CustomTuning(CustomiseDialog& dialog, InstrumentsFile& instruments,
+    CustomTuning(CustomiseDialog& dialog, FretboardDoc& doc,
                  const CustomInstrument& instrumentPage, CustomiseMemory& memory,
                  QWidget* parent = nullptr);
 
@@ -37,7 +40,7 @@ public:
     QLineEdit& midiNotesEdit() const { return *midiNotes_; }
     QPushButton* selectedButton() const { return selected_; }
     QPushButton* calculateButton() const { return calculate_; }
-    const InstrumentDef* currentInstrument() const { return current_; }
+    const InstrumentDef* currentInstrument() const { return instruments_.find(current_); }
 
 private:
     int entryCount() const override;
@@ -46,10 +49,10 @@ private:
     bool appendEntry() override;
     bool rewriteEntry(int row) override;
     bool removeEntry(int row) override;
-    void swapWithNext(int row) override;
-    void storeRowCount(int count) override;
+    void moveEntry(int row, int step) override;
 
     int stringCount() const;
+    const TuningDef* tuningAt(int row) const;
     void chooseInstrument(int index);
     void appendNoteName(int pitch);
     void takeSelectedNote();
@@ -63,10 +66,11 @@ private:
     // after telling the user why.
     bool readTuning(std::array<int, 12>& pitches, StringNotes& notes);
 
-    InstrumentsFile& instruments_;
+    const InstrumentSet& instruments_;
+    RecordEdits& edits_;
     const CustomInstrument& instrumentPage_;
     CustomiseMemory& memory_;
-    InstrumentDef* current_ = nullptr;
+    RecordId current_ = NoRecord; // the instrument whose tunings are listed
     QComboBox* instrument_;
     QLineEdit* name_;
     QLineEdit* stringNames_;

@@ -1,10 +1,8 @@
 #include "customise/CustomiseDialog.h"
 
-#include "config/ChordsFile.h"
-#include "config/InstrumentsFile.h"
+#include "config/FretboardApp.h"
 #include "config/PreferenceSettings.h"
 #include "config/Prompt.h"
-#include "config/ScalesFile.h"
 #include "customise/CustomChord.h"
 #include "customise/CustomInstrument.h"
 #include "customise/CustomPreferences.h"
@@ -13,11 +11,17 @@
 #include "customise/CustomiseHost.h"
 #include "customise/NoteSelector.h"
 #include "customise/PlainButton.h"
+#include "fretboard/FretboardDoc.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+CustomiseData CustomiseData::of(FretboardDoc& doc, const EditableData& data, MidiOutput& midi)
+{
+    return {doc, data.instruments, data.scales, data.chords, data.preferences, midi};
+}
 
 CustomiseDialog::CustomiseDialog(CustomiseData data, CustomiseHost& host, Prompt& prompt,
                                  QWidget* parent)
@@ -75,20 +79,20 @@ void CustomiseDialog::prepare(CustomiseKind kind)
         QSignalBlocker quiet(sheet_);
         switch (kind) {
         case CustomiseKind::Instruments:
-            instrumentPage_ = new CustomInstrument(*this, data_.instruments,
-                                                   data_.preferences.values, memory_);
-            tuningPage_ = new CustomTuning(*this, data_.instruments, *instrumentPage_, memory_);
+            instrumentPage_ = new CustomInstrument(*this, data_.doc, data_.preferences.values,
+                                                   memory_);
+            tuningPage_ = new CustomTuning(*this, data_.doc, *instrumentPage_, memory_);
             noteSelector_ = new NoteSelector(data_.midi, memory_);
             sheet_->addTab(instrumentPage_, "Instrument");
             sheet_->addTab(tuningPage_, "Tuning");
             sheet_->addTab(noteSelector_, "MIDI Notes");
             break;
         case CustomiseKind::Scales:
-            scalePage_ = new CustomScale(*this, data_.scales);
+            scalePage_ = new CustomScale(*this, data_.doc);
             sheet_->addTab(scalePage_, "Scales");
             break;
         case CustomiseKind::Chords:
-            chordPage_ = new CustomChord(*this, data_.chords);
+            chordPage_ = new CustomChord(*this, data_.doc);
             sheet_->addTab(chordPage_, "Chords");
             break;
         case CustomiseKind::Preferences:

@@ -6,35 +6,39 @@
 
 #include <QDialog>
 
-class ChordsFile;
 class CustomChord;
 class CustomInstrument;
 class CustomPreferences;
 class CustomScale;
 class CustomTuning;
 class DataFile;
-class InstrumentsFile;
+class FretboardDoc;
 class MidiOutput;
 class NoteSelector;
 class PreferenceSettings;
 class Prompt;
 class QPushButton;
 class QTabWidget;
-class ScalesFile;
+struct EditableData;
 
-// The data sets the editors work on.
+// What the editors work on: the document's lists, read from it and changed
+// through its edits; the data files, saved here; the preferences, edited in
+// place.
 struct CustomiseData {
-    InstrumentsFile& instruments;
-    ScalesFile& scales;
-    ChordsFile& chords;
+    FretboardDoc& doc;
+    DataFile& instruments;
+    DataFile& scales;
+    DataFile& chords;
     PreferenceSettings& preferences;
     MidiOutput& midi;
+
+    static CustomiseData of(FretboardDoc& doc, const EditableData& data, MidiOutput& midi);
 };
 
 // The one dialog in which chords, scales, instruments with their tunings
 // and preferences are edited. It opens in one of four kinds, each showing
 // its pages and working on one data set. The pages change the data set in
-// memory and report each change; the dialog saves it ("&Save", or "Yes" to
+// memory through the document and report each change; the dialog saves it ("&Save", or "Yes" to
 // the question on "&OK") and on "&OK" asks the main window to refresh what
 // depends on it. Escape or the close box end it without either.
 class CustomiseDialog : public QDialog {

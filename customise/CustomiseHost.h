@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-struct ChordDef;
-struct InstrumentDef;
-struct ScaleDef;
-struct TuningDef;
-
 // What the customise dialog and the colour dialog need of the main window.
 class CustomiseHost {
 public:
@@ -19,17 +14,6 @@ public:
     virtual void customiseRequest(CustomiseRequest request) = 0;
     virtual void stopPlayer() = 0;
     virtual void redrawBoard() = 0;
-
-    // An editor frees a record: told before with the record, and after it
-    // is gone, so that the document and the control pane let go of it at
-    // once (the board may repaint while the dialog is open).
-    virtual void removing(const InstrumentDef& instrument) = 0;
-    virtual void removing(const TuningDef& tuning) = 0;
-    virtual void removing(const ScaleDef& scale) = 0;
-    virtual void removing(const ChordDef& chord) = 0;
-    virtual void removed(CustomiseKind kind) = 0;
-    // Told after an editor changed records of the kind in place.
-    virtual void recordsChanged(CustomiseKind kind) = 0;
 
     // 0 for none, k for the k-th output device. Opening the device may take
     // a while; the host says when it is ready.

@@ -52,7 +52,6 @@ void ListEditorPage::refreshList(int row)
     for (int r = 0; r < entryCount(); ++r)
         rows.push_back(rowTexts(r));
     currentRow_ = list_->refresh(row, rows);
-    storeRowCount(int(rows.size()));
     move_->setEnabled(rows.size() > 1);
 }
 
@@ -105,7 +104,7 @@ void ListEditorPage::move(int step)
     int target = row + step;
     if (row < 0 || target < 0 || target >= entryCount())
         return;
-    swapWithNext(std::min(row, target));
+    moveEntry(row, step);
     pageChanged();
     refreshList(target);
 }

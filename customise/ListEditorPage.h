@@ -12,7 +12,8 @@ class QPushButton;
 // What the chord, scale, instrument and tuning editors share: a list with
 // one row per entry, "&Add", "&Delete" and "&Modify", the move control, the
 // current row, and the refresh that selects a row and loads its entry into
-// the editing controls. Every change is reported to the dialog.
+// the editing controls. The entries are read from the document's lists and
+// changed through its edits; every change is reported to the dialog.
 class ListEditorPage : public QWidget {
     Q_OBJECT
 public:
@@ -39,9 +40,8 @@ protected:
     virtual bool appendEntry() = 0;
     virtual bool rewriteEntry(int row) = 0;
     virtual bool removeEntry(int row) = 0;
-    virtual void swapWithNext(int row) = 0;
-    // Where the number of rows is kept (the data set's record count).
-    virtual void storeRowCount(int count) = 0;
+    // One place up (step -1) or down (step 1); the caller checks the ends.
+    virtual void moveEntry(int row, int step) = 0;
 
     // Rebuilds the rows from the entries and selects one (see EditorList).
     void refreshList(int row);

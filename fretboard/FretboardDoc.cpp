@@ -27,6 +27,12 @@ PitchNames sharpNames()
 
 FretboardDoc::FretboardDoc(FretboardApp& app) : app_(app) {}
 
+const TuningDef* FretboardDoc::currentTuning() const
+{
+    const InstrumentDef* instrument = currentInstrument();
+    return instrument ? instrument->findTuning(tuning_) : nullptr;
+}
+
 bool FretboardDoc::isCell(int string, int column) const
 {
     return string >= 0 && string < GridRows && neck_.carriesNotes(column);
@@ -64,13 +70,13 @@ void FretboardDoc::takeMode(int newMode, DocumentChange& change)
 
 void FretboardDoc::takeKey(const KeyDef* key, DocumentChange& change)
 {
-    key_ = key;
+    key_ = key ? key->id : NoRecord;
     change.parts |= DocumentChange::Key;
 }
 
 void FretboardDoc::takeScale(const ScaleDef* scale, DocumentChange& change)
 {
-    scale_ = scale;
+    scale_ = scale ? scale->id : NoRecord;
     // The spelling belongs to the scale it was made for.
     spelling_ = {};
     change.parts |= DocumentChange::Scale | DocumentChange::Spelling;
@@ -78,15 +84,15 @@ void FretboardDoc::takeScale(const ScaleDef* scale, DocumentChange& change)
 
 void FretboardDoc::takeChord(const ChordDef* chord, DocumentChange& change)
 {
-    chord_ = chord;
+    chord_ = chord ? chord->id : NoRecord;
     change.parts |= DocumentChange::Chord;
 }
 
 void FretboardDoc::takeInstrument(const InstrumentDef* instrument, DocumentChange& change)
 {
     // Its own first tuning: one of another instrument would not fit its strings.
-    instrument_ = instrument;
-    tuning_ = instrument && !instrument->tunings.empty() ? &instrument->tunings.front() : nullptr;
+    instrument_ = instrument ? instrument->id : NoRecord;
+    tuning_ = instrument && !instrument->tunings.empty() ? instrument->tunings.front().id : NoRecord;
     change.parts |= DocumentChange::Instrument | DocumentChange::Tuning;
 }
 
@@ -95,7 +101,8 @@ void FretboardDoc::respell(DocumentChange& change)
     if (!isComplete())
         return;
     listener_->busy(true);
-    spelling_ = spellScale(app_.keys, *key_, scale_->steps.data(), scale_->stepCount,
+    const ScaleDef& scale = *currentScale();
+    spelling_ = spellScale(app_.keys, *currentKey(), scale.steps.data(), scale.stepCount,
                            autoNaming());
     change.parts |= DocumentChange::Spelling;
     describe(change);
@@ -118,8 +125,7 @@ void FretboardDoc::clearMarks(DocumentChange& change)
 
 void FretboardDoc::clearKeySelection(DocumentChange& change)
 {
-    for (KeyDef& key : app_.keys.records())
-        key.selected = false;
+    app_.keys.editEach([](KeyDef& key) { key.selected = false; });
     change.parts |= DocumentChange::SearchSelection;
 }
 
@@ -146,8 +152,8 @@ void FretboardDoc::chooseInstrument(const InstrumentDef& instrument)
 void FretboardDoc::chooseTuning(const TuningDef& tuning)
 {
     DocumentChange change;
-    tuning_ = &tuning;
-    instrument_ = tuning.owner;
+    tuning_ = tuning.id;
+    instrument_ = tuning.owner ? tuning.owner->id : NoRecord;
     change.parts |= DocumentChange::Instrument | DocumentChange::Tuning;
     settle(change, false);
 }
@@ -292,15 +298,13 @@ void FretboardDoc::selectNote(PitchClass pitch)
 
 void FretboardDoc::clearSelection()
 {
-    for (KeyDef& key : app_.keys.records())
-        key.selected = false;
+    app_.keys.editEach([](KeyDef& key) { key.selected = false; });
     tellSelection();
 }
 
 void FretboardDoc::invertSelection()
 {
-    for (KeyDef& key : app_.keys.records())
-        key.selected = !key.selected;
+    app_.keys.editEach([](KeyDef& key) { key.selected = !key.selected; });
     tellSelection();
 }
 
@@ -397,9 +401,10 @@ void FretboardDoc::updateTitle()
 
 std::string FretboardDoc::title() const
 {
-    if (!instrument_)
+    const InstrumentDef* instrument = currentInstrument();
+    if (!instrument)
         return {};
-    return format("%s (%d String)", instrument_->name.c_str(), instrument_->stringCount);
+    return format("%s (%d String)", instrument->name.c_str(), instrument->stringCount);
 }
 
 void FretboardDoc::describe(DocumentChange& change) const
@@ -413,28 +418,33 @@ void FretboardDoc::describe(DocumentChange& change) const
 
 std::string FretboardDoc::statusText() const
 {
+    const InstrumentDef* instrument = currentInstrument();
+    const TuningDef* tuning = currentTuning();
+    const KeyDef* key = currentKey();
+    const ScaleDef* scale = currentScale();
+    const ChordDef* chord = currentChord();
     if (mode_ == ModeScales) {
         std::string joined;
-        for (int i = 0; i < scale_->stepCount && i < 12; ++i)
+        for (int i = 0; i < scale->stepCount && i < 12; ++i)
             joined += (i ? "-" : "") + spelledName(i);
         // Written as the scale spells its root, as the band does.
-        const std::string keyText = autoNaming() ? spelledName(0) : key_->displayName;
+        const std::string keyText = autoNaming() ? spelledName(0) : key->displayName;
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   Key: '%s (%s)'   Scale: '%s'",
-                      instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
-                      keyText.c_str(), joined.c_str(), scale_->name.c_str());
+                      instrument->name.c_str(), instrument->stringCount, tuning->name.c_str(),
+                      keyText.c_str(), joined.c_str(), scale->name.c_str());
     }
-    if (mode_ == ModeChords && chord_) {
+    if (mode_ == ModeChords && chord) {
         // The root as the band and the markers spell it.
-        const std::string root = chordNoteNames()[static_cast<std::size_t>(key_->pitch)];
+        const std::string root = chordNoteNames()[static_cast<std::size_t>(key->pitch)];
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
-                      instrument_->name.c_str(), instrument_->stringCount, tuning_->name.c_str(),
-                      root.c_str(), chord_->symbol.c_str(), chord_->name.c_str());
+                      instrument->name.c_str(), instrument->stringCount, tuning->name.c_str(),
+                      root.c_str(), chord->symbol.c_str(), chord->name.c_str());
     }
     if (isSearchMode(mode_)) {
         const std::string notes = selectedNotesText();
         const std::string selected = notes.empty() ? "no notes selected" : "'" + notes + "'";
-        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   %s: %s", instrument_->name.c_str(),
-                      instrument_->stringCount, tuning_->name.c_str(),
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   %s: %s", instrument->name.c_str(),
+                      instrument->stringCount, tuning->name.c_str(),
                       mode_ == ModeScaleSearch ? "Scale Search" : "Chord Search", selected.c_str());
     }
     return {};
@@ -442,7 +452,7 @@ std::string FretboardDoc::statusText() const
 
 bool FretboardDoc::isComplete() const
 {
-    return instrument_ && tuning_ && key_ && scale_;
+    return currentInstrument() && currentTuning() && currentKey() && currentScale();
 }
 
 std::string FretboardDoc::spelledName(int degree) const
@@ -482,16 +492,19 @@ Colour FretboardDoc::noteColour(PitchClass pitch) const
 
 int FretboardDoc::chordDegree(PitchClass pitch) const
 {
-    if (!chord_ || !key_)
+    const ChordDef* chord = currentChord();
+    const KeyDef* key = currentKey();
+    if (!chord || !key)
         return 0;
-    return degreeOf(key_->pitch, chord_->steps.data(), chord_->stepCount, pitch);
+    return degreeOf(key->pitch, chord->steps.data(), chord->stepCount, pitch);
 }
 
 std::string FretboardDoc::chordDegreeLabel(PitchClass pitch, int degree) const
 {
-    if (!chord_ || degree < 1 || degree > 13 || !app_.keys.findKey(pitch))
+    const ChordDef* chord = currentChord();
+    if (!chord || degree < 1 || degree > 13 || !app_.keys.findKey(pitch))
         return {};
-    return chord_->degreeLabels[degree - 1];
+    return chord->degreeLabels[degree - 1];
 }
 
 PitchNames FretboardDoc::chordNoteNames() const
@@ -499,9 +512,11 @@ PitchNames FretboardDoc::chordNoteNames() const
     PitchNames names;
     for (PitchClass p = 0; p < 12; ++p)
         names[p] = keyName(p);
-    if (!chord_ || !key_)
+    const ChordDef* chord = currentChord();
+    const KeyDef* key = currentKey();
+    if (!chord || !key)
         return names;
-    return namesByPitch(spellChord(app_.keys, *key_, chord_->steps.data(), chord_->stepCount, autoNaming()),
+    return namesByPitch(spellChord(app_.keys, *key, chord->steps.data(), chord->stepCount, autoNaming()),
                         names);
 }
 
@@ -520,7 +535,7 @@ int FretboardDoc::countMarked() const
             count += key.selected ? 1 : 0;
         return count;
     }
-    for (int s = 0; s < instrument_->stringCount && s < 12; ++s) {
+    for (int s = 0; s < currentInstrument()->stringCount && s < 12; ++s) {
         for (int cell : grid_[std::size_t(s)])
             count += cell != 0 ? 1 : 0;
     }

@@ -5,6 +5,7 @@
 #include "fretboard/DocumentListener.h"
 #include "fretboard/Mode.h"
 #include "fretboard/Neck.h"
+#include "fretboard/RecordEdits.h"
 #include "music/Spelling.h"
 
 #include <array>
@@ -27,18 +28,20 @@ public:
     explicit FretboardDoc(FretboardApp& app);
 
     // The data sets, to read. What the document shows changes through the
-    // intents below; the customise dialogs edit their data sets in place
-    // (EditableData) and hand them back with replaceData.
+    // intents below, the records of the customised lists through edits().
     const FretboardApp& app() const { return app_; }
+    RecordEdits& edits() { return edits_; }
     void setListener(DocumentListener* listener) { listener_ = listener ? listener : &silent_; }
 
     // The current selection.
     int mode() const { return mode_; }
-    const InstrumentDef* currentInstrument() const { return instrument_; }
-    const TuningDef* currentTuning() const { return tuning_; }
-    const KeyDef* currentKey() const { return key_; }
-    const ScaleDef* currentScale() const { return scale_; }
-    const ChordDef* currentChord() const { return chord_; }
+    // Held by id and found in their lists when asked for, so a record an
+    // edit took away is never answered.
+    const InstrumentDef* currentInstrument() const { return app_.instruments.find(instrument_); }
+    const TuningDef* currentTuning() const;
+    const KeyDef* currentKey() const { return app_.keys.find(key_); }
+    const ScaleDef* currentScale() const { return app_.scales.find(scale_); }
+    const ChordDef* currentChord() const { return app_.chords.find(chord_); }
     // Set by marking a cell, cleared with the grid.
     bool selectionFlag() const { return selectionFlag_; }
     const std::string& modeCaption() const { return modeCaption_; }
@@ -157,6 +160,8 @@ public:
     const DisplayRecord& display() const { return app_.display.values; }
 
 private:
+    friend class RecordEdits;
+
     static std::string notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
                                  bool keepChord, const PitchNames& names);
     bool autoNaming() const { return app_.preferences.values.autoNoteNaming != 0; }
@@ -184,13 +189,14 @@ private:
     FretboardApp& app_;
     DocumentListener silent_;
     DocumentListener* listener_ = &silent_;
+    RecordEdits edits_{*this};
 
     int mode_ = ModeScales;
-    const InstrumentDef* instrument_ = nullptr;
-    const TuningDef* tuning_ = nullptr;
-    const KeyDef* key_ = nullptr;
-    const ScaleDef* scale_ = nullptr;
-    const ChordDef* chord_ = nullptr;
+    RecordId instrument_ = NoRecord;
+    RecordId tuning_ = NoRecord;
+    RecordId key_ = NoRecord;
+    RecordId scale_ = NoRecord;
+    RecordId chord_ = NoRecord;
     bool selectionFlag_ = false;
     bool viewReady_ = false;
     std::string modeCaption_ = "- Scales -";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/RecordId.h"
+
 #include <array>
 #include <string>
 
@@ -11,4 +13,5 @@ struct ChordDef {
     int stepCount = 0;
     std::array<int, 12> steps{};
     std::array<std::string, 13> degreeLabels; // [0] is "R"
+    RecordId id = newRecordId();
 };

@@ -1,11 +1,15 @@
 #include "music/InstrumentDef.h"
 
+#include "music/ListMove.h"
+
 #include <algorithm>
+#include <utility>
 
 InstrumentDef& InstrumentDef::operator=(const InstrumentDef& other)
 {
     if (this == &other)
         return *this;
+    id = other.id;
     name = other.name;
     stringCount = other.stringCount;
     tuningCount = other.tuningCount;
@@ -20,6 +24,7 @@ InstrumentDef& InstrumentDef::operator=(const InstrumentDef& other)
 
 TuningDef& InstrumentDef::appendTuning(TuningDef tuning)
 {
+    tuning.id = newRecordId();
     tuning.owner = this;
     tunings.push_back(std::move(tuning));
     return tunings.back();
@@ -49,6 +54,32 @@ const TuningDef* InstrumentDef::findTuning(const std::string& tuningName) const
             return &tuning;
     }
     return nullptr;
+}
+
+const TuningDef* InstrumentDef::findTuning(RecordId tuning) const
+{
+    for (const TuningDef& candidate : tunings) {
+        if (candidate.id == tuning)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+TuningDef* InstrumentDef::findTuningToEdit(RecordId tuning)
+{
+    return const_cast<TuningDef*>(std::as_const(*this).findTuning(tuning));
+}
+
+bool InstrumentDef::removeTuning(RecordId tuning)
+{
+    return std::erase_if(tunings, [&](const TuningDef& t) { return t.id == tuning; }) > 0;
+}
+
+bool InstrumentDef::moveTuning(RecordId tuning, int step)
+{
+    auto at = std::find_if(tunings.begin(), tunings.end(),
+                           [&](const TuningDef& t) { return t.id == tuning; });
+    return at != tunings.end() && moveOnePlace(tunings, at, step);
 }
 
 std::string InstrumentDef::stringNamesText(const TuningDef& tuning, int stringCount,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/RecordId.h"
+
 #include "music/PitchClass.h"
 
 #include <string>
@@ -13,6 +15,7 @@ struct KeyDef {
     std::string displayName; // the names joined by " / "
     PitchClass pitch = 0;
     bool selected = false;   // chosen for a scale or chord search
+    RecordId id = newRecordId();
 
     const std::string& firstName() const
     {

@@ -2,14 +2,14 @@
 
 const KeyDef& KeySet::nextKey(const KeyDef& key) const
 {
-    auto it = find(key);
+    auto it = at(key);
     ++it;
     return it == records_.end() ? records_.front() : *it;
 }
 
 const KeyDef& KeySet::prevKey(const KeyDef& key) const
 {
-    auto it = find(key);
+    auto it = at(key);
     return it == records_.begin() ? records_.back() : *std::prev(it);
 }
 
@@ -20,7 +20,7 @@ const KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones) const
 
 KeyDef& KeySet::advanceKey(const KeyDef& key, int semitones)
 {
-    auto it = find(key);
+    auto it = at(key);
     // A full turn of the ring changes nothing, so a huge step from a damaged
     // scale costs no more than one turn.
     semitones %= static_cast<int>(records_.size());

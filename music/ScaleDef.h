@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/RecordId.h"
+
 #include <array>
 #include <string>
 
@@ -9,4 +11,5 @@ struct ScaleDef {
     std::string name;
     int stepCount = 0;
     std::array<int, 12> steps{};
+    RecordId id = newRecordId();
 };

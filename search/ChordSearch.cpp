@@ -26,34 +26,34 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
 
     // Each chord's pitch classes on A, built once.
     std::vector<PitchSet> shapes;
-    for (const ChordDef* chord : request.chords)
-        shapes.push_back(definitionPitches(0, chord->steps.data(), chord->stepCount));
+    for (const ChordDef& chord : request.chords)
+        shapes.push_back(definitionPitches(0, chord.steps.data(), chord.stepCount));
 
     int rows = 0;
     int done = 0;
     std::vector<PitchClass> selectedOnA(selectedInOrder.size());
-    for (const KeyDef* key : request.keys) {
+    for (const KeyDef& key : request.keys.records()) {
         // Rather than every chord moved up to the key, the selected pitch
         // classes are moved down to A, once per key and in their order.
-        const int shift = ((key->pitch % 12) + 12) % 12;
+        const int shift = ((key.pitch % 12) + 12) % 12;
         for (std::size_t n = 0; n < selectedInOrder.size(); ++n)
             selectedOnA[n] = (selectedInOrder[n] - shift + 12) % 12;
         for (std::size_t i = 0; i < request.chords.size(); ++i) {
             if (stop.stop_requested())
                 return;
-            const ChordDef* chord = request.chords[i];
+            const ChordDef& chord = request.chords[i];
             if (callbacks.status)
-                callbacks.status(SearchStatus::searching(*key, chord->name));
-            double score = chordScore(selectedOnA, shapes[i], chord->stepCount + 1);
+                callbacks.status(SearchStatus::searching(key, chord.name));
+            double score = chordScore(selectedOnA, shapes[i], chord.stepCount + 1);
             if (reachesThreshold(request.threshold, score)) {
                 if (callbacks.row) {
-                    SearchRow row{rows, key, nullptr, chord, score, {}};
+                    SearchRow row{rows, key.id, NoRecord, chord.id, score, {}};
                     row.texts.reserve(4);
-                    row.texts.push_back(chordRowName(request, *key, *chord));
+                    row.texts.push_back(chordRowName(request, key, chord));
                     row.texts.push_back(
-                        FretboardDoc::subtractNotesText(key->pitch, *chord, request.selected));
+                        FretboardDoc::subtractNotesText(key.pitch, chord, request.selected));
                     row.texts.push_back(FretboardDoc::addNotesText(
-                        *request.keyRing, *key, *chord, request.selected, request.autoNaming));
+                        request.keys, key, chord, request.selected, request.autoNaming));
                     row.texts.push_back(weightText(score));
                     callbacks.row(std::move(row));
                 }

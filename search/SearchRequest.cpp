@@ -5,7 +5,7 @@
 int SearchRequest::combinations() const
 {
     std::size_t definitions = kind == SearchKind::Scales ? scales.size() : chords.size();
-    return static_cast<int>(keys.size() * definitions);
+    return static_cast<int>(std::size_t(keys.size()) * definitions);
 }
 
 SearchRequest makeSearchRequest(const FretboardApp& app, SearchKind kind,
@@ -14,19 +14,16 @@ SearchRequest makeSearchRequest(const FretboardApp& app, SearchKind kind,
     SearchRequest request;
     request.kind = kind;
     request.threshold = clampThreshold(weight);
-    request.keyRing = &app.keys;
     request.autoNaming = app.preferences.values.autoNoteNaming != 0;
+    request.keys = app.keys;
     for (const KeyDef& key : app.keys.records()) {
-        request.keys.push_back(&key);
         if (key.pitch >= 0 && key.pitch < 12)
             request.selected[key.pitch] = key.selected;
     }
     if (kind == SearchKind::Scales) {
-        for (const ScaleDef& scale : app.scales.records())
-            request.scales.push_back(&scale);
+        request.scales.assign(app.scales.records().begin(), app.scales.records().end());
     } else {
-        for (const ChordDef& chord : app.chords.records())
-            request.chords.push_back(&chord);
+        request.chords.assign(app.chords.records().begin(), app.chords.records().end());
     }
     return request;
 }

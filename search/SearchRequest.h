@@ -6,20 +6,18 @@
 #include <array>
 #include <vector>
 
-// Everything one search reads, taken on the owner's thread when it starts:
-// the selection as a mask (so the worker never reads the keys' flags while
-// the fretboard may change them) and the records in list order. The records
-// themselves are read by the worker; the data sets do not change while the
-// search window is open.
+// Everything one search reads, copied on the owner's thread when it starts,
+// so the worker never reads what the window may change meanwhile (the
+// keys' flags, a record edited or deleted): the selection as a mask and the
+// records in list order. The rows name their records by id.
 struct SearchRequest {
     SearchKind kind = SearchKind::Scales;
     unsigned threshold = 75; // 1 to 100
     std::array<bool, 12> selected{}; // by pitch class
-    std::vector<const KeyDef*> keys; // list order, from A
-    const KeySet* keyRing = nullptr; // the set the keys belong to, for spelling
+    KeySet keys;                     // list order, from A; also the ring for spelling
     bool autoNaming = false;         // the chord notes of the Add column are spelled
-    std::vector<const ScaleDef*> scales;
-    std::vector<const ChordDef*> chords;
+    std::vector<ScaleDef> scales;
+    std::vector<ChordDef> chords;
 
     // Keys × scales or keys × chords.
     int combinations() const;

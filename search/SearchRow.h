@@ -1,20 +1,18 @@
 #pragma once
 
-#include "music/ChordDef.h"
-#include "music/KeyDef.h"
-#include "music/ScaleDef.h"
+#include "music/RecordId.h"
 
 #include <string>
 #include <vector>
 
-// One listed combination of a key with a scale or a chord. The record
-// pointers refer into the application's data sets, which outlive the search
-// window; showing the row makes them the document's current records.
+// One listed combination of a key with a scale or a chord, named by id;
+// showing the row makes them the document's current records while they are
+// still in their lists.
 struct SearchRow {
     int index = 0; // the order in which the search found the row, from 0
-    const KeyDef* key = nullptr;
-    const ScaleDef* scale = nullptr; // set by a scale search
-    const ChordDef* chord = nullptr; // set by a chord search
+    RecordId key = NoRecord;
+    RecordId scale = NoRecord; // set by a scale search
+    RecordId chord = NoRecord; // set by a chord search
     double score = 0.0;              // unrounded, 0 to 100
     // One text per column: the row text, for chords "Subtract" and "Add",
     // then the weight ("%3d").

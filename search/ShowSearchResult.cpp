@@ -2,10 +2,12 @@
 
 void showSearchResult(FretboardDoc& doc, const SearchRow& row)
 {
-    if (!row.key || (!row.chord && !row.scale))
+    const FretboardApp& app = doc.app();
+    const KeyDef* key = app.keys.find(row.key);
+    if (!key)
         return;
-    if (row.chord)
-        doc.showChordResult(*row.key, *row.chord);
-    else
-        doc.showScaleResult(*row.key, *row.scale);
+    if (const ChordDef* chord = app.chords.find(row.chord))
+        doc.showChordResult(*key, *chord);
+    else if (const ScaleDef* scale = app.scales.find(row.scale))
+        doc.showScaleResult(*key, *scale);
 }

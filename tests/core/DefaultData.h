@@ -19,7 +19,7 @@ struct DefaultData {
             throw std::runtime_error("the built-in data did not start in " + dir.path() + ": " + prompt.lastText);
     }
 
-    KeyDef& key(const char* name) { return *findKeyByName(app.keys, name); }
-    ScaleDef& scale(const char* name) { return *findByName(app.scales, name); }
-    ChordDef& chord(const char* name) { return *findByName(app.chords, name); }
+    const KeyDef& key(const char* name) { return *findKeyByName(app.keys, name); }
+    const ScaleDef& scale(const char* name) { return *findByName(app.scales, name); }
+    const ChordDef& chord(const char* name) { return *findByName(app.chords, name); }
 };

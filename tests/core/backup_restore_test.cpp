@@ -18,8 +18,8 @@ TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
         EXPECT_EQ(readFileBytes(data.app.folders.backupFolder + set->fileName()),
                   readFileBytes(set->filePath()));
 
-    data.app.chords.first()->name = "Changed";
-    data.app.chords.remove(data.app.chords.records().back());
+    toEdit(data.app.chords, *data.app.chords.first()).name = "Changed";
+    data.app.chords.remove(data.app.chords.records().back().id);
     data.app.chords.setRecordCount(data.app.chords.size());
     ASSERT_TRUE(data.app.chords.save());
 
@@ -36,7 +36,7 @@ TEST(BackupRestore, RestoreBringsBackTheChordsOfTheBackup)
 TEST(BackupRestore, RestoreWithoutBackupNamesTheMissingFileAndChangesNothing)
 {
     DefaultData data;
-    data.app.scales.first()->name = "Kept";
+    toEdit(data.app.scales, *data.app.scales.first()).name = "Kept";
     RestoreOutcome outcome = restoreConfiguration(data.app);
     EXPECT_FALSE(outcome.needsRefresh());
     EXPECT_EQ(outcome.failure, "Restore Failed - No such file or directory");

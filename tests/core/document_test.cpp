@@ -294,7 +294,7 @@ TEST(Document, EachIntentTellsItsChangesOnce)
 TEST(Document, ChoicesBringTheirRecordsAndClearTheMarks)
 {
     Document d;
-    InstrumentDef& mandolin = *findByName(d.app.instruments, "Mandolin");
+    const InstrumentDef& mandolin = *findByName(d.app.instruments, "Mandolin");
     d.doc.markCell(0, 3);
     d.doc.chooseInstrument(mandolin);
     EXPECT_EQ(d.doc.currentTuning(), &mandolin.tunings.front()) << "its own first tuning";
@@ -307,9 +307,9 @@ TEST(Document, ChoicesBringTheirRecordsAndClearTheMarks)
     EXPECT_EQ(d.doc.currentInstrument(), d.app.instruments.first()) << "a tuning brings its instrument";
     EXPECT_EQ(d.doc.currentTuning(), &openG);
 
-    InstrumentDef& bare = d.app.instruments.append(InstrumentDef{});
+    InstrumentDef bare;
     bare.name = "Bare";
-    d.doc.chooseInstrument(bare);
+    d.doc.chooseInstrument(d.app.instruments.append(bare));
     EXPECT_EQ(d.doc.currentTuning(), nullptr);
     EXPECT_FALSE(d.doc.isComplete());
 }

@@ -24,7 +24,7 @@ constexpr unsigned MajorOffsets = 1u << 0 | 1u << 2 | 1u << 4 | 1u << 5 | 1u << 
 struct Fingering : DefaultData {
     NeckStrings neck(const char* instrument, const char* tuning = "Standard", int frets = WholeNeck)
     {
-        InstrumentDef& i = *findByName(app.instruments, instrument);
+        const InstrumentDef& i = *findByName(app.instruments, instrument);
         for (const TuningDef& t : i.tunings) {
             if (t.name == tuning)
                 return neckStrings(t, i.stringCount, frets);

@@ -87,8 +87,8 @@ TEST(RecordList, RemovingEveryRecordLeavesNone)
     DefaultData data;
     ScalesFile& scales = data.app.scales;
     while (scales.size() > 1)
-        scales.remove(*scales.first());
-    scales.remove(*scales.first());
+        scales.remove(scales.first()->id);
+    scales.remove(scales.first()->id);
     scales.setRecordCount(scales.size());
     EXPECT_EQ(scales.first(), nullptr);
     EXPECT_EQ(scales.getRecordCount(), 0);
@@ -97,7 +97,7 @@ TEST(RecordList, RemovingEveryRecordLeavesNone)
 TEST(Instruments, DefaultsReadAsDescribed)
 {
     DefaultData data;
-    InstrumentDef& mandolin = *findByName(data.app.instruments, "Mandolin");
+    const InstrumentDef& mandolin = *findByName(data.app.instruments, "Mandolin");
     EXPECT_EQ(mandolin.stringPairs, 1);
     ASSERT_EQ(mandolin.tunings.size(), 1u);
     const TuningDef& tuning = mandolin.tunings.front();
@@ -106,7 +106,7 @@ TEST(Instruments, DefaultsReadAsDescribed)
         EXPECT_EQ(tuning.stringPitch[s], -1);
         EXPECT_EQ(tuning.stringNote[s], -1);
     }
-    InstrumentDef& guitar = *data.app.instruments.first();
+    const InstrumentDef& guitar = *data.app.instruments.first();
     EXPECT_EQ(guitar.tuningCount, 9);
 }
 
@@ -122,7 +122,7 @@ TEST(Instruments, BuiltInOpenTuningsSoundTheirChords)
         {"Open E", {64, 59, 56, 52, 47, 40}},
     };
     DefaultData data;
-    InstrumentDef& guitar = *findByName(data.app.instruments, "Guitar");
+    const InstrumentDef& guitar = *findByName(data.app.instruments, "Guitar");
     for (const Case& c : cases) {
         const TuningDef& tuning = *guitar.findTuning(c.tuning);
         for (int s = 0; s < 6; ++s)
@@ -159,10 +159,11 @@ TEST(Instruments, WriteAndReadBackGiveTheSameRecords)
 {
     DefaultData data;
     InstrumentsFile& instruments = data.app.instruments;
-    InstrumentDef& harp = instruments.append(InstrumentDef());
+    InstrumentDef harp;
     harp.name = "Lyre";
     harp.stringCount = 3;
     harp.midiProgram = 46;
+    instruments.append(harp);
     instruments.setRecordCount(instruments.size());
     ASSERT_TRUE(instruments.save());
 

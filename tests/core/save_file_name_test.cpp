@@ -66,7 +66,7 @@ TEST(SaveFileName, InTheSearchModesNamesTheModeAndTheSelectedNotes)
 TEST(SaveFileName, UnsafeCharactersAreReplacedInTheProposalOnly)
 {
     Document d;
-    InstrumentDef& guitar = *d.app.instruments.first();
+    InstrumentDef& guitar = toEdit(d.app.instruments, *d.app.instruments.first());
     guitar.name = ".Lute/Oud";
     guitar.tunings.front().name = "Low\tC\\D";
     EXPECT_EQ(proposedSaveName(d.doc), "_Lute_Oud-Low_C_D-C-Major.jpg");
@@ -111,7 +111,7 @@ TEST(SaveFileName, OnlyALeadingDotOrDashIsReplaced)
         {"_Lute", "_Lute-Standard-C-Major.jpg"},
     };
     Document d;
-    InstrumentDef& guitar = *d.app.instruments.first();
+    InstrumentDef& guitar = toEdit(d.app.instruments, *d.app.instruments.first());
     for (const Case& c : cases) {
         guitar.name = c.instrument;
         EXPECT_EQ(proposedSaveName(d.doc), c.name) << "instrument '" << c.instrument << "'";

@@ -122,7 +122,7 @@ TEST(SearchResults, TextsCompareAsUnsignedBytes)
                                              "\xC3\x89tude"};
     std::vector<SearchRow> rows;
     for (std::size_t i = 0; i < sorted.size(); ++i)
-        rows.push_back(SearchRow{static_cast<int>(i), nullptr, nullptr, nullptr, 50.0, {sorted[i], " 50"}});
+        rows.push_back(SearchRow{static_cast<int>(i), NoRecord, NoRecord, NoRecord, 50.0, {sorted[i], " 50"}});
     std::mt19937 random(1);
     std::shuffle(rows.begin(), rows.end(), random);
     SearchResultList list(SearchKind::Scales);

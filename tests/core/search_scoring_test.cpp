@@ -89,15 +89,16 @@ TEST(SearchScoring, KnownCombinations)
         if (!row)
             continue;
         EXPECT_EQ(row->weightText(), c.weightText);
-        EXPECT_EQ(row->key->firstName(), std::string(c.rowText).substr(0, row->key->firstName().size()));
+        const std::string& key = data.app.keys.find(row->key)->firstName();
+        EXPECT_EQ(key, std::string(c.rowText).substr(0, key.size()));
         if (c.kind == SearchKind::Chords) {
             ASSERT_EQ(row->texts.size(), 4u);
             EXPECT_EQ(row->texts[1], c.subtract);
             EXPECT_EQ(row->texts[2], c.add);
-            EXPECT_NE(row->chord, nullptr);
+            EXPECT_NE(data.app.chords.find(row->chord), nullptr);
         } else {
             ASSERT_EQ(row->texts.size(), 2u);
-            EXPECT_NE(row->scale, nullptr);
+            EXPECT_NE(data.app.scales.find(row->scale), nullptr);
         }
     }
 }
@@ -225,7 +226,7 @@ TEST(SearchScoring, StatusNamesEachCombinationByTheKeysFirstName)
     SearchData data;
     data.select({"C#"});
     SearchRequest request = makeSearchRequest(data.app, SearchKind::Scales, 75);
-    request.scales = {&data.scale("Major")};
+    request.scales = {data.scale("Major")};
     SearchLog log = SearchData::run(request);
     ASSERT_EQ(log.statuses.size(), 14u);
     EXPECT_EQ(log.statuses[0], "Preparing to search ...");

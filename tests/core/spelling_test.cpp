@@ -17,7 +17,7 @@ std::string joined(const ScaleSpelling& spelling)
 
 std::string spelled(DefaultData& data, const char* key, const char* scale, bool autoNaming)
 {
-    ScaleDef& s = data.scale(scale);
+    const ScaleDef& s = data.scale(scale);
     return joined(spellScale(data.app.keys, data.key(key), s.steps.data(), s.stepCount, autoNaming));
 }
 
@@ -28,7 +28,7 @@ std::string spelledSteps(DefaultData& data, const char* key, std::vector<int> st
 
 std::string spelledChord(DefaultData& data, const char* key, const char* chord, bool autoNaming)
 {
-    ChordDef& c = data.chord(chord);
+    const ChordDef& c = data.chord(chord);
     return joined(spellChord(data.app.keys, data.key(key), c.steps.data(), c.stepCount, autoNaming));
 }
 
@@ -144,9 +144,8 @@ TEST(SpellScale, KeysWithFewerNamesStillNameEveryDegree)
 {
     // A restored keys.dat may hold fewer names than the built-in one.
     DefaultData data;
-    for (KeyDef& key : data.app.keys.records())
-        key.names.resize(1);
-    data.key("C").names = {"C", "B#"};
+    data.app.keys.editEach([](KeyDef& key) { key.names.resize(1); });
+    toEdit(data.app.keys, data.key("C")).names = {"C", "B#"};
     EXPECT_EQ(spelled(data, "C", "Major", true), "C D E F G A B");
     EXPECT_EQ(spelled(data, "F", "Major", true), "F G A A# C D E") << "no name with B for A#";
     EXPECT_EQ(spelled(data, "C", "Pentatonic Minor", true), "C D# F G A#");
@@ -183,7 +182,7 @@ TEST(SpellChord, NotesFollowTheChordsDegreesFromItsRoot)
 TEST(SpellChord, NamesByPitchKeepTheFallbackOutsideTheChord)
 {
     DefaultData data;
-    ChordDef& seventh = data.chord("7th");
+    const ChordDef& seventh = data.chord("7th");
     PitchNames fallback;
     fallback.fill("-");
     PitchNames names = namesByPitch(

@@ -11,6 +11,8 @@ CustomiseFixture::CustomiseFixture()
     if (!app.start(Folders::fromBase(dir.path()), prompt, [this] { midi.enumerateDevices(); }))
         qFatal("the built-in data did not start in %s: %s", dir.path().c_str(),
                prompt.messages.empty() ? "no message" : prompt.messages.back().second.c_str());
+    doc.replaceData();
+    doc.setListener(&listener);
 }
 
 void CustomiseFixture::open(CustomiseKind kind)

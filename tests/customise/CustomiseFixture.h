@@ -4,6 +4,7 @@
 #include "config/Prompt.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/CustomiseHost.h"
+#include "fretboard/FretboardDoc.h"
 #include "sound/ports/MidiOutput.h"
 #include "sound/ports/RecordingPort.h"
 #include "sound/player/SteadyClock.h"
@@ -38,9 +39,6 @@ struct RecordingPrompt : Prompt {
 // The main window as the dialogs see it: keeps every request.
 struct RecordingHost : CustomiseHost {
     std::vector<CustomiseRequest> requests;
-    std::vector<const void*> released;
-    std::vector<CustomiseKind> removedKinds;
-    std::vector<CustomiseKind> changed;
     std::vector<int> devices;
     std::vector<std::string> statuses;
     std::vector<std::string> inputNames{"Keyboard", "Guitar Synth"};
@@ -51,19 +49,6 @@ struct RecordingHost : CustomiseHost {
     void customiseRequest(CustomiseRequest request) override { requests.push_back(request); }
     void stopPlayer() override { ++stops; }
     void redrawBoard() override { ++redraws; }
-    void removing(const InstrumentDef& record) override { removing(&record); }
-    void removing(const TuningDef& record) override { removing(&record); }
-    void removing(const ScaleDef& record) override { removing(&record); }
-    void removing(const ChordDef& record) override { removing(&record); }
-    void removed(CustomiseKind kind) override { removedKinds.push_back(kind); }
-    // Each removal is told before (the record) and after (its kind).
-    void removing(const void* record)
-    {
-        if (removedKinds.size() != released.size())
-            released.push_back(nullptr);
-        released.push_back(record);
-    }
-    void recordsChanged(CustomiseKind kind) override { changed.push_back(kind); }
     void selectDevice(int device) override { devices.push_back(device); }
     void showStatus(const std::string& text) override { statuses.push_back(text); }
     std::vector<std::string> midiInputNames() override { return inputNames; }
@@ -71,8 +56,17 @@ struct RecordingHost : CustomiseHost {
     void selectMidiInput(const std::string& name) override { input = name; }
 };
 
-// The built-in data in a fresh base folder, the customise dialog on it,
-// MIDI going to a recording port with two outputs.
+// What the document tells the main window of the editors' changes.
+struct RecordingListener : DocumentListener {
+    std::vector<DocumentChange> changes;
+    int stops = 0;
+
+    void documentChanged(const DocumentChange& change) override { changes.push_back(change); }
+    void stopPlayer() override { ++stops; }
+};
+
+// The built-in data in a fresh base folder with its document, the customise
+// dialog on it, MIDI going to a recording port with two outputs.
 struct CustomiseFixture {
     TempDir dir;
     RecordingPrompt prompt;
@@ -80,12 +74,21 @@ struct CustomiseFixture {
     RecordingPort port{clock, {"Built-in Synthesizer", "Midi Through Port-0"}};
     MidiOutput midi{port};
     FretboardApp app;
+    FretboardDoc doc{app};
+    RecordingListener listener;
     RecordingHost host;
-    CustomiseDialog dialog{{app.instruments, app.scales, app.chords, app.preferences, midi}, host,
-                           prompt};
+    CustomiseDialog dialog{CustomiseData::of(doc, app.editableData(), midi), host, prompt};
 
     CustomiseFixture();
 
+    // Whether the document told one change since the last question, and it
+    // built that list again.
+    bool toldOnce(unsigned list)
+    {
+        const bool once = listener.changes.size() == 1 && listener.changes.front().has(list);
+        listener.changes.clear();
+        return once;
+    }
     // Prepares the kind and shows the dialog without a modal loop.
     void open(CustomiseKind kind);
     // Starts the program again on the same folder: what a restart would see.

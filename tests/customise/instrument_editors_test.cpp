@@ -19,7 +19,7 @@
 
 namespace {
 
-InstrumentDef& firstInstrument(CustomiseFixture& f)
+const InstrumentDef& firstInstrument(CustomiseFixture& f)
 {
     return *f.app.instruments.first();
 }
@@ -64,7 +64,7 @@ private slots:
     void stringCountChangesSurviveARestart();
     void selectedTakesTheNoteSelectorsNote();
     void noteListAppendsNames();
-    void deletingATuningReleasesIt();
+    void deletingTheCurrentTuningTakesTheFirst();
 };
 
 void InstrumentEditorsTest::instrumentRowsShowTheirFields()
@@ -178,7 +178,8 @@ void InstrumentEditorsTest::modifyingKeepsTheTunings()
     QCOMPARE(page.list().item(0, 1)->text(), QString("7"));
     QCOMPARE(page.list().item(0, 2)->text(), QString("Yes"));
     QCOMPARE(page.list().item(0, 4)->text(), QString::number(tunings));
-    QCOMPARE(f.host.changed, std::vector<CustomiseKind>{CustomiseKind::Instruments});
+    QVERIFY(f.toldOnce(DocumentChange::InstrumentList));
+    QCOMPARE(f.doc.currentInstrument()->stringCount, 7);
 }
 
 void InstrumentEditorsTest::addingTheFirstInstrumentEnablesItsButtons()
@@ -213,12 +214,13 @@ void InstrumentEditorsTest::deletingAskedByThePreference()
                           Case{0, false, true, false, true}, Case{1, false, false, false, true}}) {
         CustomiseFixture f;
         f.app.preferences.values.warnOnInstrumentDelete = c.warn;
-        InstrumentDef& guitar = firstInstrument(f);
+        InstrumentDef guitar = firstInstrument(f);
         if (!c.withTunings) {
             guitar.tunings.clear();
-            guitar.tuningCount = 0;
+            f.doc.edits().modifyInstrument(guitar);
         }
         const std::string name = guitar.name;
+        f.listener.changes.clear();
         const int count = f.app.instruments.size();
         f.open(CustomiseKind::Instruments);
         f.prompt.answer = c.answer;
@@ -230,8 +232,10 @@ void InstrumentEditorsTest::deletingAskedByThePreference()
                      "Are you sure you want to delete '" + name + "' ?");
         }
         QCOMPARE(f.app.instruments.size(), c.deleted ? count - 1 : count);
-        QCOMPARE(f.host.released.size(), size_t(c.deleted ? 1 : 0));
-        QCOMPARE(f.host.removedKinds.size(), size_t(c.deleted ? 1 : 0));
+        QCOMPARE(f.listener.changes.size(), size_t(c.deleted ? 1 : 0));
+        // The current instrument gave way to the first that is left.
+        QCOMPARE(f.doc.currentInstrument(), f.app.instruments.first());
+        QCOMPARE(f.app.instruments.find(guitar.id) == nullptr, c.deleted);
         QCOMPARE(f.dialog.saveButton()->isEnabled(), c.deleted);
     }
 }
@@ -264,7 +268,7 @@ void InstrumentEditorsTest::tuningAddedFromStringNames()
     CustomiseFixture f;
     f.open(CustomiseKind::Instruments);
     CustomTuning& page = showTuningPage(f);
-    InstrumentDef& guitar = firstInstrument(f);
+    const InstrumentDef& guitar = firstInstrument(f);
     const int before = int(guitar.tunings.size());
     page.nameEdit().setText("Typed");
     page.stringNamesEdit().setText("e, a, d, g, b, e");
@@ -286,7 +290,7 @@ void InstrumentEditorsTest::unreadableStringNamesChangeNothing()
     CustomiseFixture f;
     f.open(CustomiseKind::Instruments);
     CustomTuning& page = showTuningPage(f);
-    InstrumentDef& guitar = firstInstrument(f);
+    const InstrumentDef& guitar = firstInstrument(f);
     const TuningDef original = guitar.tunings.front();
     const size_t count = guitar.tunings.size();
     page.stringNamesEdit().setText("EADGBE");
@@ -324,7 +328,7 @@ void InstrumentEditorsTest::typedMidiNotesAreStored()
     // The strings beyond the typed notes are worked out from their names.
     QCOMPARE(notesOf(firstInstrument(f).tunings.front(), 6), (std::vector<int>{52, 47, 43, 38, 33, 28}));
     QCOMPARE(page.midiNotesEdit().text(), QString("28,33,38,43,47,52"));
-    QCOMPARE(f.host.changed, std::vector<CustomiseKind>{CustomiseKind::Instruments});
+    QVERIFY(f.toldOnce(DocumentChange::InstrumentList));
 }
 
 // A new instrument's first tuning takes what is typed, not the notes last
@@ -480,17 +484,20 @@ void InstrumentEditorsTest::noteListAppendsNames()
     QCOMPARE(page.stringNamesEdit().text(), QString("E,A"));
 }
 
-void InstrumentEditorsTest::deletingATuningReleasesIt()
+void InstrumentEditorsTest::deletingTheCurrentTuningTakesTheFirst()
 {
     CustomiseFixture f;
     f.open(CustomiseKind::Instruments);
     CustomTuning& page = showTuningPage(f);
-    InstrumentDef& guitar = firstInstrument(f);
-    const TuningDef* standard = &guitar.tunings.front();
+    const InstrumentDef& guitar = firstInstrument(f);
+    const RecordId standard = guitar.tunings.front().id;
+    QCOMPARE(idOf(f.doc.currentTuning()), standard);
     const int count = guitar.tuningCount;
     click(page.deleteButton());
-    QCOMPARE(f.host.released, std::vector<const void*>{standard});
-    QCOMPARE(f.host.removedKinds, std::vector<CustomiseKind>{CustomiseKind::Instruments});
+    QVERIFY(f.toldOnce(DocumentChange::InstrumentList));
+    QVERIFY(!guitar.findTuning(standard));
+    // The current tuning gave way to the instrument's first.
+    QCOMPARE(f.doc.currentTuning(), &guitar.tunings.front());
     QCOMPARE(guitar.tuningCount, count - 1);
     QCOMPARE(int(guitar.tunings.size()), count - 1);
     QCOMPARE(page.list().selectedRow(), 0);

@@ -77,7 +77,7 @@ private slots:
     void chordWithoutTonesReadsRoot();
     void changedChordIsRelabelledAndReported();
     void deletingTheOnlyChordEmptiesTheList();
-    void deletingAChordReleasesItFirst();
+    void deletingTheCurrentChordTakesTheFirst();
     void namesAreCutAt126Characters();
     void scaleAddedClosesTheOctave();
     void scaleWithoutNotesIsOneStep();
@@ -234,14 +234,14 @@ void ToneEditorsTest::changedChordIsRelabelledAndReported()
     QCOMPARE(page.list().selectedRow(), 0);
     QCOMPARE(page.list().item(0, 0)->text(), QString("Minor Seventh"));
     QCOMPARE(page.intervalsEdit().text(), QString("R,b3,5,b7"));
-    QCOMPARE(f.host.changed, std::vector<CustomiseKind>{CustomiseKind::Chords});
+    QVERIFY(f.toldOnce(DocumentChange::ChordList));
 }
 
 void ToneEditorsTest::deletingTheOnlyChordEmptiesTheList()
 {
     CustomiseFixture f;
     while (f.app.chords.size() > 1)
-        f.app.chords.remove(f.app.chords.records().back());
+        f.app.chords.remove(f.app.chords.records().back().id);
     f.open(CustomiseKind::Chords);
     CustomChord& page = *f.dialog.chordPage();
     click(page.deleteButton());
@@ -256,18 +256,22 @@ void ToneEditorsTest::deletingTheOnlyChordEmptiesTheList()
     QCOMPARE(f.app.chords.size(), 1);
 }
 
-void ToneEditorsTest::deletingAChordReleasesItFirst()
+void ToneEditorsTest::deletingTheCurrentChordTakesTheFirst()
 {
     CustomiseFixture f;
     f.open(CustomiseKind::Chords);
     CustomChord& page = *f.dialog.chordPage();
     const int count = f.app.chords.size();
-    const ChordDef* last = &f.app.chords.records().back();
+    const RecordId last = f.app.chords.records().back().id;
     const ChordDef* beforeLast = &*std::prev(f.app.chords.records().end(), 2);
+    f.doc.chooseChord(f.app.chords.records().back());
+    f.listener.changes.clear();
     page.list().chooseRow(count - 1);
     click(page.deleteButton());
-    QCOMPARE(f.host.released, std::vector<const void*>{last});
-    QCOMPARE(f.host.removedKinds, std::vector<CustomiseKind>{CustomiseKind::Chords});
+    QVERIFY(f.toldOnce(DocumentChange::ChordList));
+    QVERIFY(!f.app.chords.find(last));
+    // The current chord gave way to the first of the list.
+    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
     QCOMPARE(f.app.chords.size(), count - 1);
     // The last row went: the row above is selected.
     QCOMPARE(page.list().selectedRow(), count - 2);

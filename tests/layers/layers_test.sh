@@ -2,7 +2,8 @@
 # The layers of docs/ARCHITECTURE.md: each folder includes only itself and
 # the folders of its row in the table there; the folders below render/ and
 # sound/ include no Qt, and render/ and sound/ no header of the widget
-# modules whose include folders the build passes.
+# modules whose include folders the build passes; the records of a list are
+# changed (findToEdit, editEach) only in music/, config/ and fretboard/.
 # Usage: layers_test.sh SOURCE_DIR [QT_WIDGET_INCLUDE_DIR...]
 set -u
 root=$1
@@ -45,6 +46,10 @@ violations() {
     done
     for folder in $core; do
         includes "$folder" '<Q' | sed "s|\$| ($folder/ is plain C++)|"
+    done
+    for folder in search commands render sound customise help ui app cli; do
+        (cd "$root" && sources "$folder" | xargs grep -HnE '\b(findToEdit|editEach)\(') |
+            sed "s|\$| ($folder/ changes records through the document)|"
     done
     for widgets in "$@"; do
         for folder in render sound; do

@@ -12,9 +12,9 @@
 
 // The first record with this name, or none.
 template <typename Record>
-Record* findByName(RecordList<Record>& list, const std::string& name)
+const Record* findByName(const RecordList<Record>& list, const std::string& name)
 {
-    for (Record& record : list.records()) {
+    for (const Record& record : list.records()) {
         if (record.name == name)
             return &record;
     }
@@ -22,9 +22,9 @@ Record* findByName(RecordList<Record>& list, const std::string& name)
 }
 
 // The key with this written name ("Bb", "A#", "Cbb"), or none.
-inline KeyDef* findKeyByName(KeySet& keys, const std::string& name)
+inline const KeyDef* findKeyByName(const KeySet& keys, const std::string& name)
 {
-    for (KeyDef& key : keys.records()) {
+    for (const KeyDef& key : keys.records()) {
         for (const std::string& written : key.names) {
             if (written == name)
                 return &key;
@@ -35,12 +35,20 @@ inline KeyDef* findKeyByName(KeySet& keys, const std::string& name)
 
 // The record after this one, or none.
 template <typename Record>
-Record* nextRecord(RecordList<Record>& list, const Record& record)
+const Record* nextRecord(const RecordList<Record>& list, const Record& record)
 {
-    auto& records = list.records();
+    const auto& records = list.records();
     for (auto it = records.begin(); it != records.end(); ++it) {
         if (&*it == &record)
             return std::next(it) == records.end() ? nullptr : &*std::next(it);
     }
     return nullptr;
+}
+
+// A record of the fixture's own data to set up as a test needs it; the
+// program changes records through the document's edits.
+template <typename Record>
+Record& toEdit(RecordList<Record>& list, const Record& record)
+{
+    return *list.findToEdit(record.id);
 }

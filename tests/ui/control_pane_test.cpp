@@ -26,9 +26,10 @@
 
 namespace {
 
-QTreeWidgetItem* itemOf(PaneTree& tree, const void* record)
+template <typename Record>
+QTreeWidgetItem* itemOf(PaneTree& tree, const Record& record)
 {
-    QTreeWidgetItem* item = tree.findItem(record);
+    QTreeWidgetItem* item = tree.findItem(record.id);
     if (!item)
         qFatal("no list item for the record");
     return item;
@@ -60,15 +61,15 @@ QColor drawnColour(const PaneTree& tree, const QTreeWidgetItem* item)
 // for the rest. Returns the first item that differs, or an empty text.
 QString wrongColour(UiFixture& f)
 {
-    const std::vector<const void*> current = {f.doc.currentInstrument(), f.doc.currentTuning(),
-                                              f.doc.currentKey(), f.doc.currentScale(),
-                                              f.doc.currentChord()};
+    const std::vector<RecordId> current = {
+        idOf(f.doc.currentInstrument()), idOf(f.doc.currentTuning()), idOf(f.doc.currentKey()),
+        idOf(f.doc.currentScale()), idOf(f.doc.currentChord())};
     const ColourTable& colours = f.app.colours;
     LeftPane& pane = f.pane();
     for (PaneTree* tree : {&pane.instrumentPage().tree(), &pane.keyPage().tree(),
                            &pane.scalePage().tree(), &pane.chordPage().tree()}) {
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const void* record = PaneTree::recordOf(*it);
+            const RecordId record = PaneTree::recordOf(*it);
             const bool isCurrent =
                 record && std::find(current.begin(), current.end(), record) != current.end();
             const ColourTable::Entry expected = !tree->isListEnabled() ? ColourTable::ControlDisabledText
@@ -78,7 +79,7 @@ QString wrongColour(UiFixture& f)
                 return (*it)->text(0);
         }
         // The highlight is only ever on a current item.
-        const void* highlighted = PaneTree::recordOf(tree->currentItem());
+        const RecordId highlighted = PaneTree::recordOf(tree->currentItem());
         if (tree->currentItem() && std::find(current.begin(), current.end(), highlighted) == current.end())
             return "highlight on " + tree->currentItem()->text(0);
     }
@@ -143,7 +144,7 @@ void ControlPaneTest::listsStartWithTheFirstRecords()
 void ControlPaneTest::firstInstrumentWithoutTuningsTakesNoOtherInstrumentsTuning()
 {
     UiFixture f;
-    InstrumentDef& first = *f.app.instruments.first();
+    InstrumentDef& first = toEdit(f.app.instruments, *f.app.instruments.first());
     first.tunings.clear();
     first.tuningCount = 0;
 
@@ -160,11 +161,11 @@ void ControlPaneTest::tuningOfAnotherInstrumentSwitchesTheInstrumentAndKeepsSoun
     UiFixture f;
     openDevice(f);
     f.doc.markCell(0, 3);
-    InstrumentDef& other = *std::next(f.app.instruments.records().begin());
-    TuningDef& tuning = other.tunings.front();
+    const InstrumentDef& other = *std::next(f.app.instruments.records().begin());
+    const TuningDef& tuning = other.tunings.front();
 
     f.pane().instrumentPage().tree().setCurrentItem(
-        itemOf(f.pane().instrumentPage().tree(), &tuning));
+        itemOf(f.pane().instrumentPage().tree(), tuning));
 
     QCOMPARE(f.doc.currentInstrument(), &other);
     QCOMPARE(f.doc.currentTuning(), &tuning);
@@ -178,10 +179,10 @@ void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
 {
     UiFixture f;
     openDevice(f);
-    InstrumentDef& other = *std::next(f.app.instruments.records().begin());
+    const InstrumentDef& other = *std::next(f.app.instruments.records().begin());
     PaneTree& tree = f.pane().instrumentPage().tree();
 
-    tree.setCurrentItem(itemOf(tree, &other));
+    tree.setCurrentItem(itemOf(tree, other));
 
     QCOMPARE(f.doc.currentInstrument(), &other);
     QCOMPARE(f.doc.currentTuning(), &other.tunings.front());
@@ -190,7 +191,7 @@ void ControlPaneTest::choosingAnInstrumentStopsThePlayerAndTakesItsFirstTuning()
     // Choosing it again changes nothing and stops nothing.
     f.port.clear();
     tree.setCurrentItem(nullptr);
-    tree.setCurrentItem(itemOf(tree, &other));
+    tree.setCurrentItem(itemOf(tree, other));
     QVERIFY(!hasReset(f.port));
 }
 
@@ -198,10 +199,10 @@ void ControlPaneTest::choosingAKeyRespellsAndClearsTheMarks()
 {
     UiFixture f;
     f.doc.markCell(1, 1);
-    KeyDef& c = *findKeyByName(f.app.keys, "C");
+    const KeyDef& c = *findKeyByName(f.app.keys, "C");
     PaneTree& keys = f.pane().keyPage().tree();
 
-    keys.setCurrentItem(itemOf(keys, &c));
+    keys.setCurrentItem(itemOf(keys, c));
 
     QCOMPARE(f.doc.currentKey(), &c);
     QCOMPARE(f.doc.selectionGrid()[1][1], 0);
@@ -286,7 +287,7 @@ void ControlPaneTest::chordsAreGroupedByNoteCount()
         QCOMPARE(group->text(0), QString("%1 Note %2").arg(notes).arg(notes == 2 ? "Intervals" : "Chords"));
         QVERIFY(group->childCount() > 0);
         for (int c = 0; c < group->childCount(); ++c) {
-            auto* chord = static_cast<const ChordDef*>(PaneTree::recordOf(group->child(c)));
+            const ChordDef* chord = f.app.chords.find(PaneTree::recordOf(group->child(c)));
             QCOMPARE(chord->stepCount + 1, notes);
             QCOMPARE(group->child(c)->text(0),
                      QString::fromStdString(chord->name + " (" + chord->symbol + ")"));
@@ -339,14 +340,9 @@ void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
 {
     UiFixture f;
     LeftPane& pane = f.pane();
-    ScaleSet& scales = f.app.scales;
-    // As the scale editor removes one, telling the main window before and after.
-    CustomiseHost& host = f.customiseHost();
-    auto removeScale = [&](const ScaleDef& gone) {
-        host.removing(gone);
-        scales.remove(gone);
-        host.removed(CustomiseKind::Scales);
-    };
+    const ScaleSet& scales = f.app.scales;
+    // As the scale editor removes one.
+    auto removeScale = [&](const ScaleDef& gone) { f.doc.edits().removeScale(gone.id); };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"start", [] {}},
         {"scale clicked",
@@ -363,7 +359,7 @@ void ControlPaneTest::coloursFollowChoicesModesAndReplacedData()
          [&] {
              pane.sheet().setCurrentIndex(0);
              PaneTree& tree = pane.instrumentPage().tree();
-             clickItem(tree, tree.findItem(&f.app.instruments.first()->tunings.back()));
+             clickItem(tree, tree.findItem(f.app.instruments.first()->tunings.back().id));
          }},
         {"scale search mode", [&] { f.doc.setMode(ModeScaleSearch); }},
         {"scales mode", [&] { f.doc.setMode(ModeScales); }},
@@ -412,14 +408,14 @@ void ControlPaneTest::onlyTheLeftButtonChooses()
     LeftPane& pane = f.pane();
     pane.sheet().setCurrentIndex(page);
     PaneTree& tree = page == 3 ? pane.chordPage().tree() : pane.instrumentPage().tree();
-    const void* other = page == 3 ? static_cast<const void*>(findByName(f.app.chords, "Minor 7th"))
-                                  : &*std::next(f.app.instruments.records().begin());
-    const auto current = [&]() -> const void* {
-        return page == 3 ? static_cast<const void*>(f.doc.currentChord()) : f.doc.currentInstrument();
+    const RecordId other = page == 3 ? findByName(f.app.chords, "Minor 7th")->id
+                                     : std::next(f.app.instruments.records().begin())->id;
+    const auto current = [&] {
+        return page == 3 ? idOf(f.doc.currentChord()) : idOf(f.doc.currentInstrument());
     };
-    const void* before = current();
+    const RecordId before = current();
     tree.expandAll();
-    QTreeWidgetItem* item = itemOf(tree, other);
+    QTreeWidgetItem* item = tree.findItem(other);
     tree.scrollToItem(item);
     const QPoint at = tree.visualItemRect(item).center();
 

@@ -17,6 +17,9 @@
 #include "customise/CustomiseDialog.h"
 #include "customise/EditorList.h"
 #include "customise/NoteSelector.h"
+#include "customise/ToneButtonRow.h"
+#include "customise/UpDownArrows.h"
+#include "search/SearchRequest.h"
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/InstrumentPage.h"
@@ -30,8 +33,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -94,7 +99,8 @@ class CustomiseWindowTest : public QObject {
 private slots:
     void editedChordIsShownAfterOk();
     void editedScaleAndTuningAreShownAfterOk();
-    void escapeLeavesThePaneAsItWas();
+    void paneShowsWhatEscapeKeeps();
+    void editsOfOneSessionAreSeenEverywhereAtOnce();
     void deletedCurrentChordIsNeverDrawn();
     void deletedScaleLeavesNoFreedRecordInThePane();
     void deletedCurrentScaleIsNeverDrawnOrPlayed();
@@ -150,10 +156,9 @@ void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
     QVERIFY(f.statusLine().permanentText().contains("Edited Tuning"));
 }
 
-void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
+void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
 {
     UiFixture f;
-    const QStringList before = paneTexts(f.pane().chordPage());
     runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
         CustomChord& page = *dialog.chordPage();
         page.list().chooseRow(0);
@@ -161,8 +166,73 @@ void CustomiseWindowTest::escapeLeavesThePaneAsItWas()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QCOMPARE(paneTexts(f.pane().chordPage()), before);
+    // Kept in memory, so shown: the pane never lists what the board and the
+    // player do not have.
     QCOMPARE(f.app.chords.first()->name, std::string("Not Shown"));
+    QVERIFY(paneTexts(f.pane().chordPage()).contains("Not Shown (M)"));
+}
+
+void CustomiseWindowTest::editsOfOneSessionAreSeenEverywhereAtOnce()
+{
+    UiFixture f;
+    f.chooseDevice();
+    const ScaleDef& second = *nextRecord(f.app.scales, *f.app.scales.first());
+    const RecordId deleted = second.id;
+    const QString deletedName = QString::fromStdString(second.name);
+    f.doc.chooseScale(second);
+    const std::string moved = f.app.scales.records().back().name;
+    runWith<CustomiseDialog>(f, CmdCustomScales, [&](CustomiseDialog& dialog) {
+        CustomScale& page = *dialog.scalePage();
+        page.list().chooseRow(1);
+        QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        page.list().chooseRow(page.list().rowCount() - 1);
+        QTest::mouseClick(page.moveControl()->upButton(), Qt::LeftButton);
+        // The current scale (the first since the deletion) becomes a triad.
+        page.list().chooseRow(0);
+        ToneMask triad{};
+        triad[4] = triad[7] = true;
+        page.toneButtons().setTones(triad);
+        page.nameEdit().setText("Edited Triad");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+
+        // With the dialog still open, each part has the new list.
+        QStringList names;
+        for (const ScaleDef& scale : f.app.scales.records())
+            names << QString::fromStdString(scale.name);
+        QCOMPARE(names.front(), QString("Edited Triad"));
+        QCOMPARE(names[names.size() - 2], QString::fromStdString(moved));
+        QVERIFY(!names.contains(deletedName));
+        QStringList shown = paneTexts(f.pane().scalePage());
+        shown.removeFirst();
+        QCOMPARE(shown, names);
+
+        QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+        std::set<int> drawn;
+        for (const QString& marker : drawnMarkers(f))
+            drawn.insert(marker.section('/', 2).toInt());
+        const int root = f.doc.currentKey()->pitch;
+        QCOMPARE(drawn, (std::set<int>{root, (root + 4) % 12, (root + 7) % 12}));
+
+        const SearchRequest request = makeSearchRequest(f.app, SearchKind::Scales, 75);
+        QStringList searched;
+        for (const ScaleDef& scale : request.scales)
+            searched << QString::fromStdString(scale.name);
+        QCOMPARE(searched, names);
+        QCOMPARE(request.scales.front().stepCount, 3);
+
+        const NoteRegion marked = f.view().regions().regions().front();
+        f.doc.toggleCell(marked.string, marked.column);
+        f.port.clear();
+        f.run(CmdPlayAscending);
+        QVERIFY(f.player.waitUntilIdle(std::chrono::seconds(5)));
+        const std::vector<int> played = notesOn(f.port);
+        QCOMPARE(played.size(), size_t(1));
+        QCOMPARE((played.front() + 3) % 12, marked.pitchClass); // MIDI note 69 is A
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!f.app.scales.find(deleted));
+    QVERIFY(!f.pane().scalePage().tree().findItem(deleted));
+    QCOMPARE(f.doc.currentScale(), f.app.scales.first());
 }
 
 void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()

@@ -5,6 +5,7 @@
 #include "commands/CommandId.h"
 #include "fretboard/SaveFileName.h"
 #include "support/FileSizeLimit.h"
+#include "support/NamedRecords.h"
 #include "support/SmallDisk.h"
 #include "ui/export/CustomSaveDlg.h"
 #include "ui/pane/LeftPane.h"
@@ -194,8 +195,8 @@ private slots:
         QCOMPARE(f.statusLine().shownText(),
                  QString::fromStdString("Configuration backed up in " + f.app.folders.backupFolder));
         ChordsFile& chords = f.app.chords;
-        chords.first()->name = "Changed";
-        chords.remove(chords.records().back());
+        toEdit(chords, *chords.first()).name = "Changed";
+        chords.remove(chords.records().back().id);
         chords.setRecordCount(chords.size());
         QVERIFY(chords.save());
         f.doc.chooseChord(chords.records().back());

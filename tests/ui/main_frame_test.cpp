@@ -111,9 +111,9 @@ void MainFrameTest::longDescriptionIsCutAndKeepsTheWindowSize()
     f.frame->resize(520, 400);
     QCoreApplication::processEvents();
     LeftPane& pane = f.pane();
-    pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(findKeyByName(f.app.keys, "D#")));
+    pane.keyPage().tree().setCurrentItem(pane.keyPage().tree().findItem(findKeyByName(f.app.keys, "D#")->id));
     pane.scalePage().tree().setCurrentItem(
-        pane.scalePage().tree().findItem(findByName(f.app.scales, "Dorian (Mode)")));
+        pane.scalePage().tree().findItem(findByName(f.app.scales, "Dorian (Mode)")->id));
     f.frame->layout()->activate();
     QCoreApplication::processEvents();
 
@@ -476,15 +476,15 @@ void MainFrameTest::replacedDataRebuildsItsListsOnTheFirstRecords()
     f.doc.chooseChord(f.app.chords.records().back());
     f.doc.chooseScale(f.app.scales.records().back());
     f.doc.chooseKey(f.app.keys.records().back());
-    f.app.chords.records().pop_back();
-    f.app.scales.records().pop_back();
+    f.app.chords.remove(f.app.chords.records().back().id);
+    f.app.scales.remove(f.app.scales.records().back().id);
     f.doc.replaceData(DocumentChange::ChordList | DocumentChange::ScaleList | DocumentChange::KeyList);
     QCOMPARE(f.doc.currentChord(), f.app.chords.first());
     QCOMPARE(f.doc.currentScale(), f.app.scales.first());
     QCOMPARE(f.doc.currentKey(), f.app.keys.first());
     // The lists were built again from the data as it is now.
     QCOMPARE(f.pane().scalePage().tree().topLevelItem(0)->childCount(), f.app.scales.size());
-    QVERIFY(f.pane().chordPage().tree().findItem(f.app.chords.first()));
+    QVERIFY(f.pane().chordPage().tree().findItem(f.app.chords.first()->id));
 }
 
 void MainFrameTest::exitClosesTheWindowAndTheHelp()

@@ -204,9 +204,9 @@ void ViewInteractionTest::markersThatAreNoLongerDrawnCannotBeClicked()
     const QPoint a = f.pointOf(0, 4);
     QVERIFY(a.x() >= 0);
     // An instrument without tunings leaves nothing to draw.
-    InstrumentDef& bare = f.app.instruments.append(InstrumentDef{});
+    InstrumentDef bare;
     bare.stringCount = 6;
-    f.doc.chooseInstrument(bare);
+    f.doc.chooseInstrument(f.app.instruments.append(bare));
     f.paint();
 
     QVERIFY(f.view().regions().regions().empty());

@@ -8,22 +8,6 @@
 #include "ui/DeviceChoice.h"
 #include "ui/frame/MainFrame.h"
 #include "ui/NoteInput.h"
-#include "ui/pane/LeftPane.h"
-
-namespace {
-
-unsigned listOf(CustomiseKind kind)
-{
-    switch (kind) {
-    case CustomiseKind::Instruments: return DocumentChange::InstrumentList;
-    case CustomiseKind::Scales: return DocumentChange::ScaleList;
-    case CustomiseKind::Chords: return DocumentChange::ChordList;
-    case CustomiseKind::Preferences: break;
-    }
-    return 0;
-}
-
-} // namespace
 
 CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData data,
                              NotePlayer& player, MidiOutput& midi, DeviceChoice& devices,
@@ -35,9 +19,8 @@ CustomiseLink::CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData d
       devices_(devices),
       input_(input),
       colours_(data.colours),
-      dialog_(std::make_unique<CustomiseDialog>(
-          CustomiseData{data.instruments, data.scales, data.chords, data.preferences, midi},
-          *this, prompt, &frame))
+      dialog_(std::make_unique<CustomiseDialog>(CustomiseData::of(doc, data, midi), *this, prompt,
+                                                &frame))
 {
     QObject::connect(&devices_, &DeviceChoice::ready, &frame_,
                      [this](int choice, bool opened) { deviceReady(choice, opened); });
@@ -89,72 +72,6 @@ void CustomiseLink::stopPlayer()
 void CustomiseLink::redrawBoard()
 {
     frame_.redraw();
-}
-
-void CustomiseLink::removing(const InstrumentDef& instrument)
-{
-    removingCurrent_ = &instrument == doc_.currentInstrument();
-}
-
-void CustomiseLink::removing(const TuningDef& tuning)
-{
-    removingCurrent_ = false;
-    removedTuningOwner_ = &tuning == doc_.currentTuning() ? tuning.owner : nullptr;
-}
-
-void CustomiseLink::removing(const ScaleDef& scale)
-{
-    removingCurrent_ = &scale == doc_.currentScale();
-}
-
-void CustomiseLink::removing(const ChordDef& chord)
-{
-    removingCurrent_ = &chord == doc_.currentChord();
-}
-
-void CustomiseLink::removed(CustomiseKind kind)
-{
-    // A current record that is gone gives way to the first of its list (a
-    // tuning to its instrument's first tuning); the list the control pane
-    // shows is built again either way, so it holds no freed record.
-    if (removingCurrent_) {
-        doc_.replaceData(listOf(kind));
-    } else {
-        if (removedTuningOwner_)
-            doc_.chooseInstrument(*removedTuningOwner_);
-        LeftPane& pane = *frame_.findChild<LeftPane*>();
-        switch (kind) {
-        case CustomiseKind::Instruments: pane.buildInstrumentList(); break;
-        case CustomiseKind::Scales: pane.buildScaleList(); break;
-        case CustomiseKind::Chords: pane.buildChordList(); break;
-        case CustomiseKind::Preferences: break;
-        }
-    }
-    removingCurrent_ = false;
-    removedTuningOwner_ = nullptr;
-}
-
-void CustomiseLink::recordsChanged(CustomiseKind kind)
-{
-    // The current record is taken anew, with every consequence: a new
-    // string count, spelling or chord labels are what the board then shows.
-    switch (kind) {
-    case CustomiseKind::Instruments:
-        if (const TuningDef* tuning = doc_.currentTuning())
-            doc_.chooseTuning(*tuning);
-        else if (const InstrumentDef* instrument = doc_.currentInstrument())
-            doc_.chooseInstrument(*instrument);
-        break;
-    case CustomiseKind::Scales:
-        if (const ScaleDef* scale = doc_.currentScale())
-            doc_.chooseScale(*scale);
-        break;
-    case CustomiseKind::Chords:
-        if (const ChordDef* chord = doc_.currentChord())
-            doc_.chooseChord(*chord);
-        break;
-    case CustomiseKind::Preferences: break;
-    }
 }
 
 void CustomiseLink::selectDevice(int device)

@@ -16,9 +16,9 @@ class NotePlayer;
 class Prompt;
 
 // The main window's side of the customise dialog and the colour dialog:
-// opens them, turns their refresh requests into the document's intents and
-// the frame's own refreshes, and makes the document and the control pane let
-// go of a record an editor frees before anything can show it again.
+// opens them and turns their refresh requests into the document's intents
+// and the frame's own refreshes. The editors change the records through the
+// document's edits, which the frame hears of as of every other change.
 class CustomiseLink : public CustomiseHost {
 public:
     CustomiseLink(MainFrame& frame, FretboardDoc& doc, EditableData data, NotePlayer& player,
@@ -39,12 +39,6 @@ private:
     void customiseRequest(CustomiseRequest request) override;
     void stopPlayer() override;
     void redrawBoard() override;
-    void removing(const InstrumentDef& instrument) override;
-    void removing(const TuningDef& tuning) override;
-    void removing(const ScaleDef& scale) override;
-    void removing(const ChordDef& chord) override;
-    void removed(CustomiseKind kind) override;
-    void recordsChanged(CustomiseKind kind) override;
     void selectDevice(int device) override;
     void showStatus(const std::string& text) override;
     std::vector<std::string> midiInputNames() override;
@@ -61,9 +55,6 @@ private:
     ColourTable& colours_;
     std::unique_ptr<CustomiseDialog> dialog_;
     std::unique_ptr<CustomColor> colourDialog_;
-    // What the record being removed was to the document.
-    bool removingCurrent_ = false;
-    const InstrumentDef* removedTuningOwner_ = nullptr;
     // Choices made on the Preferences page whose opening has not ended.
     int openings_ = 0;
 };

@@ -14,17 +14,17 @@ void InstrumentPage::build()
     PaneTree& list = tree();
     QSignalBlocker block(&list);
     list.removeAllItems();
-    QTreeWidgetItem* root = list.addItem(nullptr, "Instruments", nullptr);
+    QTreeWidgetItem* root = list.addItem(nullptr, "Instruments", NoRecord);
     const InstrumentSet& instruments = doc_.app().instruments;
     for (const InstrumentDef& instrument : instruments.records()) {
         QTreeWidgetItem* item = list.addItem(
             root, instrument.name + " (" + std::to_string(instrument.stringCount) + " String)",
-            &instrument);
+            instrument.id);
         for (const TuningDef& tuning : instrument.tunings) {
             list.addItem(item,
                          tuning.name + " ("
                              + InstrumentDef::stringNamesText(tuning, instrument.stringCount) + ")",
-                         &tuning);
+                         tuning.id);
         }
     }
     root->setExpanded(true);
@@ -37,17 +37,18 @@ void InstrumentPage::choose(QTreeWidgetItem* item)
     if (!parent)
         return;
     if (!parent->parent()) {
-        const auto* instrument = static_cast<const InstrumentDef*>(PaneTree::recordOf(item));
+        const InstrumentDef* instrument = doc_.app().instruments.find(PaneTree::recordOf(item));
         if (instrument && instrument != doc_.currentInstrument())
             doc_.chooseInstrument(*instrument);
         return;
     }
-    const auto* tuning = static_cast<const TuningDef*>(PaneTree::recordOf(item));
+    const InstrumentDef* instrument = doc_.app().instruments.find(PaneTree::recordOf(parent));
+    const TuningDef* tuning = instrument ? instrument->findTuning(PaneTree::recordOf(item)) : nullptr;
     if (tuning && tuning != doc_.currentTuning())
         doc_.chooseTuning(*tuning);
 }
 
-std::vector<const void*> InstrumentPage::currentRecords() const
+std::vector<RecordId> InstrumentPage::currentRecords() const
 {
-    return {doc_.currentInstrument(), doc_.currentTuning()};
+    return {idOf(doc_.currentInstrument()), idOf(doc_.currentTuning())};
 }

@@ -14,9 +14,9 @@ void KeyPage::build()
     PaneTree& list = tree();
     QSignalBlocker block(&list);
     list.removeAllItems();
-    QTreeWidgetItem* root = list.addItem(nullptr, "Keys", nullptr);
+    QTreeWidgetItem* root = list.addItem(nullptr, "Keys", NoRecord);
     for (const KeyDef& key : doc_.app().keys.records())
-        list.addItem(root, key.displayName, &key);
+        list.addItem(root, key.displayName, key.id);
     root->setExpanded(true);
     list.recolour();
 }
@@ -25,13 +25,13 @@ void KeyPage::choose(QTreeWidgetItem* item)
 {
     if (!item->parent() || item->parent()->parent())
         return;
-    const auto* key = static_cast<const KeyDef*>(PaneTree::recordOf(item));
+    const KeyDef* key = doc_.app().keys.find(PaneTree::recordOf(item));
     if (!key || key == doc_.currentKey())
         return;
     doc_.chooseKey(*key);
 }
 
-std::vector<const void*> KeyPage::currentRecords() const
+std::vector<RecordId> KeyPage::currentRecords() const
 {
-    return {doc_.currentKey()};
+    return {idOf(doc_.currentKey())};
 }

@@ -25,7 +25,7 @@ protected:
     // The user chose this item of the list.
     virtual void choose(QTreeWidgetItem* item) = 0;
     // The records the document has current in this list.
-    virtual std::vector<const void*> currentRecords() const = 0;
+    virtual std::vector<RecordId> currentRecords() const = 0;
 
     FretboardDoc& doc_;
 

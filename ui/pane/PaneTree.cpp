@@ -52,11 +52,11 @@ void PaneTree::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 QTreeWidgetItem* PaneTree::addItem(QTreeWidgetItem* parent, const std::string& text,
-                                   const void* record)
+                                   RecordId record)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     item->setText(0, QString::fromStdString(text));
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    item->setData(0, Qt::UserRole, QVariant::fromValue(quint64(record)));
     if (record)
         items_.insert(record, item);
     return item;
@@ -69,13 +69,12 @@ void PaneTree::removeAllItems()
     clear();
 }
 
-const void* PaneTree::recordOf(const QTreeWidgetItem* item)
+RecordId PaneTree::recordOf(const QTreeWidgetItem* item)
 {
-    return item ? reinterpret_cast<const void*>(item->data(0, Qt::UserRole).value<quintptr>())
-                : nullptr;
+    return item ? RecordId(item->data(0, Qt::UserRole).value<quint64>()) : NoRecord;
 }
 
-QTreeWidgetItem* PaneTree::findItem(const void* record) const
+QTreeWidgetItem* PaneTree::findItem(RecordId record) const
 {
     return record ? items_.value(record) : nullptr;
 }
@@ -126,10 +125,10 @@ void PaneTree::recolour()
 
 void PaneTree::showCurrentRecords()
 {
-    const std::vector<const void*> records = currentRecords_();
+    const std::vector<RecordId> records = currentRecords_();
     // A disabled list draws every item in the palette's disabled colour.
     std::vector<QTreeWidgetItem*> current;
-    for (const void* record : records) {
+    for (RecordId record : records) {
         QTreeWidgetItem* item = findItem(record);
         if (item && enabled_)
             current.push_back(item);
@@ -150,7 +149,7 @@ void PaneTree::showCurrentRecords()
 
     // The highlight never stays on an item that is no longer current.
     QTreeWidgetItem* selected = currentItem();
-    const void* record = recordOf(selected);
+    const RecordId record = recordOf(selected);
     if (selected && (!record || std::find(records.begin(), records.end(), record) == records.end())) {
         QSignalBlocker block(this);
         clearSelection();

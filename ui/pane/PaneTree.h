@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/RecordId.h"
+
 #include <QHash>
 #include <QTreeWidget>
 
@@ -8,27 +10,27 @@
 
 class ColourTable;
 
-// One list of the control pane: a tree whose items carry a record of the
-// data set (or none for the root and the groups). Items are drawn on the
-// control background in the normal or disabled text colour of the palette,
-// and the current ones, while the list is enabled, in the current colour of
-// their own; a choice or a mode change recolours only the items whose
-// colour changes, so that it costs the same however long the list. Only
+// One list of the control pane: a tree whose items carry the id of a record
+// of the data set (or none for the root and the groups). Items are drawn on
+// the control background in the normal or disabled text colour of the
+// palette, and the current ones, while the list is enabled, in the current
+// colour of their own; a choice or a mode change recolours only the items
+// whose colour changes, so that it costs the same however long the list. Only
 // the left button and the keyboard choose: Qt's tree would make the item
 // under any button current, so a right click for the key menu would choose.
 class PaneTree : public QTreeWidget {
     Q_OBJECT
 public:
-    using CurrentRecords = std::function<std::vector<const void*>()>;
+    using CurrentRecords = std::function<std::vector<RecordId>()>;
 
     PaneTree(const ColourTable& colours, CurrentRecords currentRecords, QWidget* parent = nullptr);
 
     // Items are added and removed only through these two.
-    QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const std::string& text, const void* record);
+    QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const std::string& text, RecordId record);
     void removeAllItems();
-    static const void* recordOf(const QTreeWidgetItem* item);
+    static RecordId recordOf(const QTreeWidgetItem* item);
     // The item that carries this record, or none.
-    QTreeWidgetItem* findItem(const void* record) const;
+    QTreeWidgetItem* findItem(RecordId record) const;
 
     // The width at which every item shows in full, whatever is expanded,
     // beside a vertical scroll bar.
@@ -57,6 +59,6 @@ private:
     const ColourTable& colours_;
     CurrentRecords currentRecords_;
     bool enabled_ = true;
-    QHash<const void*, QTreeWidgetItem*> items_; // by record
+    QHash<RecordId, QTreeWidgetItem*> items_; // by record
     std::vector<QTreeWidgetItem*> drawnCurrent_;  // drawn in the current colour
 };

@@ -14,10 +14,10 @@ void ScalePage::build()
     PaneTree& list = tree();
     QSignalBlocker block(&list);
     list.removeAllItems();
-    QTreeWidgetItem* root = list.addItem(nullptr, "Scales", nullptr);
+    QTreeWidgetItem* root = list.addItem(nullptr, "Scales", NoRecord);
     const ScaleSet& scales = doc_.app().scales;
     for (const ScaleDef& scale : scales.records())
-        list.addItem(root, scale.name, &scale);
+        list.addItem(root, scale.name, scale.id);
     root->setExpanded(true);
     list.recolour();
 }
@@ -26,13 +26,13 @@ void ScalePage::choose(QTreeWidgetItem* item)
 {
     if (!item->parent() || PaneTree::recordOf(item->parent()))
         return;
-    const auto* scale = static_cast<const ScaleDef*>(PaneTree::recordOf(item));
+    const ScaleDef* scale = doc_.app().scales.find(PaneTree::recordOf(item));
     if (!scale || scale == doc_.currentScale())
         return;
     doc_.chooseScale(*scale);
 }
 
-std::vector<const void*> ScalePage::currentRecords() const
+std::vector<RecordId> ScalePage::currentRecords() const
 {
-    return {doc_.currentScale()};
+    return {idOf(doc_.currentScale())};
 }

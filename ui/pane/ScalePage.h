@@ -11,5 +11,5 @@ public:
 
 protected:
     void choose(QTreeWidgetItem* item) override;
-    std::vector<const void*> currentRecords() const override;
+    std::vector<RecordId> currentRecords() const override;
 };
