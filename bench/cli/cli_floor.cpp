@@ -7,6 +7,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "music/Spelling.h"
 #include "search/SearchSession.h"
+#include "support/ScriptedPrompt.h"
 
 #include <cstdio>
 #include <string>

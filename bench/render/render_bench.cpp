@@ -24,6 +24,7 @@
 #include "render/BoardImages.h"
 #include "render/FretboardRenderer.h"
 #include "support/NamedRecords.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -12,6 +12,7 @@
 #include "render/FretboardRenderer.h"
 #include "render/SvgDrawing.h"
 #include "support/NamedRecords.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

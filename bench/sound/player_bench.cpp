@@ -17,6 +17,7 @@
 #include "sound/ports/RecordingPort.h"
 #include "sound/synth/SoundFont.h"
 #include "sound/player/SteadyClock.h"
+#include "support/ScriptedPrompt.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,6 +3,7 @@
 #include "config/FretboardApp.h"
 #include "support/NamedRecords.h"
 #include "support/TempDir.h"
+#include "support/ScriptedPrompt.h"
 
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "config/ResourceFile.h"
 #include "support/NamedRecords.h"
 #include "support/TempDir.h"
+#include "support/ScriptedPrompt.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "CustomiseFixture.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QApplication>
 

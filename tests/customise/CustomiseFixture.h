@@ -6,7 +6,7 @@
 #include "customise/CustomiseHost.h"
 #include "fretboard/FretboardDoc.h"
 #include "sound/ports/MidiOutput.h"
-#include "sound/ports/RecordingPort.h"
+#include "support/ScriptedPort.h"
 #include "sound/player/SteadyClock.h"
 #include "support/ModalDialog.h"
 #include "support/TempDir.h"
@@ -71,7 +71,7 @@ struct CustomiseFixture {
     TempDir dir;
     RecordingPrompt prompt;
     SteadyClock clock;
-    RecordingPort port{clock, {"Built-in Synthesizer", "Midi Through Port-0"}};
+    ScriptedPort port{clock, {"Built-in Synthesizer", "Midi Through Port-0"}};
     MidiOutput midi{port};
     FretboardApp app;
     FretboardDoc doc{app};

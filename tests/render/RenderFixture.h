@@ -5,6 +5,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "render/FretboardRenderer.h"
 #include "render/PaintSurface.h"
+#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 

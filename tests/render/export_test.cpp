@@ -3,6 +3,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "render/FretboardExport.h"
 #include "render/FretboardRenderer.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QFontDatabase>
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "support/FifoReader.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
+#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "support/PdfPages.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QImage>
 #include <QSvgRenderer>

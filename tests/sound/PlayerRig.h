@@ -5,7 +5,7 @@
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
 #include "sound/player/NotePlayer.h"
-#include "sound/ports/RecordingPort.h"
+#include "support/ScriptedPort.h"
 #include "sound/player/SteadyClock.h"
 #include "support/NamedRecords.h"
 
@@ -63,7 +63,7 @@ inline std::vector<NoteEvent> noteOns(const std::vector<TimedMessage>& messages)
 template <class Clock>
 struct BasicPlayerRig : DefaultData {
     Clock clock;
-    RecordingPort port{clock, {"Synth A", "Synth B", "Synth C"}};
+    ScriptedPort port{clock, {"Synth A", "Synth B", "Synth C"}};
     MidiOutput midi{port};
     FretboardDoc doc{app};
     NotePlayer player{midi, clock};

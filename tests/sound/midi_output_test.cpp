@@ -2,9 +2,10 @@
 #include "sound/ports/MidiOutput.h"
 #include "sound/ports/MidiPatchNames.h"
 #include "sound/ports/MidiPort.h"
-#include "sound/ports/RecordingPort.h"
+#include "support/ScriptedPort.h"
 #include "sound/player/SteadyClock.h"
 #include "support/TempDir.h"
+#include "support/ScriptedPrompt.h"
 
 #include <cstring>
 #include <string>
@@ -23,7 +24,7 @@ std::vector<std::uint32_t> words(const RecordingPort& port)
 
 struct Output {
     SteadyClock clock;
-    RecordingPort port{clock, {"Synth A", "Synth B", "Synth C"}};
+    ScriptedPort port{clock, {"Synth A", "Synth B", "Synth C"}};
     MidiOutput midi{port};
     std::vector<std::string> errors;
 
@@ -191,7 +192,7 @@ TEST(MidiOutput, StartUpListsTheDevicesAndChoosesNone)
     FretboardApp app;
     ScriptedPrompt prompt;
     SteadyClock clock;
-    RecordingPort port{clock, {"Synth A"}};
+    ScriptedPort port{clock, {"Synth A"}};
     MidiOutput midi(port);
     ASSERT_TRUE(app.start(Folders::fromBase(dir.path()), prompt, [&] { midi.enumerateDevices(); }));
     EXPECT_EQ(midi.deviceNames(), (std::vector<std::string>{"Synth A"}));

@@ -1,5 +1,6 @@
 #include "PlayerRig.h"
 #include "sound/ports/DeviceSwitch.h"
+#include "support/ScriptedPrompt.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,8 +2,8 @@
 
 #include "customise/CustomiseDialog.h"
 #include "sound/player/SteadyClock.h"
-#include "sound/ports/InjectingInPort.h"
-#include "sound/ports/RecordingPort.h"
+#include "support/InjectingInPort.h"
+#include "support/ScriptedPort.h"
 #include "support/TempDir.h"
 #include "ui/NoteInput.h"
 #include "ui/Program.h"
@@ -12,6 +12,7 @@
 #include "ui/frame/ToolbarSet.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -30,7 +31,7 @@ struct UiFixture {
     TempDir dir; // the base folder unless one is given
     ScriptedPrompt prompt{false};
     SteadyClock clock;
-    RecordingPort port{clock};
+    ScriptedPort port{clock};
     InjectingInPort input;
     Program program;
     FretboardApp& app;

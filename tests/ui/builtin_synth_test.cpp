@@ -27,7 +27,7 @@ namespace {
 class RecordedSynth : public MidiPort {
 public:
     explicit RecordedSynth(const PlayerClock& clock)
-        : clock_(clock), recorder_(clock, {SynthPort::Name}), synth_(TestSoundFont)
+        : clock_(clock), recorder_(clock), synth_(TestSoundFont)
     {
     }
 

@@ -157,3 +157,4 @@ void PlacementTest::closingStoresTheWindowAndThePaneWidth()
 
 KORAMUND_UI_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"
+#include "support/ScriptedPrompt.h"

@@ -18,7 +18,7 @@
 struct Outside {
     ScriptedPrompt prompt{false};
     SteadyClock clock;
-    RecordingPort output{clock};
+    ScriptedPort output{clock};
     InjectingInPort input;
 };
 
@@ -168,3 +168,4 @@ private slots:
 
 KORAMUND_UI_TEST_MAIN(ProgramTest)
 #include "program_test.moc"
+#include "support/ScriptedPrompt.h"

@@ -1,4 +1,4 @@
-#include "sound/ports/InjectingInPort.h"
+#include "support/InjectingInPort.h"
 
 #include <algorithm>
 #include <thread>
