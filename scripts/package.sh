@@ -7,12 +7,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build-release}"
 "$here/scripts/setup.sh"
-# Every hardening feature, as Debian builds its own packages.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-flags() { echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get "$1")"; }
+source "$here/scripts/debian-flags.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_C_FLAGS="$(flags CFLAGS)" -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
+  "${debian_flags[@]}" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 cpack -G DEB

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Set-up, build, then run every test. With --sanitize the suite is built
-# and run once more under the address and undefined-behaviour sanitizers
-# (in build-sanitize/, or $SANITIZE_BUILD_DIR), so a fault that only shows
-# as memory damage fails a test instead of passing by luck.
+# Set-up, build as the package is built (scripts/build.sh), then run every
+# test. With --sanitize the suite is built and run under the address and
+# undefined-behaviour sanitizers instead (in build-sanitize/, or
+# $SANITIZE_BUILD_DIR, with debugging information), so a fault that only
+# shows as memory damage fails a test instead of passing by luck.
+# JOBS: compilers and tests run at once (all cores unless given).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 sanitize=0
@@ -15,12 +17,12 @@ done
 "$here/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 if [ "$sanitize" -eq 0 ]; then
-  KORAMUND_WERROR=ON "$here/scripts/build.sh"
+  "$here/scripts/build.sh"
   cd "${BUILD_DIR:-$here/build}"
-  ctest --output-on-failure -j"$(nproc)"
+  ctest --output-on-failure -j"${JOBS:-$(nproc)}"
 else
   export BUILD_DIR="${SANITIZE_BUILD_DIR:-$here/build-sanitize}"
-  KORAMUND_WERROR=ON KORAMUND_SANITIZE=ON "$here/scripts/build.sh"
+  BUILD_TYPE=RelWithDebInfo KORAMUND_SANITIZE=ON "$here/scripts/build.sh"
   # Leaks are not checked: Qt, fontconfig and FluidSynth keep caches for the
   # life of the process that the leak checker would report. Strict string
   # checks stay off: with them libxkbcommon's own strndup on the X keymap
@@ -28,5 +30,5 @@ else
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   cd "$BUILD_DIR"
-  ctest --output-on-failure -j"$(nproc)"
+  ctest --output-on-failure -j"${JOBS:-$(nproc)}"
 fi
