@@ -38,6 +38,11 @@ FretboardRenderer::FretboardRenderer(FretboardDoc& doc, Prompt& prompt, const QF
 {
 }
 
+void FretboardRenderer::decodeImagesAhead()
+{
+    images_.decodeAhead(doc_.display().wood);
+}
+
 bool FretboardRenderer::canDraw() const
 {
     // The key too: every marker and line is worked out from it.
@@ -50,10 +55,11 @@ void FretboardRenderer::loadWoodIfChanged()
     const int type = doc_.display().wood;
     if (type == 0 || type == loadedWood_)
         return;
-    if (busy_)
+    const bool wait = busy_ && !images_.holdsWood(type);
+    if (wait)
         busy_(true);
     images_.loadWood(type);
-    if (busy_)
+    if (wait)
         busy_(false);
     loadedWood_ = type;
 }
@@ -61,10 +67,12 @@ void FretboardRenderer::loadWoodIfChanged()
 void FretboardRenderer::loadImages()
 {
     if (!images_.fixedLoaded()) {
-        if (busy_)
+        // Images decoded ahead that are there within a frame need no wait cursor.
+        const bool wait = busy_ && !images_.decodedWithin(std::chrono::milliseconds(16));
+        if (wait)
             busy_(true);
         images_.loadFixed();
-        if (busy_)
+        if (wait)
             busy_(false);
     }
     loadWoodIfChanged();

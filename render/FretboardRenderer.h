@@ -36,6 +36,10 @@ public:
     // Called with true before and false after the images are read (the
     // wait cursor).
     void setBusyHandler(std::function<void(bool)> busy) { busy_ = std::move(busy); }
+    // Starts decoding the board images on a thread of their own, so that
+    // the first paint finds them ready; a paint that must wait for them
+    // reports itself busy.
+    void decodeImagesAhead();
 
     // The picture is painted at the screen's device pixel ratio, its
     // geometry (regions, layout, placement) in logical pixels; the captured

@@ -21,6 +21,9 @@ class JpegFile {
 public:
     explicit JpegFile(Prompt& prompt) : prompt_(prompt) {}
 
+    // Where its warnings go.
+    Prompt& prompt() const { return prompt_; }
+
     // The decoded image in library layout; empty when the file is missing,
     // damaged beyond decoding, or too large to hold.
     PixelBuffer readJpegFile(const std::string& path);

@@ -9,7 +9,8 @@
 // koramund runs with a fresh home each time (first start: the base folder
 // is written) and with an existing one (made by an earlier start). The
 // three kinds of run alternate, so that a busy machine slows them alike;
-// the figures are medians.
+// the figures are medians, and each round's ratio to the floor's run of
+// the same round is given as median [min..max].
 //
 //   startup_bench [runs] [program]
 //
@@ -209,6 +210,21 @@ int main(int argc, char** argv)
                     median(k.resident) / median(base.resident), median(k.cpu) / median(base.cpu));
     }
     std::printf("goals                  1.30            1.25                1.50\n");
+    // Each round's start against the floor's start of the same round.
+    std::printf("round by round, ratio to the floor's run of the round, median [min..max]\n");
+    for (int i = 0; i < 2; ++i) {
+        const Kind& k = kinds[i];
+        auto ratios = [&](const std::vector<double>& a, const std::vector<double>& b) {
+            std::vector<double> r;
+            for (std::size_t n = 0; n < a.size(); ++n)
+                r.push_back(a[n] / b[n]);
+            return r;
+        };
+        std::printf("%s\n", k.name);
+        printSpread("first paint", ratios(k.paint, base.paint));
+        printSpread("resident", ratios(k.resident, base.resident));
+        printSpread("processor", ratios(k.cpu, base.cpu));
+    }
     fs::remove_all(work);
     return 0;
 }

@@ -276,6 +276,35 @@ TEST_F(Rendering, DamagedImageWarnsOnceAndTheBoardIsStillDrawn)
     EXPECT_EQ(prompt.lastTitle, "JPEG Error");
 }
 
+TEST_F(Rendering, ImagesDecodedAheadPaintTheSameBoardAndWarnOnTheirPaint)
+{
+    const int startWood = display().wood;
+    const QImage decodedInPaint = renderer->paintScreen(1000, 600).picture;
+    for (int wood : {startWood, 2, 0}) {
+        SCOPED_TRACE(wood);
+        display().wood = startWood;
+        FretboardRenderer inPaint(doc, prompt, QGuiApplication::font());
+        FretboardRenderer ahead(doc, prompt, QGuiApplication::font());
+        ahead.decodeImagesAhead();
+        // The wood may change before the first paint.
+        display().wood = wood;
+        EXPECT_EQ(ahead.paintScreen(1000, 600).picture, inPaint.paintScreen(1000, 600).picture);
+    }
+    display().wood = startWood;
+    EXPECT_EQ(renderer->paintScreen(1000, 600).picture, decodedInPaint);
+    EXPECT_EQ(prompt.messageCount, 0);
+
+    const std::string path = imagesFolder() + "nut.jpg";
+    const std::string bytes = readFileBytes(path);
+    writeFileBytes(path, bytes.substr(0, bytes.size() / 2));
+    FretboardRenderer damaged(doc, prompt, QGuiApplication::font());
+    damaged.decodeImagesAhead();
+    EXPECT_TRUE(damaged.paintScreen(1000, 600).painted);
+    damaged.paintScreen(1000, 600);
+    EXPECT_EQ(prompt.messageCount, 1);
+    EXPECT_EQ(prompt.lastTitle, "JPEG Error");
+}
+
 TEST_F(Rendering, MissingImagesLeaveTheirElementsUnpainted)
 {
     removeAll(imagesFolder());

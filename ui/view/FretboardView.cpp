@@ -41,6 +41,8 @@ FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prom
     verticalScrollBar()->setSingleStep(ScreenPlacement::ScrollStep);
     renderer_->setBusyHandler([this](bool on) { host_.busy(on); });
     renderer_->setWindowPaint(true);
+    // While the rest of the window is built.
+    renderer_->decodeImagesAhead();
 }
 
 FretboardView::~FretboardView() = default;
