@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <malloc.h>
+
 CustomiseData CustomiseData::of(FretboardDoc& doc, const EditableData& data, MidiOutput& midi)
 {
     return {doc, data.instruments, data.scales, data.chords, data.preferences, midi};
@@ -141,6 +143,9 @@ void CustomiseDialog::done(int result)
 {
     removePages();
     QDialog::done(result);
+    // The pages' rows and widgets were many small blocks that the allocator
+    // would keep for itself: they go back to the system.
+    malloc_trim(0);
 }
 
 void CustomiseDialog::tabChanged(int)

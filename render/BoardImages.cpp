@@ -45,6 +45,12 @@ bool BoardImages::decodedWithin(std::chrono::milliseconds wait) const
     return ahead_.valid() && ahead_.wait_for(wait) == std::future_status::ready;
 }
 
+void BoardImages::takeDecodedAhead()
+{
+    if (ahead_.valid())
+        loadFixed();
+}
+
 void BoardImages::loadFixed()
 {
     if (fixedLoaded_)

@@ -30,6 +30,9 @@ public:
     // were asked for.
     bool decodedWithin(std::chrono::milliseconds wait) const;
 
+    // Waits for the images being decoded ahead, if any, and takes them.
+    void takeDecodedAhead();
+
     // The six fixed images; reads them only the first time.
     void loadFixed();
     bool fixedLoaded() const { return fixedLoaded_; }

@@ -291,6 +291,8 @@ bool FretboardRenderer::paintPaper(QPainter& painter, int clientWidth)
     const bool mirrored = surface.style.display.leftHanded != 0;
     if (mirrored)
         painter.setTransform(QTransform(-1, 0, 0, 1, page.board.left + page.board.right, 0));
+    // No thread may still be writing the images the paper reads.
+    images_.takeDecodedAhead();
     BoardGeometry g = drawBoard(surface, page.board, doc_, images_);
     if (mirrored) {
         painter.resetTransform();
