@@ -70,9 +70,13 @@ int CustomChord::entryCount() const
     return chords_.size();
 }
 
-QStringList CustomChord::rowTexts(int row) const
+std::vector<QStringList> CustomChord::rowTexts(int first, int count) const
 {
-    const ChordDef& chord = *recordAt(chords_.records(), row);
+    return rowTextsOf(chords_.records(), first, count, [this](const ChordDef& chord) { return textsOf(chord); });
+}
+
+QStringList CustomChord::textsOf(const ChordDef& chord) const
+{
     return QStringList{QString::fromStdString(chord.name), QString::fromStdString(chord.symbol)} +
            starTexts(stepsOf(chord));
 }

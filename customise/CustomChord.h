@@ -25,7 +25,8 @@ private:
     CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QLineEdit* symbol, QWidget* parent);
 
     int entryCount() const override;
-    QStringList rowTexts(int row) const override;
+    std::vector<QStringList> rowTexts(int first, int count) const override;
+    QStringList textsOf(const ChordDef& record) const;
     void showEntry(int row) override;
     bool appendEntry() override;
     bool rewriteEntry(int row) override;

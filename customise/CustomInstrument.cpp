@@ -92,9 +92,13 @@ int CustomInstrument::entryCount() const
     return instruments_.size();
 }
 
-QStringList CustomInstrument::rowTexts(int row) const
+std::vector<QStringList> CustomInstrument::rowTexts(int first, int count) const
 {
-    const InstrumentDef& instrument = *recordAt(instruments_.records(), row);
+    return rowTextsOf(instruments_.records(), first, count, [this](const InstrumentDef& instrument) { return textsOf(instrument); });
+}
+
+QStringList CustomInstrument::textsOf(const InstrumentDef& instrument) const
+{
     return {QString::fromStdString(instrument.name), QString::number(instrument.stringCount),
             instrument.stringPairs ? "Yes" : "No", patchName(instrument.midiProgram),
             QString::number(instrument.tuningCount)};

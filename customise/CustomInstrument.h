@@ -36,7 +36,8 @@ public:
 
 private:
     int entryCount() const override;
-    QStringList rowTexts(int row) const override;
+    std::vector<QStringList> rowTexts(int first, int count) const override;
+    QStringList textsOf(const InstrumentDef& record) const;
     void showEntry(int row) override;
     bool appendEntry() override;
     bool rewriteEntry(int row) override;

@@ -22,9 +22,13 @@ int CustomScale::entryCount() const
     return scales_.size();
 }
 
-QStringList CustomScale::rowTexts(int row) const
+std::vector<QStringList> CustomScale::rowTexts(int first, int count) const
 {
-    const ScaleDef& scale = *recordAt(scales_.records(), row);
+    return rowTextsOf(scales_.records(), first, count, [this](const ScaleDef& scale) { return textsOf(scale); });
+}
+
+QStringList CustomScale::textsOf(const ScaleDef& scale) const
+{
     return QStringList{QString::fromStdString(scale.name)} + starTexts(stepsOf(scale));
 }
 

@@ -16,7 +16,8 @@ public:
 
 private:
     int entryCount() const override;
-    QStringList rowTexts(int row) const override;
+    std::vector<QStringList> rowTexts(int first, int count) const override;
+    QStringList textsOf(const ScaleDef& record) const;
     void showEntry(int row) override;
     bool appendEntry() override;
     bool rewriteEntry(int row) override;

@@ -131,9 +131,17 @@ const TuningDef* CustomTuning::tuningAt(int row) const
     return instrument ? recordAt(instrument->tunings, row) : nullptr;
 }
 
-QStringList CustomTuning::rowTexts(int row) const
+std::vector<QStringList> CustomTuning::rowTexts(int first, int count) const
 {
-    const TuningDef& tuning = *tuningAt(row);
+    const InstrumentDef* instrument = currentInstrument();
+    if (!instrument)
+        return {};
+    return rowTextsOf(instrument->tunings, first, count,
+                      [this](const TuningDef& tuning) { return textsOf(tuning); });
+}
+
+QStringList CustomTuning::textsOf(const TuningDef& tuning) const
+{
     int n = stringCount();
     QStringList texts{QString::fromStdString(tuning.name),
                       n > 0 ? QString::number(tuning.stringNote[n - 1]) : QString()};

@@ -5,6 +5,7 @@
 #include "customise/UpDownArrows.h"
 
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 #include <vector>
@@ -48,11 +49,21 @@ void ListEditorPage::activate()
 
 void ListEditorPage::refreshList(int row)
 {
-    std::vector<QStringList> rows;
-    for (int r = 0; r < entryCount(); ++r)
-        rows.push_back(rowTexts(r));
+    const std::vector<QStringList> rows = rowTexts(0, entryCount());
     currentRow_ = list_->refresh(row, rows);
     move_->setEnabled(rows.size() > 1);
+}
+
+void ListEditorPage::refreshRows(int first, int count, int row)
+{
+    const std::vector<QStringList> rows = rowTexts(first, count);
+    {
+        QSignalBlocker quiet(list_);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            list_->setRowTexts(first + int(r), rows[r]);
+    }
+    list_->chooseRow(row);
+    currentRow_ = list_->selectedRow();
 }
 
 void ListEditorPage::rowSelected(int row)
@@ -86,7 +97,7 @@ void ListEditorPage::modify()
     if (row < 0 || !rewriteEntry(row))
         return;
     pageChanged();
-    refreshList(row);
+    refreshRows(row, 1, row);
 }
 
 void ListEditorPage::remove()
@@ -106,5 +117,5 @@ void ListEditorPage::move(int step)
         return;
     moveEntry(row, step);
     pageChanged();
-    refreshList(target);
+    refreshRows(std::min(row, target), 2, target);
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class CustomiseDialog;
 class EditorList;
 class UpDownArrows;
@@ -33,7 +35,8 @@ protected:
     ListEditorPage(CustomiseDialog& dialog, QWidget* parent);
 
     virtual int entryCount() const = 0;
-    virtual QStringList rowTexts(int row) const = 0;
+    // The texts of `count` rows from `first`, in one pass over the entries.
+    virtual std::vector<QStringList> rowTexts(int first, int count) const = 0;
     // Loads the entry of a selected row into the editing controls.
     virtual void showEntry(int row) = 0;
     // Each answers false when it changed nothing.
@@ -45,6 +48,8 @@ protected:
 
     // Rebuilds the rows from the entries and selects one (see EditorList).
     void refreshList(int row);
+    // Rewrites `count` rows from `first`, which alone changed, and selects one.
+    void refreshRows(int first, int count, int row);
     // "&Add", "&Delete", "&Modify" and the move control, in a row.
     QBoxLayout* editButtons();
     void pageChanged();
