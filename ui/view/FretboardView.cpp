@@ -2,6 +2,7 @@
 
 #include "commands/CommandRules.h"
 #include "fretboard/BoardClick.h"
+#include "fretboard/CellDescription.h"
 #include "fretboard/ChordVoicing.h"
 #include "fretboard/FretboardDoc.h"
 #include "fretboard/PlayRequest.h"
@@ -9,11 +10,14 @@
 #include "render/FretboardRenderer.h"
 #include "sound/player/NotePlayer.h"
 #include "ui/search/SearchDlg.h"
+#include "ui/view/FretboardAccessible.h"
 #include "ui/view/NoteTip.h"
 #include "ui/view/ViewHost.h"
 #include "ui/view/ZoomSettings.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +47,8 @@ FretboardView::FretboardView(FretboardDoc& doc, NotePlayer& player, Prompt& prom
     renderer_->setWindowPaint(true);
     // While the rest of the window is built.
     renderer_->decodeImagesAhead();
+    setFocusPolicy(Qt::StrongFocus);
+    FretboardAccessible::install();
 }
 
 FretboardView::~FretboardView() = default;
@@ -202,6 +208,15 @@ void FretboardView::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), frame_.background);
     if (boardShown_)
         painter.drawImage(frame_.pictureOrigin() - scrollPosition(), frame_.picture);
+    if (boardShown_ && hasFocus()) {
+        // Light and dark together, so that it shows on any colour.
+        const QRect cell = cursorRect().adjusted(1, 1, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(cell);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(cell);
+    }
     if (tracking_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -346,10 +361,157 @@ void FretboardView::click(const QPoint& point, bool ctrl)
     const NoteRegion* region = findNoteRegion(point);
     if (!region)
         return;
+    // The keyboard goes on from the cell the mouse chose.
+    moveCursor({region->string, doc_.neck().fretOfColumn(region->column)});
+    clickRegion(*region, ctrl);
+}
+
+void FretboardView::clickRegion(const NoteRegion& region, bool ctrl)
+{
     // The device question lets the board repaint, which frees the regions.
-    const int string = region->string, column = region->column;
-    if (clickMarker(doc_, *region, ctrl) && confirmDevice())
+    const int string = region.string, column = region.column;
+    if (clickMarker(doc_, region, ctrl) && confirmDevice())
         playPosition(string, column);
+}
+
+QRect FretboardView::cursorRect() const
+{
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    const BoardCursor cell = cursor_.clamped(instrument ? instrument->stringCount : 1, doc_.neck());
+    const int column = cell.column(doc_.neck());
+    if (!boardShown_ || column >= Neck::MaxColumns)
+        return {};
+    const BoardLayout& layout = frame_.layout;
+    int half = 12;
+    if (!frame_.regions.empty())
+        half = frame_.regions.regions().front().radius + 3;
+    else if (instrument && instrument->stringCount > 1)
+        half = (layout.stringY[1] - layout.stringY[0]) / 2;
+    const QPoint centre =
+        QPoint(layout.noteX[column] + layout.boardOrigin.x, layout.stringY[cell.string] + layout.boardOrigin.y) -
+        scrollPosition();
+    return {centre - QPoint(half, half), QSize(2 * half, 2 * half)};
+}
+
+QString FretboardView::cursorDescription() const
+{
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    if (!instrument)
+        return {};
+    const BoardCursor cell = cursor_.clamped(instrument->stringCount, doc_.neck());
+    return QString::fromStdString(describeCell(doc_, cell.string, cell.column(doc_.neck())));
+}
+
+QString FretboardView::boardDescription() const
+{
+    return QString::fromStdString(describeBoard(doc_));
+}
+
+bool FretboardView::event(QEvent* event)
+{
+    // Home and End move the cursor while the board has the focus, before
+    // any shortcut on those keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void FretboardView::keyPressEvent(QKeyEvent* event)
+{
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    if (!boardShown_ || !instrument) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    using Move = BoardCursor::Move;
+    std::optional<Move> move;
+    switch (event->key()) {
+    case Qt::Key_Up: move = Move::Up; break;
+    case Qt::Key_Down: move = Move::Down; break;
+    case Qt::Key_Left: move = Move::Left; break;
+    case Qt::Key_Right: move = Move::Right; break;
+    case Qt::Key_Home: move = Move::Home; break;
+    case Qt::Key_End: move = Move::End; break;
+    case Qt::Key_Space: clickCursorCell(event->modifiers().testFlag(Qt::ControlModifier)); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: playCursorCell(); return;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    moveCursor(cursor_.moved(*move, instrument->stringCount, doc_.neck(), doc_.display().leftHanded != 0));
+}
+
+void FretboardView::moveCursor(const BoardCursor& next)
+{
+    if (next == cursor_)
+        return;
+    // Only the two cells are painted again.
+    viewport()->update(cursorRect().adjusted(-2, -2, 2, 2));
+    cursor_ = next;
+    ensureCursorVisible();
+    viewport()->update(cursorRect().adjusted(-2, -2, 2, 2));
+    announceCursor();
+}
+
+void FretboardView::ensureCursorVisible()
+{
+    const QRect cell = cursorRect();
+    if (cell.isEmpty())
+        return;
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (cell.left() < 0)
+        h->setValue(h->value() + cell.left());
+    else if (cell.right() >= viewport()->width())
+        h->setValue(h->value() + cell.right() - viewport()->width() + 1);
+    if (cell.top() < 0)
+        v->setValue(v->value() + cell.top());
+    else if (cell.bottom() >= viewport()->height())
+        v->setValue(v->value() + cell.bottom() - viewport()->height() + 1);
+}
+
+void FretboardView::clickCursorCell(bool ctrl)
+{
+    const int column = cursor_.column(doc_.neck());
+    for (const NoteRegion& region : frame_.regions.regions()) {
+        if (region.string == cursor_.string && region.column == column) {
+            clickRegion(region, ctrl);
+            return;
+        }
+    }
+}
+
+void FretboardView::playCursorCell()
+{
+    const int column = cursor_.column(doc_.neck());
+    if (doc_.neck().carriesNotes(column) && confirmDevice())
+        playPosition(cursor_.string, column);
+}
+
+void FretboardView::announceCursor()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(0);
+    QAccessible::updateAccessibility(&event);
+}
+
+void FretboardView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(cursorRect().adjusted(-2, -2, 2, 2));
+    announceCursor();
+}
+
+void FretboardView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(cursorRect().adjusted(-2, -2, 2, 2));
 }
 
 std::unique_ptr<QMenu> FretboardView::contextMenuFor()

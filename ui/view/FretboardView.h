@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fretboard/BoardCursor.h"
 #include "fretboard/PlayRequest.h"
 #include "fretboard/ViewZoom.h"
 #include "render/ScreenFrame.h"
@@ -27,7 +28,9 @@ class QMenu;
 // menu. Sounds go through the note player, after the device question.
 // The board is shown at a zoom (Ctrl + wheel, the Zoom commands), or as large
 // as the view allows under Fit to Window; the choice is kept in the
-// program's settings.
+// program's settings. With the focus, a cursor marks one cell for the
+// keyboard: the arrows, Home and End move it, Space clicks the cell (Ctrl
+// too), Enter plays its note; it is drawn on the screen only.
 class FretboardView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -74,6 +77,13 @@ public:
     // Turned off, the fitted zoom stays.
     void setFitToWindow(bool on);
 
+    const BoardCursor& cursor() const { return cursor_; }
+    // The cursor's cell in viewport coordinates; empty while no board is shown.
+    QRect cursorRect() const;
+    // What a screen reader says of the cursor's cell and of the board.
+    QString cursorDescription() const;
+    QString boardDescription() const;
+
 signals:
     // The first board has been painted to the screen.
     void firstPainted();
@@ -89,12 +99,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void renderFrame();
     void updateScrollBars();
     const NoteRegion* findNoteRegion(const QPoint& viewportPoint) const;
     void click(const QPoint& viewportPoint, bool ctrl);
+    // What a click on a marker does, and what Space does on the cursor's.
+    void clickRegion(const NoteRegion& region, bool ctrl);
+    void moveCursor(const BoardCursor& next);
+    void clickCursorCell(bool ctrl);
+    void playCursorCell();
+    void ensureCursorVisible();
+    // Tells a screen reader which cell the cursor is on.
+    void announceCursor();
     void finishRubberBand(const QPoint& releasePoint, bool ctrl);
     bool confirmDevice();
     void playPosition(int string, int column);
@@ -131,6 +153,8 @@ private:
     bool shown_ = false;
     bool firstPaintDone_ = false;
     int paintCount_ = 0;
+
+    BoardCursor cursor_;
 
     bool tracking_ = false;    // a rubber band is being dragged
     QPoint pressPoint_;        // viewport coordinates
