@@ -7,58 +7,48 @@ namespace {
 constexpr const char* FretsShown = "Frets S&hown";
 constexpr const char* Capo = "&Capo";
 
-template <int Frets>
-void showFrets(CommandTarget& target)
+using Part = int Neck::*;
+
+// Either part of the neck, chosen: the document clears the marks and tells
+// the window, which paints the board again and keeps the choice.
+template <Part P, int Value>
+void choose(CommandTarget& target)
 {
     Neck neck = target.document().neck();
-    neck.frets = Frets;
+    neck.*P = Value;
     target.document().setNeck(neck);
 }
 
-template <int Frets>
-CommandState fretsAre(const CommandContext& context)
+template <Part P, int Value>
+CommandState chosen(const CommandContext& context)
 {
-    return checkedWhen(context.doc.neck().frets == Frets);
+    return checkedWhen(context.doc.neck().*P == Value);
 }
 
-template <int Fret>
-void putCapo(CommandTarget& target)
+template <Part P, int Value>
+constexpr CommandRow choice(int id, const char* text, const char* prompt)
 {
-    Neck neck = target.document().neck();
-    neck.capo = Fret;
-    target.document().setNeck(neck);
-}
-
-template <int Fret>
-CommandState capoIs(const CommandContext& context)
-{
-    return checkedWhen(context.doc.neck().capo == Fret);
+    const bool frets = P == &Neck::frets;
+    return {.id = id,
+            .text = text,
+            .prompt = prompt,
+            .checkable = true,
+            .choice = frets ? FretsShownChoice : CapoChoice,
+            .menu = {MenuDisplay, frets ? 15 : 16, frets ? FretsShown : Capo},
+            .state = chosen<P, Value>,
+            .run = choose<P, Value>};
 }
 
 template <int Frets>
 constexpr CommandRow frets(int id, const char* text, const char* prompt)
 {
-    return {.id = id,
-            .text = text,
-            .prompt = prompt,
-            .checkable = true,
-            .choice = FretsShownChoice,
-            .menu = {MenuDisplay, 15, FretsShown},
-            .state = fretsAre<Frets>,
-            .run = showFrets<Frets>};
+    return choice<&Neck::frets, Frets>(id, text, prompt);
 }
 
 template <int Fret>
 constexpr CommandRow capo(const char* text, const char* prompt)
 {
-    return {.id = CmdCapoNone + Fret,
-            .text = text,
-            .prompt = prompt,
-            .checkable = true,
-            .choice = CapoChoice,
-            .menu = {MenuDisplay, 16, Capo},
-            .state = capoIs<Fret>,
-            .run = putCapo<Fret>};
+    return choice<&Neck::capo, Fret>(CmdCapoNone + Fret, text, prompt);
 }
 
 constexpr CommandRow Rows[] = {
