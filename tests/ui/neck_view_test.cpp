@@ -12,7 +12,26 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 namespace {
+
+// Every file of the Config folder but the program's settings, with its bytes.
+std::map<std::string, std::string> dataFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() == ProgramSettings::FileName)
+            continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
 
 QWidget* surface(UiFixture& f)
 {
@@ -46,8 +65,11 @@ void NeckViewTest::fretsAndCapoAreKeptInTheSettings()
         UiFixture f(base.path());
         QVERIFY(f.checked(CmdFrets12));
         QVERIFY(f.checked(CmdCapoNone));
+        const auto before = dataFiles(f.app.folders.configFolder);
         f.run(CmdFrets24);
         f.run(CmdCapoNone + 5);
+        // The data files keep their format: the choice lives in the settings alone.
+        QVERIFY(dataFiles(f.app.folders.configFolder) == before);
         QCOMPARE(f.doc.neck(), (Neck{24, 5}));
         QVERIFY(f.checked(CmdFrets24));
         QVERIFY(!f.checked(CmdFrets12));
