@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "support/NamedChild.h"
 #include "support/NamedRecords.h"
 #include "ui/export/CustomSaveDlg.h"
 
@@ -110,7 +111,7 @@ void acceptNextSaveDialog(bool greyscale, const QString& filter, const QString& 
         }
         if (!name.isEmpty())
             dialog->selectFile(name);
-        dialog->greyscaleBox().setChecked(greyscale);
+        namedChild<QCheckBox>(*dialog, "greyscale").setChecked(greyscale);
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
         QMetaObject::invokeMethod(dialog, "accept");
     });

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include "fretboard/PlayedNote.h"
+#include "support/NamedChild.h"
 #include "support/NamedRecords.h"
 #include "ui/NoteInput.h"
 #include "ui/search/SearchDlg.h"
@@ -125,14 +126,14 @@ void NoteInputTest::theOpenSearchWindowSearchesAgain()
     play(f, noteOns({60, 64, 67}));
     dialog.finishSearch();
     QVERIFY(dialog.results().size() > 0);
-    QCOMPARE(dialog.list().model()->index(0, 0).data().toString(), QString("C Major"));
-    QCOMPARE(dialog.list().model()->index(0, 3).data().toString(), QString("100"));
+    QCOMPARE(namedChild<QTreeView>(dialog, "results").model()->index(0, 0).data().toString(), QString("C Major"));
+    QCOMPARE(namedChild<QTreeView>(dialog, "results").model()->index(0, 3).data().toString(), QString("100"));
 
     // C again: E and G are left, which no chord holds to three quarters.
     play(f, noteOns({72}));
     dialog.finishSearch();
     QCOMPARE(dialog.results().size(), 0);
-    QCOMPARE(dialog.statusText().text(), QString("Search Complete. (0 from %1)").arg(f.app.chords.size() * 12));
+    QCOMPARE(namedChild<QLabel>(dialog, "status").text(), QString("Search Complete. (0 from %1)").arg(f.app.chords.size() * 12));
 }
 
 void NoteInputTest::scalesModeMarksTheLowestFreeCell()

@@ -4,6 +4,7 @@
 
 #include "commands/CommandId.h"
 #include "render/FretboardRenderer.h"
+#include "support/NamedChild.h"
 #include "support/NamedRecords.h"
 #include "ui/export/CustomSaveDlg.h"
 #include "ui/export/FretboardPrinter.h"
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(dialog.defaultSuffix(), QString("jpg"));
         QVERIFY(dialog.findChild<QLineEdit*>() != nullptr);
 
-        QSpinBox& box = dialog.compressionBox();
+        QSpinBox& box = namedChild<QSpinBox>(dialog, "compression");
         QLineEdit* edit = box.findChild<QLineEdit*>();
         edit->selectAll();
         QTest::keyClicks(edit, "150");
@@ -124,9 +125,9 @@ private slots:
         box.setValue(100);
         box.stepUp();
         QCOMPARE(dialog.saveOptions().compression, 0); // the box wraps
-        dialog.greyscaleBox().setChecked(true);
+        namedChild<QCheckBox>(dialog, "greyscale").setChecked(true);
         QVERIFY(dialog.saveOptions().greyscale);
-        QCOMPARE(dialog.greyscaleBox().text(), QString("Make &Greyscale"));
+        QCOMPARE(namedChild<QCheckBox>(dialog, "greyscale").text(), QString("Make &Greyscale"));
     }
 
     void eachFilterAsksForItsOwnControlsAndTheNamesSuffixDecides()
@@ -142,15 +143,15 @@ private slots:
         QCOMPARE(dialog.selectedNameFilter(), CustomSaveDlg::PngFilter);
         QCOMPARE(dialog.defaultSuffix(), QString("png"));
         // Nothing to compress in a PNG, but its pixels may turn grey.
-        QVERIFY(!dialog.compressionBox().isEnabled());
-        QVERIFY(dialog.greyscaleBox().isEnabled());
+        QVERIFY(!namedChild<QSpinBox>(dialog, "compression").isEnabled());
+        QVERIFY(namedChild<QCheckBox>(dialog, "greyscale").isEnabled());
         QCOMPARE(QFileInfo(dialog.chosenPath()).fileName(), QString("Guitar-Standard-A-Major.png"));
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Png);
         QTest::keyClick(types, Qt::Key_Down);
         QCOMPARE(dialog.selectedNameFilter(), CustomSaveDlg::SvgFilter);
         QCOMPARE(dialog.defaultSuffix(), QString("svg"));
-        QVERIFY(!dialog.compressionBox().isEnabled());
-        QVERIFY(!dialog.greyscaleBox().isEnabled());
+        QVERIFY(!namedChild<QSpinBox>(dialog, "compression").isEnabled());
+        QVERIFY(!namedChild<QCheckBox>(dialog, "greyscale").isEnabled());
         QCOMPARE(QFileInfo(dialog.chosenPath()).fileName(), QString("Guitar-Standard-A-Major.svg"));
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Svg);
         // A name's own suffix decides, whatever the filter.
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Png);
         QTest::keyClick(types, Qt::Key_Up);
         QTest::keyClick(types, Qt::Key_Up);
-        QVERIFY(dialog.compressionBox().isEnabled());
+        QVERIFY(namedChild<QSpinBox>(dialog, "compression").isEnabled());
         dialog.selectFile("board.svg");
         QCOMPARE(dialog.saveOptions().format, SaveFormat::Svg);
         dialog.selectFile("board.png");

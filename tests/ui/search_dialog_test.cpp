@@ -2,6 +2,7 @@
 // the Weight value, header sorting, and Display switching the mode.
 #include "UiFixture.h"
 
+#include "support/NamedChild.h"
 #include "support/NamedRecords.h"
 #include "ui/pane/ChordPage.h"
 #include "ui/pane/LeftPane.h"
@@ -29,12 +30,12 @@ void select(UiFixture& f, int mode, std::initializer_list<PitchClass> pitches)
 
 QString cell(SearchDlg& dialog, int row, int column)
 {
-    return dialog.list().model()->index(row, column).data().toString();
+    return namedChild<QTreeView>(dialog, "results").model()->index(row, column).data().toString();
 }
 
 int rowOf(SearchDlg& dialog, const QString& text)
 {
-    for (int r = 0; r < dialog.list().model()->rowCount(); ++r) {
+    for (int r = 0; r < namedChild<QTreeView>(dialog, "results").model()->rowCount(); ++r) {
         if (cell(dialog, r, 0) == text)
             return r;
     }
@@ -43,7 +44,7 @@ int rowOf(SearchDlg& dialog, const QString& text)
 
 void clickHeader(SearchDlg& dialog, int column)
 {
-    QHeaderView* header = dialog.list().header();
+    QHeaderView* header = namedChild<QTreeView>(dialog, "results").header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
@@ -51,7 +52,7 @@ void clickHeader(SearchDlg& dialog, int column)
 // Runs a search at this weight to its end.
 void searchAt(SearchDlg& dialog, int weight)
 {
-    dialog.weight().setValue(weight);
+    namedChild<WeightBox>(dialog, "weight").setValue(weight);
     dialog.startSearch();
     dialog.finishSearch();
 }
@@ -84,15 +85,15 @@ void SearchDialogTest::chordSearchMarksTheFullMatchInBold()
     dialog.finishSearch();
 
     QCOMPARE(dialog.windowTitle(), QString("Chord Search"));
-    QCOMPARE(dialog.list().model()->columnCount(), 4);
-    QCOMPARE(dialog.list().model()->headerData(3, Qt::Horizontal).toString(), QString("Weight %"));
+    QCOMPARE(namedChild<QTreeView>(dialog, "results").model()->columnCount(), 4);
+    QCOMPARE(namedChild<QTreeView>(dialog, "results").model()->headerData(3, Qt::Horizontal).toString(), QString("Weight %"));
     const int row = rowOf(dialog, "C Major");
     QVERIFY(row >= 0);
     QCOMPARE(cell(dialog, row, 1), QString("None"));
     QCOMPARE(cell(dialog, row, 2), QString("None"));
     QCOMPARE(cell(dialog, row, 3), QString("100"));
     // Marked apart from the chosen row, which is drawn red on pink.
-    const QAbstractItemModel& model = *dialog.list().model();
+    const QAbstractItemModel& model = *namedChild<QTreeView>(dialog, "results").model();
     const int partial = rowOf(dialog, "C 7th");
     QVERIFY(partial >= 0);
     for (int column = 0; column < 4; ++column) {
@@ -106,7 +107,7 @@ void SearchDialogTest::chordSearchMarksTheFullMatchInBold()
     // Best first while searching.
     QCOMPARE(cell(dialog, 0, 3), QString("100"));
     const int combinations = f.app.chords.size() * 12;
-    QCOMPARE(dialog.statusText().text(),
+    QCOMPARE(namedChild<QLabel>(dialog, "status").text(),
              QString("Search Complete. (%1 from %2)").arg(dialog.results().size()).arg(combinations));
 }
 
@@ -139,14 +140,14 @@ void SearchDialogTest::scaleSearchListsByTheUnroundedWeight()
     select(f, ModeScaleSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     QCOMPARE(dialog.windowTitle(), QString("Scale Search"));
-    dialog.weight().setValue(weight);
-    dialog.searchButton().click();
+    namedChild<WeightBox>(dialog, "weight").setValue(weight);
+    namedChild<QPushButton>(dialog, "search").click();
     dialog.finishSearch();
     const int row = rowOf(dialog, "C Major");
     QCOMPARE(row >= 0, listed);
     if (listed)
         QCOMPARE(cell(dialog, row, 1), QString(" 43"));
-    QCOMPARE(dialog.statusText().text(), QString("Search Complete. (%1 from %2)")
+    QCOMPARE(namedChild<QLabel>(dialog, "status").text(), QString("Search Complete. (%1 from %2)")
                                              .arg(dialog.results().size())
                                              .arg(f.app.scales.size() * 12));
 }
@@ -190,11 +191,11 @@ void SearchDialogTest::weightTakesAnyDigitsTyped()
     select(f, ModeChordSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
-    auto* edit = dialog.weight().findChild<QLineEdit*>();
+    auto* edit = namedChild<WeightBox>(dialog, "weight").findChild<QLineEdit*>();
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), taken);
-    QCOMPARE(dialog.weight().value(), weight);
+    QCOMPARE(namedChild<WeightBox>(dialog, "weight").value(), weight);
 }
 
 void SearchDialogTest::headersSortAscendingThenDescending()
@@ -241,13 +242,13 @@ void SearchDialogTest::aHeaderClickKeepsTheChosenRowChosen()
     searchAt(dialog, 1);
     // A row that moves when the list is sorted by its text.
     const QString chosen = "C Major";
-    dialog.list().setCurrentIndex(dialog.list().model()->index(rowOf(dialog, chosen), 0));
+    namedChild<QTreeView>(dialog, "results").setCurrentIndex(namedChild<QTreeView>(dialog, "results").model()->index(rowOf(dialog, chosen), 0));
 
     for (int column : {0, 0, 3}) {
         clickHeader(dialog, column);
-        QCOMPARE(dialog.list().currentIndex().row(), rowOf(dialog, chosen));
+        QCOMPARE(namedChild<QTreeView>(dialog, "results").currentIndex().row(), rowOf(dialog, chosen));
     }
-    dialog.displayButton().click();
+    namedChild<QPushButton>(dialog, "display").click();
     QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, "C"));
     QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "Major"));
 }
@@ -259,9 +260,9 @@ void SearchDialogTest::displayShowsTheChordAndSwitchesToChordsMode()
     SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
     const int row = rowOf(dialog, "C Major");
-    dialog.list().setCurrentIndex(dialog.list().model()->index(row, 0));
+    namedChild<QTreeView>(dialog, "results").setCurrentIndex(namedChild<QTreeView>(dialog, "results").model()->index(row, 0));
 
-    dialog.displayButton().click();
+    namedChild<QPushButton>(dialog, "display").click();
 
     QCOMPARE(f.doc.mode(), int(ModeChords));
     QCOMPARE(f.doc.currentKey(), findKeyByName(f.app.keys, "C"));
@@ -277,7 +278,7 @@ void SearchDialogTest::displayWithoutARowDoesNothing()
     select(f, ModeScaleSearch, {C, E, G});
     SearchDlg dialog(f.doc, f.frame);
     dialog.finishSearch();
-    QVERIFY(!dialog.displayButton().isEnabled());
+    QVERIFY(!namedChild<QPushButton>(dialog, "display").isEnabled());
     dialog.displaySelected();
     QCOMPARE(f.doc.mode(), int(ModeScaleSearch));
 }
@@ -299,13 +300,13 @@ void SearchDialogTest::enterOrADoubleClickDisplaysTheChosenRow()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.finishSearch();
-    QTreeView& list = dialog.list();
+    QTreeView& list = namedChild<QTreeView>(dialog, "results");
     const int row = rowOf(dialog, "C 7th");
     const QModelIndex index = list.model()->index(row, 0);
     list.scrollTo(index);
     list.setFocus();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
-    QVERIFY(dialog.displayButton().isEnabled());
+    QVERIFY(namedChild<QPushButton>(dialog, "display").isEnabled());
     const int rows = dialog.results().size();
     if (doubleClick)
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
@@ -316,7 +317,7 @@ void SearchDialogTest::enterOrADoubleClickDisplaysTheChosenRow()
     QCOMPARE(f.doc.currentChord(), findByName(f.app.chords, "7th"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.results().size(), rows);
-    QVERIFY2(dialog.displayButton().isEnabled(), "the row stays chosen, so the search did not run again");
+    QVERIFY2(namedChild<QPushButton>(dialog, "display").isEnabled(), "the row stays chosen, so the search did not run again");
 }
 
 KORAMUND_UI_TEST_MAIN(SearchDialogTest)

@@ -24,6 +24,7 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
 
     auto* label = new QLabel("Compression:", this);
     compression_ = new QSpinBox(this);
+    compression_->setObjectName("compression");
     compression_->setRange(0, 100);
     compression_->setValue(15);
     compression_->setWrapping(true);
@@ -31,6 +32,7 @@ CustomSaveDlg::CustomSaveDlg(const QString& folder, const QString& proposedName,
     compression_->setAccelerated(true);
     label->setBuddy(compression_);
     greyscale_ = new QCheckBox("Make &Greyscale", this);
+    greyscale_->setObjectName("greyscale");
     // The box's text stands to the left of the box.
     greyscale_->setLayoutDirection(Qt::RightToLeft);
 

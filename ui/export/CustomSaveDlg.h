@@ -21,8 +21,6 @@ public:
     SaveOptions saveOptions() const;
     QString chosenPath() const;
 
-    QSpinBox& compressionBox() { return *compression_; }
-    QCheckBox& greyscaleBox() { return *greyscale_; }
 
     static const QString JpegFilter;
     static const QString PngFilter;

@@ -42,6 +42,12 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
       display_(new QPushButton("&Display"))
 {
     setWindowTitle(searchTitle(kind_));
+    status_->setObjectName("status");
+    progress_->setObjectName("progress");
+    list_->setObjectName("results");
+    search_->setObjectName("search");
+    weight_->setObjectName("weight");
+    display_->setObjectName("display");
     progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);

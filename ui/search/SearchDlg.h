@@ -34,12 +34,6 @@ public:
 
     SearchKind kind() const { return kind_; }
     const SearchResultList& results() const { return session_.results(); }
-    QTreeView& list() { return *list_; }
-    QLabel& statusText() { return *status_; }
-    QProgressBar& progress() { return *progress_; }
-    WeightBox& weight() { return *weight_; }
-    QPushButton& searchButton() { return *search_; }
-    QPushButton& displayButton() { return *display_; }
 
 protected:
     void done(int result) override;
