@@ -57,3 +57,38 @@ void cliError(const std::string& text)
 {
     std::fprintf(stderr, "koramund-cli: %s\n", text.c_str());
 }
+
+namespace {
+
+void reportUnwritable(const std::string& path, int error)
+{
+    cliError("cannot write " + path + ": " + systemErrorText(error));
+}
+
+} // namespace
+
+bool writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    if (path == "-") {
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+            reportUnwritable("the output", errno != 0 ? errno : EIO);
+            return false;
+        }
+        return true;
+    }
+    if (int error = writeChosenFile(path, bytes)) {
+        reportUnwritable(path, error);
+        return false;
+    }
+    return true;
+}
+
+bool checkOutputFile(const std::string& path)
+{
+    if (int error = path == "-" ? 0 : checkReplaceable(path)) {
+        reportUnwritable(path, error);
+        return false;
+    }
+    return true;
+}

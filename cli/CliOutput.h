@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,3 +21,11 @@ int finishOutput(int status);
 
 // Prints "koramund-cli: <text>" on stderr.
 void cliError(const std::string& text);
+
+// Writes an output file whole (see writeChosenFile), or the bytes to stdout
+// when path is "-". A failure is reported as "cannot write PATH: <reason>".
+bool writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Whether writeOutputFile could write path (see checkReplaceable); a
+// failure is reported as writeOutputFile would.
+bool checkOutputFile(const std::string& path);

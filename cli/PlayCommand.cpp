@@ -5,7 +5,7 @@ CliCommandEntry playCommand()
 {
     std::vector<CliOption> options = DocumentOptions(false).options();
     options.push_back({"--midi-log", "FILE",
-                       "records the messages instead of sounding them, one \"MS STATUS DATA1 DATA2\" line each"});
+                       "records the messages instead of sounding them, one \"MS STATUS DATA1 DATA2\" line each (- for standard output)"});
     options.push_back({"--wav", "FILE", "renders the notes through the built-in synthesizer into a WAV file"});
     return {"play",
             "tuning|ascending|descending|pluck [--instrument NAME] [--tuning NAME] [--mode scales|chords] "

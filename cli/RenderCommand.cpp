@@ -30,7 +30,7 @@ CliCommandEntry renderCommand()
     std::vector<CliOption> options = {
         {"-o", "FILE",
          "the picture of the board as the window shows it: FILE ends in .jpg, .jpeg or .png, or in .svg for a "
-         "drawing with its text as text"},
+         "drawing with its text as text; - writes the JPEG picture to standard output"},
         {"--svg-form", "screen|paper",
          "the look of the .svg drawing: as the window shows it (the default) or as the printed page shows it"},
         {"--pdf", "FILE", "the printed A4 page instead"},

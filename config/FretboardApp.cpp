@@ -3,8 +3,6 @@
 #include "config/FileIo.h"
 #include "config/ResourceFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -19,18 +17,6 @@ const std::array<FretboardImage, 9> FretboardImages = {{
     {"nut.jpg", 213},
     {"surround.jpg", 212},
 }};
-
-namespace {
-
-bool endsWithJpg(std::string_view name)
-{
-    constexpr std::string_view Jpg = ".jpg";
-    return name.size() > Jpg.size()
-        && std::equal(Jpg.begin(), Jpg.end(), name.end() - Jpg.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-} // namespace
 
 std::array<DataFile*, 6> FretboardApp::dataSets()
 {
@@ -81,18 +67,7 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
 
 void FretboardApp::removeStaleTemporaries()
 {
-    auto isDataFile = [this](std::string_view name) {
-        const auto sets = dataSets();
-        return std::any_of(sets.begin(), sets.end(), [name](DataFile* set) { return set->fileName() == name; });
-    };
-    ::removeStaleTemporaries(folders.configFolder, [&](std::string_view name) {
-        return isDataFile(name) || name == ColourTable::FileName;
-    });
-    ::removeStaleTemporaries(folders.backupFolder, isDataFile);
-    ::removeStaleTemporaries(folders.imagesFolder, [](std::string_view name) {
-        return std::any_of(FretboardImages.begin(), FretboardImages.end(),
-                           [name](const FretboardImage& image) { return image.fileName == name; });
-    });
-    // The window proposes .jpg names in the saved-images folder.
-    ::removeStaleTemporaries(folders.savedFolder, endsWithJpg);
+    for (const std::string& folder :
+         {folders.configFolder, folders.backupFolder, folders.imagesFolder, folders.savedFolder})
+        ::removeStaleTemporaries(folder);
 }

@@ -69,6 +69,6 @@ public:
                const std::function<void()>& enumerateDevices = {});
 
 private:
-    // What killed saves left in the folders the program writes.
+    // The temporaries killed saves left in the folders the program writes.
     void removeStaleTemporaries();
 };

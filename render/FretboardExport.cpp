@@ -10,7 +10,7 @@ namespace {
 bool writeOrTell(const std::string& path, const QByteArray& bytes, Prompt& prompt)
 {
     const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
-    if (int error = replaceFile(path, data)) {
+    if (int error = writeChosenFile(path, data)) {
         prompt.message("Koramund", "Can't save " + path + ":\n" + systemErrorText(error), Prompt::Icon::Warning);
         return false;
     }

@@ -246,7 +246,7 @@ bool JpegFile::writeJpegFile(const std::string& path, const std::uint8_t* pixels
     std::optional<std::vector<std::uint8_t>> bytes = encodeJpeg(pixels, width, height, quality);
     if (!bytes)
         return false;
-    if (replaceFile(path, *bytes) != 0) {
+    if (writeChosenFile(path, *bytes) != 0) {
         prompt_.message("Koramund", "JpegFile :\nCan't open " + path + "\n", Prompt::Icon::Information);
         return false;
     }

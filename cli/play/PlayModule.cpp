@@ -5,7 +5,6 @@
 #include "cli/DocumentOptions.h"
 #include "cli/ModuleCommand.h"
 
-#include "config/FileIo.h"
 #include "fretboard/PlayRequest.h"
 #include "sound/ports/MidiLog.h"
 #include "sound/player/NotePlayer.h"
@@ -39,25 +38,12 @@ std::optional<PlayRequest> requestNamed(const std::string& name)
     return std::nullopt;
 }
 
-void reportUnwritable(const std::string& path, int error)
-{
-    cliError("cannot write " + path + ": " + systemErrorText(error));
-}
-
-bool writeOut(const std::string& path, std::span<const std::uint8_t> bytes)
-{
-    int error = replaceFile(path, bytes);
-    if (error != 0)
-        reportUnwritable(path, error);
-    return error == 0;
-}
-
 bool writeMidiLog(const std::string& path, const std::vector<LoggedMessage>& log)
 {
     std::string text;
     for (const LoggedMessage& logged : log)
         text += logLine(logged) + "\n";
-    return writeOut(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return writeOutputFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 class Play : public CliCommand {
@@ -79,12 +65,9 @@ public:
         midiLog_ = args.value("--midi-log");
         wav_ = args.value("--wav");
         // Playing takes seconds: an output that cannot be written is found first.
-        for (const std::optional<std::string>& path : {midiLog_, wav_}) {
-            if (int error = path ? checkReplaceable(*path) : 0) {
-                reportUnwritable(*path, error);
+        for (const std::optional<std::string>& path : {midiLog_, wav_})
+            if (path && !checkOutputFile(*path))
                 return CliFailed;
-            }
-        }
         if (const char* named = std::getenv(SoundFontVariable))
             namedSoundFont_ = named;
         if (wav_) {
@@ -150,7 +133,7 @@ public:
                 cliError("cannot load the SoundFont " + *soundFont_);
                 return CliFailed;
             }
-            if (!writeOut(*wav_, wavFileBytes(*samples, SynthSampleRate, 2)))
+            if (!writeOutputFile(*wav_, wavFileBytes(*samples, SynthSampleRate, 2)))
                 return CliFailed;
         }
         return openFailed ? CliFailed : CliOk;

@@ -7,7 +7,6 @@
 #include "cli/ModuleCommand.h"
 #include "cli/ZoomOption.h"
 
-#include "config/FileIo.h"
 #include "render/FretboardRenderer.h"
 #include "render/SvgDrawing.h"
 
@@ -115,17 +114,6 @@ std::unique_ptr<QGuiApplication> makeGuiApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The file is written whole or not at all: the encoders write into memory,
-// the bytes go to disk through a temporary file.
-bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes)
-{
-    if (int error = replaceFile(path, bytes)) {
-        cliError("cannot write " + path + ": " + systemErrorText(error));
-        return false;
-    }
-    return true;
-}
-
 std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
@@ -140,7 +128,7 @@ bool writePicture(const CapturedImage& captured, const std::string& path, Prompt
             cliError("cannot encode the picture as PNG");
             return false;
         }
-        return writeFile(path, bytesOf(png));
+        return writeOutputFile(path, bytesOf(png));
     }
     const PixelBuffer rgb = captured.toLibraryLayout();
     std::optional<std::vector<std::uint8_t>> jpeg =
@@ -149,7 +137,7 @@ bool writePicture(const CapturedImage& captured, const std::string& path, Prompt
         cliError("cannot encode the picture as JPEG");
         return false;
     }
-    return writeFile(path, *jpeg);
+    return writeOutputFile(path, *jpeg);
 }
 
 bool writePage(FretboardRenderer& renderer, const std::string& path, int clientWidth)
@@ -173,7 +161,7 @@ bool writePage(FretboardRenderer& renderer, const std::string& path, int clientW
             return false;
         }
     }
-    return writeFile(path, bytesOf(pdf));
+    return writeOutputFile(path, bytesOf(pdf));
 }
 
 bool writeDrawing(FretboardRenderer& renderer, const FretboardDoc& doc, SvgForm form, const SvgView& view,
@@ -184,7 +172,7 @@ bool writeDrawing(FretboardRenderer& renderer, const FretboardDoc& doc, SvgForm 
         cliError("cannot make the SVG drawing");
         return false;
     }
-    return writeFile(path, bytesOf(svg));
+    return writeOutputFile(path, bytesOf(svg));
 }
 
 class Render : public CliCommand {
@@ -197,7 +185,8 @@ public:
             cliError("render needs either -o FILE or --pdf FILE");
             return CliUsage;
         }
-        if (output_) {
+        // Standard output takes the JPEG picture: it has no name to tell.
+        if (output_ && *output_ != "-") {
             const std::string extension = lowerExtension(*output_);
             if (extension != "jpg" && extension != "jpeg" && extension != "png" && extension != "svg") {
                 cliError("-o FILE must end in .jpg, .jpeg, .png or .svg: " + *output_);

@@ -4,6 +4,7 @@
 #include "config/FileIo.h"
 #include "config/FretboardApp.h"
 #include "config/ResourceFile.h"
+#include "config/TemporaryName.h"
 #include "support/NamedRecords.h"
 #include "support/TempDir.h"
 #include "support/ScriptedPrompt.h"
@@ -165,8 +166,10 @@ TEST(FirstStart, WritesEachDataFileOnce)
         for (char* at = buffer; at < buffer + n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
             const std::string name = event->len ? event->name : "";
-            if (name.size() > 7)
-                ++written[name.substr(0, name.size() - 7)];
+            // ".NAME.koramund-XXXXXX.tmp" names the file it is written for.
+            constexpr std::size_t Tail = std::string_view(".koramund-XXXXXX.tmp").size();
+            if (isTemporaryName(name))
+                ++written[name.substr(1, name.size() - 1 - Tail)];
             at += sizeof(inotify_event) + event->len;
         }
     }
@@ -514,17 +517,21 @@ TEST(DataFile, SpecialFilesInPlaceOfDataFilesCountAsDamaged)
     }
 }
 
-TEST(FirstStart, RemovesStaleTemporariesOnlyOfTheFilesItWrites)
+TEST(FirstStart, RemovesOnlyTheProgramsOwnStaleTemporaries)
 {
     StartedApp s;
     const std::string base = s.dir.path();
     for (const char* folder : {"Config/Backup", "Images", "Saved"})
         std::filesystem::create_directories(base + folder);
-    const std::vector<std::string> stale = {"Config/scales.dat.a1B2c3", "Config/colours.dat.XyZ789",
-                                            "Config/Backup/keys.dat.QWERTY", "Images/nut.jpg.000aaa",
-                                            "Saved/Guitar-Standard-C-Major.jpg.k3Lm9P"};
-    const std::vector<std::string> kept = {"Config/notes.dat.a1B2c3", "Images/mine.jpg.a1B2c3",
-                                           "Saved/board.png.a1B2c3", "notes.dat.a1B2c3"};
+    const std::vector<std::string> stale = {
+        "Config/.scales.dat.koramund-a1B2c3.tmp", "Config/.colours.dat.koramund-XyZ789.tmp",
+        "Config/Backup/.keys.dat.koramund-QWERTY.tmp", "Images/.nut.jpg.koramund-000aaa.tmp",
+        "Saved/.Guitar-Standard-C-Major.jpg.koramund-k3Lm9P.tmp"};
+    // The user's own copies, named as the temporaries once were.
+    const std::vector<std::string> kept = {
+        "Config/scales.dat.backup", "Config/chords.dat.before", "Config/keys.dat.orig01",
+        "Config/Backup/keys.dat.QWERTY", "Images/wood1.jpg.custom", "Images/nut.jpg.000aaa",
+        "Saved/holiday.jpg.backup", "Saved/board.png.a1B2c3", "notes.dat.a1B2c3"};
     for (const std::string& name : stale)
         writeFileBytes(base + name, "x");
     for (const std::string& name : kept)

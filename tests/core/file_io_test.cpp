@@ -1,14 +1,20 @@
 #include "config/FileIo.h"
 #include "support/FifoReader.h"
+#include "support/NoUnnamedTemporaries.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,6 +33,13 @@ std::vector<std::string> entries(const std::string& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
 }
 
 } // namespace
@@ -87,6 +100,8 @@ TEST(FileIo, SavingThroughALinkReplacesItsTarget)
     EXPECT_EQ(readFileBytes(dir.path() + "real/later.dat"), "first");
 }
 
+// In the place of one of the program's own files anything but a file is
+// damage, replaced by the file.
 TEST(FileIo, ALinkToAnythingButAFileIsReplacedItself)
 {
     TempDir dir;
@@ -105,6 +120,55 @@ TEST(FileIo, ALinkToAnythingButAFileIsReplacedItself)
     EXPECT_TRUE(fs::is_empty(dir.path() + "folder"));
 }
 
+// A file the user chose is written as it is.
+TEST(FileIo, AFifoASocketOrALinkToOneIsWrittenAsItIs)
+{
+    TempDir dir;
+    const std::string fifo = dir.path() + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("fifo", dir.path() + "fifo-link");
+    const std::string socketPath = dir.path() + "socket";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+
+    for (const char* name : {"fifo", "fifo-link", "socket"}) {
+        const std::string path = dir.path() + name;
+        auto received = std::async(std::launch::async, [&] {
+            const int fd = path.ends_with("socket") ? ::accept(listening, nullptr, nullptr) : ::open(fifo.c_str(), O_RDONLY);
+            std::string text(16, '\0');
+            std::size_t got = 0;
+            for (ssize_t n; (n = ::read(fd, text.data() + got, text.size() - got)) > 0;)
+                got += std::size_t(n);
+            ::close(fd);
+            return text.substr(0, got);
+        });
+        EXPECT_EQ(writeChosenFile(path, bytesOf("data")), 0) << name;
+        EXPECT_EQ(received.get(), "data") << name;
+    }
+    ::close(listening);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "fifo-link"));
+    EXPECT_TRUE(fs::is_socket(socketPath));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"fifo", "fifo-link", "socket"}));
+}
+
+TEST(FileIo, AFolderOrALinkToOneIsNoFileToWrite)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() + "folder");
+    fs::create_symlink("folder", dir.path() + "link");
+    for (const char* name : {"folder", "link"}) {
+        EXPECT_EQ(writeChosenFile(dir.path() + name, bytesOf("data")), EISDIR) << name;
+        EXPECT_EQ(checkReplaceable(dir.path() + name), EISDIR) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "link"));
+    EXPECT_TRUE(fs::is_empty(dir.path() + "folder"));
+}
+
 TEST(FileIo, CheckReplaceableWritesNothing)
 {
     TempDir dir;
@@ -115,31 +179,95 @@ TEST(FileIo, CheckReplaceableWritesNothing)
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"folder"});
 }
 
-TEST(FileIo, StaleTemporariesOfAcceptedNamesGoWhileARunningSaveKeepsItsOwn)
+TEST(FileIo, OnlyTheProgramsOwnStaleTemporariesGoWhileARunningWriteKeepsItsOwn)
 {
-    TempDir dir;
-    const std::vector<std::string> stale = {"keys.dat.Ab3xY9", "keys.dat.000000", "scales.dat.zzzzzz"};
+    SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no private mount namespace for a tmpfs";
+    }
+    const std::vector<std::string> stale = {".keys.dat.koramund-Ab3xY9.tmp", ".pic.png.koramund-000000.tmp"};
     const std::vector<std::string> kept = {
-        "keys.dat",          // the file itself
-        "keys.dat.Ab3xY",    // five characters
-        "keys.dat.Ab3xY9a",  // seven characters
-        "keys.dat.Ab-xY9",   // not mkstemp's letters
-        "notes.txt.Ab3xY9",  // a name the program does not save
-        "keys.dat.Locked",   // a save in progress holds its lock
+        "keys.dat",                        // the file itself
+        "scales.dat.backup",               // the user's copies, named as
+        "keys.dat.orig01",                 // the old temporaries were
+        "pic.png.aY31LY",
+        "wood1.jpg.custom",
+        ".keys.dat.koramund-Ab3xY.tmp",    // five characters
+        ".keys.dat.koramund-Ab3xY9a.tmp",  // seven characters
+        ".keys.dat.koramund-Ab-xY9.tmp",   // not mkstemp's letters
+        "keys.dat.koramund-Ab3xY9.tmp",    // not hidden
+        ".keys.dat.koramund-Ab3xY9.temp",  // another suffix
+        ".keys.dat.koramund-Locked.tmp",   // a write in progress holds its lock
     };
     for (const std::string& name : stale)
-        writeFileBytes(dir.path() + name, "x");
+        writeFileBytes(disk.path() + name, "x");
     for (const std::string& name : kept)
-        writeFileBytes(dir.path() + name, "x");
-    fs::create_directory(dir.path() + "chords.dat.FoLder");
-    const int running = ::open((dir.path() + "keys.dat.Locked").c_str(), O_RDONLY);
+        writeFileBytes(disk.path() + name, "x");
+    fs::create_directory(disk.path() + ".chords.dat.koramund-FoLder.tmp");
+    const int running = ::open((disk.path() + ".keys.dat.koramund-Locked.tmp").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(running, LOCK_EX), 0);
 
-    removeStaleTemporaries(dir.path(), [](std::string_view name) { return name.ends_with(".dat"); });
-    ::close(running);
-
     std::vector<std::string> expected = kept;
-    expected.push_back("chords.dat.FoLder");
+    expected.push_back(".chords.dat.koramund-FoLder.tmp");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entries(dir.path()), expected);
+    removeStaleTemporaries(disk.path());
+    EXPECT_EQ(disk.fileNames(), expected);
+
+    // A write into the folder clears it the same way.
+    for (const std::string& name : stale)
+        writeFileBytes(disk.path() + name, "x");
+    ASSERT_EQ(replaceFile(disk.path() + "keys.dat", bytesOf("new")), 0);
+    EXPECT_EQ(disk.fileNames(), expected);
+    ::close(running);
 }
+
+// Every way of writing a regular file leaves nothing but the file, keeps
+// the mode (and as root the owner and group) of the file it replaces, and
+// writes every hard link of it: with unnamed temporaries and, on a file
+// system without them, through the hidden name.
+class RegularFileWrite : public testing::TestWithParam<bool> {};
+
+TEST_P(RegularFileWrite, LeavesTheFileAloneWithItsModeOwnerAndLinks)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no private mount namespace for a tmpfs";
+    }
+    if (GetParam()) {
+        ASSERT_TRUE(refuseUnnamedTemporaries());
+    }
+    const std::string path = disk.path() + "pic.png";
+    const mode_t mask = ::umask(022);
+    ASSERT_EQ(replaceFile(path, bytesOf("first")), 0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(path), 0644u);
+
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 1234, 4321), 0);
+    }
+    ASSERT_EQ(replaceFile(path, bytesOf("second")), 0);
+    EXPECT_EQ(readFileBytes(path), "second");
+    EXPECT_EQ(modeOf(path), 0600u);
+    if (root) {
+        struct stat status;
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 1234u);
+        EXPECT_EQ(status.st_gid, 4321u);
+    }
+    EXPECT_EQ(disk.fileNames(), std::vector<std::string>{"pic.png"});
+
+    const std::string other = disk.path() + "same.png";
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    ASSERT_EQ(replaceFile(other, bytesOf("third, longer")), 0);
+    ASSERT_EQ(replaceFile(other, bytesOf("fourth")), 0);
+    EXPECT_EQ(readFileBytes(path), "fourth");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    EXPECT_EQ(disk.fileNames(), (std::vector<std::string>{"pic.png", "same.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileIo, RegularFileWrite, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithoutUnnamedTemporaries" : "WithUnnamedTemporaries";
+                         });

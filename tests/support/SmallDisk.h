@@ -1,12 +1,11 @@
 #pragma once
 
+#include "support/OwnMountNamespace.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -56,31 +55,6 @@ public:
     }
 
 private:
-    static bool writeText(const char* path, const std::string& text)
-    {
-        const int fd = ::open(path, O_WRONLY);
-        const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-        if (fd >= 0)
-            ::close(fd);
-        return written;
-    }
-
-    static bool enterOwnMountNamespace()
-    {
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWNS) != 0) {
-            if (errno != EPERM || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return false;
-            if (!writeText("/proc/self/setgroups", "deny")
-                || !writeText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-                || !writeText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-                return false;
-        }
-        // Mounts made here stay here.
-        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    }
-
     TempDir dir_;
     bool mounted_ = false;
 };
