@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandHelp.h"
 #include "cli/ModuleCommand.h"
+#include "config/BaseDirOption.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,30 +15,6 @@ int usageError(const std::string& text)
 {
     cliError(text);
     return CliUsage;
-}
-
-// Takes --base-dir DIR from anywhere in the arguments. False with the
-// message when it lacks its folder or comes twice.
-bool takeBaseDir(std::vector<std::string>& args, std::optional<std::string>& baseDir, std::string& error)
-{
-    static const std::string BaseDir = "--base-dir";
-    for (auto it = args.begin(); it != args.end();) {
-        if (*it != BaseDir) {
-            ++it;
-            continue;
-        }
-        if (std::next(it) == args.end() || std::next(it)->empty()) {
-            error = "missing value for " + BaseDir;
-            return false;
-        }
-        if (baseDir) {
-            error = BaseDir + " given twice";
-            return false;
-        }
-        baseDir = *std::next(it);
-        it = args.erase(it, it + 2);
-    }
-    return true;
 }
 
 // Everything is checked before the start-up writes anything: a mistake
@@ -70,7 +47,7 @@ std::variant<const CliCommandEntry*, int> namedCommand(std::span<const CliComman
                                                        std::optional<std::string>& baseDir)
 {
     std::string error;
-    if (!takeBaseDir(args, baseDir, error))
+    if (!takeBaseDirOption(args, baseDir, error))
         return usageError(error);
     if (args.empty()) {
         std::fputs(generalUsage(commands).c_str(), stderr);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 // The fretboard appearance options, one plain copyable block (a paint takes
@@ -26,11 +27,14 @@ struct DisplayRecord {
 };
 static_assert(sizeof(DisplayRecord) == 48);
 
-// One field of display.dat: its name, its place and the values it takes.
+// One field of display.dat: its name, its place and the values it takes
+// (from lowest to highest, as told in values).
 struct DisplayField {
     std::string_view name;
     std::int32_t DisplayRecord::*field;
     std::string_view values;
+    std::int32_t lowest;
+    std::int32_t highest;
 };
 
 // The fields in file order.

@@ -18,6 +18,13 @@ struct PreferenceRecord {
     std::int32_t autoNoteNaming = 1; // on at first: F major reads Bb, not A#
 };
 
+// Whether a start reads the saved colour table: any value but 0, as the
+// Preferences check box shows it, in the window and the command line alike.
+inline bool loadsSavedColours(const PreferenceRecord& preferences)
+{
+    return preferences.loadColoursAtStartup != 0;
+}
+
 // Whether the toolbars built for one record look different under the other.
 inline bool toolbarButtonsDiffer(const PreferenceRecord& a, const PreferenceRecord& b)
 {

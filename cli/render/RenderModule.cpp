@@ -72,8 +72,9 @@ std::optional<DisplayOverride> displayOverride(const std::string& item)
         return std::nullopt;
     }
     const std::string name = item.substr(0, equals);
-    std::int32_t DisplayRecord::*field = DisplaySettings::fieldByName(name);
-    if (!field) {
+    const auto field = std::find_if(DisplayFields.begin(), DisplayFields.end(),
+                                    [&](const DisplayField& entry) { return entry.name == name; });
+    if (field == DisplayFields.end()) {
         cliError("unknown display field: " + name);
         return std::nullopt;
     }
@@ -82,7 +83,11 @@ std::optional<DisplayOverride> displayOverride(const std::string& item)
         cliError("display field " + name + " takes a whole number, not " + item.substr(equals + 1));
         return std::nullopt;
     }
-    return DisplayOverride{field, *value};
+    if (*value < field->lowest || *value > field->highest) {
+        cliError("display field " + name + " takes " + std::string(field->values) + ", not " + item.substr(equals + 1));
+        return std::nullopt;
+    }
+    return DisplayOverride{field->field, *value};
 }
 
 std::string lowerExtension(const std::string& path)
@@ -230,8 +235,7 @@ public:
             context.app.display.values.*change.field = change.value;
         if (!document_.apply(context))
             return CliUsage;
-        if (const std::string notice =
-                context.app.colours.loadColourTable(context.app.preferences.values.loadColoursAtStartup != 0);
+        if (const std::string notice = context.app.colours.loadColourTable(loadsSavedColours(context.app.preferences.values));
             !notice.empty())
             cliError(notice);
 

@@ -108,6 +108,8 @@ TEST(CliArguments, AUsageErrorWritesNothingAnywhere)
         {"keys", "--base-dir"},
         {"--base-dir", "", "keys"},
         {"--base-dir", "a", "--base-dir", "b", "keys"},
+        {"--base-dir=a", "keys", "--base-dir", "b"},
+        {"--base-dir=", "keys"},
         {"keys", "extra"},
         {"frobnicate"},
         {"--verbose", "keys"},

@@ -242,6 +242,30 @@ TEST_F(RenderCli, PdfPageOnA4)
     EXPECT_FALSE(hasNear(columns, 36)) << "nothing at the rectangle's own left edge";
 }
 
+TEST_F(RenderCli, ADisplayValueOutsideItsFieldsRangeIsRefusedWithTheAllowedValues)
+{
+    struct Case {
+        const char* item;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"wood=4", "display field wood takes 0 off, 1..3 wood image 1..3, not 4"},
+        {"inlays=0", "display field inlays takes 1 off, 2 type 1, 3 type 2, 4 type 3, not 0"},
+        {"displayStyle=3", "display field displayStyle takes 1 Simple, 2 Graphical, not 3"},
+        {"noteLabels=0", "display field noteLabels takes 1 note names, 2 degree names, not 0"},
+        {"leftHanded=-1", "display field leftHanded takes 1 left-handed, 0 right-handed, not -1"},
+        {"fretNumbers=2", "display field fretNumbers takes 1 on, 0 off, not 2"},
+    };
+    for (const Case& c : refused) {
+        const CliResult r = run({"render", "-o", out("x.png"), "--display", c.item});
+        EXPECT_EQ(r.status, 2) << c.item;
+        EXPECT_EQ(r.err, std::string("koramund-cli: ") + c.message + "\n");
+    }
+    EXPECT_FALSE(std::ifstream(out("x.png")).good());
+    for (const char* item : {"wood=0", "wood=3", "inlays=4", "reserved=-7"})
+        EXPECT_EQ(run({"render", "-o", out("x.png"), "--display", item}).status, 0) << item;
+}
+
 TEST_F(RenderCli, UnknownNamesAndBadValuesAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> cases = {

@@ -518,6 +518,9 @@ void MainFrameTest::programOptions_data()
     QTest::newRow("base dir") << QStringList{"--base-dir", "/tmp/k"} << true << "/tmp/k";
     QTest::newRow("base dir with =") << QStringList{"--base-dir=/tmp/j"} << true << "/tmp/j";
     QTest::newRow("missing value") << QStringList{"--base-dir"} << false << "missing value for --base-dir";
+    QTest::newRow("empty value with =") << QStringList{"--base-dir="} << false << "missing value for --base-dir";
+    QTest::newRow("given twice") << QStringList{"--base-dir", "/tmp/a", "--base-dir=/tmp/b"} << false
+                                 << "--base-dir given twice";
     QTest::newRow("unknown option") << QStringList{"--fast"} << false << "unknown option: --fast";
     QTest::newRow("stray word") << QStringList{"song.dat"} << false << "unexpected argument: song.dat";
 }

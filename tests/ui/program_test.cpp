@@ -98,6 +98,44 @@ private slots:
         standard.clear();
     }
 
+    // The check box shows any value but 0 as on; the window (as the
+    // command line) reads the saved colours for each of them.
+    void savedColoursAreReadForAnyLoadValueButZero_data()
+    {
+        QTest::addColumn<int>("load");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("-1") << -1 << true;
+    }
+
+    void savedColoursAreReadForAnyLoadValueButZero()
+    {
+        QFETCH(int, load);
+        QFETCH(bool, saved);
+        TempDir base;
+        ColourTable::Values custom = ColourTable::Defaults;
+        custom[0] = 0x010203;
+        {
+            FretboardApp app;
+            ScriptedPrompt prompt;
+            QVERIFY(app.start(Folders::fromBase(base.path()), prompt));
+            app.preferences.values.loadColoursAtStartup = load;
+            QVERIFY(app.preferences.save());
+            app.colours.setConfigFolder(app.folders.configFolder);
+            app.colours.setValues(custom);
+            app.colours.writeColourFile();
+        }
+        Outside outside;
+        Program program(outside.output, outside.input, outside.prompt, base.path());
+        ProgramOptions options;
+        options.baseDir = base.path();
+        QVERIFY(program.start(options));
+        QCOMPARE(program.app().colours.values() == custom, saved);
+        QCOMPARE(program.app().colours.values() == ColourTable::Defaults, !saved);
+    }
+
     void specialFilesInPlaceOfDataFilesStartWithTheDefaults_data()
     {
         QTest::addColumn<QString>("name");

@@ -51,7 +51,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
 {
     setWindowTitle("Koramund");
     setWindowIcon(QIcon(":/icons/koramund.svg"));
-    if (const std::string notice = data.colours.loadColourTable(data.preferences.values.loadColoursAtStartup == 1);
+    if (const std::string notice = data.colours.loadColourTable(loadsSavedColours(data.preferences.values));
         !notice.empty())
         prompt_.message("Koramund", notice, Prompt::Icon::Warning);
     doc_.setNeck(NeckSettings::read(settings_));
