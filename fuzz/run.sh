@@ -11,13 +11,14 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev cmake ninja-build
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev cmake ninja-build \
+    qt6-base-dev libjpeg-dev
 fi
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKORAMUND_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs"
 status=0
-for target in keys scales chords instruments display preferences colours files midi; do
+for target in keys scales chords instruments display preferences colours files midi jpeg placement soundfont; do
   # libFuzzer adds what it finds to the first folder it is given, so the
   # corpus comes first and the seeds, rebuilt from the built-in data on each
   # run, only after it.
@@ -38,6 +39,16 @@ for target in keys scales chords instruments display preferences colours files m
       for seed in 0:scales 2:instruments 3:chords 4:keys; do
         { printf "\\x0${seed%%:*}"; cat "$here/resources/config/${seed#*:}.dat"; } >"$seeds/${seed#*:}"
       done ;;
+    # The board's own images.
+    jpeg) cp "$here"/resources/images/*.jpg "$seeds/" ;;
+    # A stored placement that fits the screen and one that does not.
+    placement)
+      printf '[General]\nWindowPosTop=10\nWindowPosLeft=20\nWindowPosBottom=480\nWindowPosRight=720\nControlWindowWidth=163\n' >"$seeds/fits.conf"
+      printf '[General]\nWindowPosTop=-5\nWindowPosLeft=99999\nWindowPosBottom=x\n' >"$seeds/off-screen.conf" ;;
+    # A name with the file's bytes after the NUL, and a path of the system.
+    soundfont)
+      printf 'font.sf2\0RIFF\4\0\0\0sfbk' >"$seeds/named"
+      printf '/usr/share/sounds/sf2/TimGM6mb.sf2' >"$seeds/system" ;;
   esac
   # fuzz_files saves through its temporary folder: in memory the saves do
   # not wait for a disk.
