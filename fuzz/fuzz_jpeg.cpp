@@ -18,12 +18,16 @@ const std::string& folder()
         std::string pattern = (std::filesystem::temp_directory_path() / "koramund-fuzz-jpeg-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder(), ignored);
-        });
         return pattern + "/";
     }();
+    // Registered after path is made, so it runs before path goes.
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }) == 0;
+    }();
+    (void)removedAtExit;
     return path;
 }
 

@@ -21,12 +21,16 @@ const std::string& settingsFile()
         std::string pattern = (std::filesystem::temp_directory_path() / "koramund-fuzz-placement-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(std::filesystem::path(settingsFile()).parent_path(), ignored);
-        });
         return pattern + "/koramund.conf";
     }();
+    // Registered after path is made, so it runs before path goes.
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ignored);
+        }) == 0;
+    }();
+    (void)removedAtExit;
     return path;
 }
 

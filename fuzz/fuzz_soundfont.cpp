@@ -6,6 +6,7 @@
 // file, else none.
 #include "sound/synth/SoundFont.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
