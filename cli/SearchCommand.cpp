@@ -11,6 +11,7 @@
 #include "search/SearchSession.h"
 #include "search/SearchThreshold.h"
 
+#include <array>
 #include <cerrno>
 
 namespace {
@@ -79,18 +80,25 @@ public:
         // whatever the neck.
         context.doc.setNeck(neck_.neck());
         context.doc.setMode(kind_ == SearchKind::Scales ? ModeScaleSearch : ModeChordSearch);
+        std::vector<PitchClass> pitches;
         for (const std::string& name : notes_) {
             const KeyDef* key = findKey(context.app.keys, name);
             if (!key) {
                 cliError("unknown note: " + name);
                 return CliUsage;
             }
-            context.doc.selectNote(key->pitch);
+            pitches.push_back(key->pitch);
         }
         // A file's notes select their pitch classes however often each is
-        // struck: a melody names its notes.
+        // struck: a melody names its notes. Millions of notes come down to
+        // at most twelve before the document hears of them.
+        std::array<bool, 12> struck{};
         for (int note : played_.value_or(std::vector<int>{}))
-            context.doc.selectNote(pitchOfMidiNote(note));
+            struck[std::size_t(pitchOfMidiNote(note))] = true;
+        for (std::size_t pitch = 0; pitch < struck.size(); ++pitch)
+            if (struck[pitch])
+                pitches.push_back(PitchClass(pitch));
+        context.doc.selectNotes(pitches);
 
         autoNaming_.apply(context.app);
         SearchSession session;

@@ -296,6 +296,14 @@ void FretboardDoc::selectNote(PitchClass pitch)
     tellSelection();
 }
 
+void FretboardDoc::selectNotes(std::span<const PitchClass> pitches)
+{
+    for (PitchClass pitch : pitches)
+        if (KeyDef* key = app_.keys.findKey(pitch))
+            key->selected = true;
+    tellSelection();
+}
+
 void FretboardDoc::clearSelection()
 {
     app_.keys.editEach([](KeyDef& key) { key.selected = false; });

@@ -9,6 +9,7 @@
 #include "music/Spelling.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 // The single document: the mode, the current instrument, tuning, key, scale
@@ -100,6 +101,9 @@ public:
     // description again, which names the selected notes.
     void toggleNoteSelected(PitchClass pitch);
     void selectNote(PitchClass pitch);
+    // Selects every pitch class of pitches in one step, described once
+    // however many there are.
+    void selectNotes(std::span<const PitchClass> pitches);
     void clearSelection();
     void invertSelection();
     // The search selection in the search modes, the grid otherwise.

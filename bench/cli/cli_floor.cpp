@@ -3,6 +3,8 @@
 // koramund_core alone. Each run starts the program in the base folder as
 // koramund-cli does, sets up the document, and prints the same records.
 //   cli_floor BASE_DIR keys|scales|chords|instruments|spell|search
+//   cli_floor BASE_DIR read FILE
+#include "config/FileIo.h"
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
 #include "music/Spelling.h"
@@ -89,7 +91,7 @@ int work(FretboardApp& app, FretboardDoc& doc, std::string_view command)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && !(argc == 4 && std::string_view(argv[2]) == "read"))
         return 2;
     FretboardApp app;
     FretboardDoc doc{app};
@@ -98,5 +100,8 @@ int main(int argc, char** argv)
         return 1;
     doc.setViewReady();
     doc.replaceData();
+    // The floor of search --midi-in: the file read whole, nothing made of it.
+    if (argc == 4)
+        return readWholeFile(argv[3]) ? 0 : 1;
     return work(app, doc, argv[2]);
 }

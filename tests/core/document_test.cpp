@@ -148,6 +148,21 @@ TEST(Document, SearchModesDescribeTheModeAndTheSelectedNotes)
     EXPECT_EQ(d.listener.status, guitar + "Scale Search: no notes selected");
 }
 
+// A MIDI file's millions of notes are one selection: described once.
+TEST(Document, ManyNotesSelectedAtOnceAreDescribedOnce)
+{
+    const std::string guitar = "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   ";
+    Document d;
+    d.doc.setMode(ModeScaleSearch);
+    d.listener.forget();
+    std::vector<PitchClass> struck;
+    for (int i = 0; i < 100000; ++i)
+        struck.push_back(d.key(i % 3 == 0 ? "C" : i % 3 == 1 ? "E" : "G").pitch);
+    d.doc.selectNotes(struck);
+    ASSERT_EQ(d.listener.changes.size(), 1u);
+    EXPECT_EQ(d.listener.status, guitar + "Scale Search: 'C-E-G'");
+}
+
 TEST(Document, ASearchModeTurnsFreePlayOff)
 {
     Document d;
