@@ -98,7 +98,7 @@ void FretboardDoc::takeInstrument(const InstrumentDef* instrument, DocumentChang
 
 void FretboardDoc::respell(DocumentChange& change)
 {
-    if (!isComplete())
+    if (!currentKey() || !currentScale())
         return;
     listener_->busy(true);
     const ScaleDef& scale = *currentScale();
@@ -417,7 +417,7 @@ std::string FretboardDoc::title() const
 
 void FretboardDoc::describe(DocumentChange& change) const
 {
-    if (!isComplete() || !viewReady_)
+    if (!viewReady_)
         return;
     change.parts |= DocumentChange::Described;
     change.title = title();
@@ -431,6 +431,21 @@ std::string FretboardDoc::statusText() const
     const KeyDef* key = currentKey();
     const ScaleDef* scale = currentScale();
     const ChordDef* chord = currentChord();
+    // Each mode says what it lacks, so the line never keeps a record that is gone.
+    if (!instrument)
+        return "@No instrument: add one with Edit > Instruments";
+    if (!tuning)
+        return format("@Instrument: '%s (%d Strings)'   No tuning: add one with Edit > Instruments",
+                      instrument->name.c_str(), instrument->stringCount);
+    if (!key)
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   No key: keys.dat holds none",
+                      instrument->name.c_str(), instrument->stringCount, tuning->name.c_str());
+    if (mode_ == ModeScales && !scale)
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'   No scale: add one with Edit > Scales",
+                      instrument->name.c_str(), instrument->stringCount, tuning->name.c_str());
+    if (mode_ == ModeChords && !chord)
+        return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  No chord: add one with Edit > Chords",
+                      instrument->name.c_str(), instrument->stringCount, tuning->name.c_str());
     if (mode_ == ModeScales) {
         std::string joined;
         for (int i = 0; i < scale->stepCount && i < 12; ++i)
@@ -441,7 +456,7 @@ std::string FretboardDoc::statusText() const
                       instrument->name.c_str(), instrument->stringCount, tuning->name.c_str(),
                       keyText.c_str(), joined.c_str(), scale->name.c_str());
     }
-    if (mode_ == ModeChords && chord) {
+    if (mode_ == ModeChords) {
         // The root as the band and the markers spell it.
         const std::string root = chordNoteNames()[static_cast<std::size_t>(key->pitch)];
         return format("@Instrument: '%s (%d Strings)'   Tuning: '%s'  Chord: '%s %s (%s)'",
@@ -460,7 +475,13 @@ std::string FretboardDoc::statusText() const
 
 bool FretboardDoc::isComplete() const
 {
-    return currentInstrument() && currentTuning() && currentKey() && currentScale();
+    if (!currentInstrument() || !currentTuning() || !currentKey())
+        return false;
+    switch (mode_) {
+    case ModeScales: return currentScale() != nullptr;
+    case ModeChords: return currentChord() != nullptr;
+    default: return true;
+    }
 }
 
 std::string FretboardDoc::spelledName(int degree) const
@@ -471,7 +492,7 @@ std::string FretboardDoc::spelledName(int degree) const
 
 bool FretboardDoc::isScaleNote(PitchClass pitch) const
 {
-    if (!isComplete())
+    if (!currentScale())
         return false;
     for (std::size_t i = 0; i < spelling_.pitches.size() && i < 12; ++i) {
         if (spelling_.pitches[i] == pitch)
@@ -482,7 +503,7 @@ bool FretboardDoc::isScaleNote(PitchClass pitch) const
 
 std::string FretboardDoc::scaleNoteName(PitchClass pitch) const
 {
-    if (!isComplete())
+    if (!currentScale())
         return {};
     for (std::size_t i = 0; i < spelling_.pitches.size() && i < 12; ++i) {
         if (spelling_.pitches[i] == pitch)

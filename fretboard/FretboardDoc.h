@@ -132,6 +132,9 @@ public:
     void updateTitle();
     std::string title() const;
 
+    // An instrument with a tuning, a key, and what the mode marks: a scale
+    // in Scales mode, a chord in Chords mode. The board is drawn without the
+    // last; the markers need all.
     bool isComplete() const;
     bool isScaleNote(PitchClass pitch) const;
     std::string scaleNoteName(PitchClass pitch) const;

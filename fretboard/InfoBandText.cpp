@@ -41,7 +41,9 @@ std::string chordLine(const FretboardDoc& doc)
 
 std::vector<std::string> infoBandLines(const FretboardDoc& doc)
 {
-    if (isSearchMode(doc.mode()) || !doc.isComplete())
+    // Without the mode's scale or chord the board still shows its strings:
+    // the band names the instrument and the tuning.
+    if (isSearchMode(doc.mode()) || !doc.currentInstrument() || !doc.currentTuning() || !doc.currentKey())
         return {};
     const InstrumentDef& instrument = *doc.currentInstrument();
     std::vector<std::string> lines;
@@ -59,7 +61,7 @@ std::vector<std::string> infoBandLines(const FretboardDoc& doc)
     if (doc.mode() == ModeChords) {
         if (doc.currentChord())
             lines.push_back(chordLine(doc));
-    } else {
+    } else if (doc.currentScale()) {
         lines.push_back(keyLine(doc));
     }
     return lines;

@@ -45,9 +45,10 @@ void FretboardRenderer::decodeImagesAhead()
 
 bool FretboardRenderer::canDraw() const
 {
-    // The key too: every marker and line is worked out from it.
-    return doc_.currentInstrument() && doc_.currentTuning() && doc_.currentKey() && doc_.currentScale()
-        && doc_.currentChord() && doc_.currentInstrument()->stringCount > 0;
+    // The key too: every marker and line is worked out from it. A missing
+    // scale or chord leaves the board without markers, not blank.
+    return doc_.currentInstrument() && doc_.currentTuning() && doc_.currentKey()
+        && doc_.currentInstrument()->stringCount > 0;
 }
 
 void FretboardRenderer::loadWoodIfChanged()

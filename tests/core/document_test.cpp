@@ -72,7 +72,7 @@ TEST(Document, StartsOnTheFirstEntries)
               "Scale: 'Major'");
 }
 
-TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
+TEST(Document, TitleWaitsForTheViewAndTheStatusSaysWhatIsMissing)
 {
     DefaultData data;
     FretboardDoc doc(data.app);
@@ -86,10 +86,23 @@ TEST(Document, TitleWaitsForTheViewAndACompleteSelection)
     doc.replaceData(DocumentChange::ScaleList);
     ASSERT_EQ(doc.currentScale(), nullptr);
     doc.updateTitle();
-    EXPECT_EQ(listener.title, "");
+    EXPECT_EQ(listener.title, "Guitar (6 String)");
+    EXPECT_EQ(listener.status, "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   No scale: add one with Edit > Scales");
     EXPECT_FALSE(doc.isScaleNote(0));
     EXPECT_EQ(doc.scaleNoteName(0), "");
     EXPECT_EQ(doc.countMarked(), 0);
+
+    // Each mode says what it lacks; the deleted chord's text is never kept.
+    data.app.chords.clearRecords();
+    doc.replaceData(DocumentChange::ChordList);
+    doc.setMode(ModeChords);
+    EXPECT_EQ(listener.status, "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'  No chord: add one with Edit > Chords");
+    doc.setMode(ModeScaleSearch);
+    EXPECT_EQ(listener.status, "@Instrument: 'Guitar (6 Strings)'   Tuning: 'Standard'   Scale Search: no notes selected");
+    data.app.instruments.clearRecords();
+    doc.replaceData(DocumentChange::InstrumentList);
+    EXPECT_EQ(listener.title, "");
+    EXPECT_EQ(listener.status, "@No instrument: add one with Edit > Instruments");
 }
 
 TEST(Document, ChordsModeStatusNamesTheRootAsTheBandSpellsIt)

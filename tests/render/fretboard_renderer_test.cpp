@@ -319,17 +319,38 @@ TEST_F(Rendering, MissingImagesLeaveTheirElementsUnpainted)
     EXPECT_FALSE(frame.regions.empty());
 }
 
+TEST_F(Rendering, EachModeDrawsWhatItCanWithoutAScaleOrAChord)
+{
+    struct Case {
+        const char* emptied;
+        int mode;
+        bool markers;
+    };
+    const Case cases[] = {
+        {"chords", ModeScales, true},      {"chords", ModeChords, false},
+        {"chords", ModeScaleSearch, true}, {"chords", ModeChordSearch, true},
+        {"scales", ModeScales, false},     {"scales", ModeChords, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.emptied) + " emptied, mode " + std::to_string(c.mode));
+        ASSERT_TRUE(data.app.chords.load());
+        ASSERT_TRUE(data.app.scales.load());
+        doc.replaceData(DocumentChange::ChordList | DocumentChange::ScaleList);
+        if (std::string(c.emptied) == "chords")
+            data.app.chords.clearRecords();
+        else
+            data.app.scales.clearRecords();
+        doc.replaceData(DocumentChange::ChordList | DocumentChange::ScaleList);
+        doc.setMode(c.mode);
+        ScreenFrame frame = renderer->paintScreen(1000, 600);
+        EXPECT_TRUE(frame.painted) << "the strings and frets are drawn";
+        EXPECT_EQ(!frame.regions.empty(), c.markers);
+    }
+}
+
 TEST_F(Rendering, IncompleteDocumentOnlyFillsTheBackground)
 {
-    // An empty chord list leaves no current chord, an empty key list no key.
-    data.app.chords.clearRecords();
-    doc.replaceData(DocumentChange::ChordList);
-    ScreenFrame noChord = renderer->paintScreen(1000, 600);
-    EXPECT_FALSE(noChord.painted);
-    EXPECT_TRUE(noChord.picture.isNull());
-    EXPECT_TRUE(noChord.captured.empty());
-    EXPECT_EQ(noChord.background, colour(ColourTable::FretboardBackground));
-    ASSERT_TRUE(data.app.chords.load());
+    // An empty key list leaves no key: nothing can be worked out.
     data.app.keys.clearRecords();
     doc.replaceData(DocumentChange::ChordList | DocumentChange::KeyList);
     ASSERT_NE(doc.currentChord(), nullptr);

@@ -290,8 +290,8 @@ TEST_F(SvgDrawing, MarkersAreShapesAndTextNotPictures)
 
 TEST_F(SvgDrawing, NothingToDrawGivesNoDocument)
 {
-    data.app.chords.clearRecords();
-    doc.replaceData(DocumentChange::ChordList);
+    data.app.keys.clearRecords();
+    doc.replaceData(DocumentChange::KeyList);
     EXPECT_TRUE(fretboardSvg(*renderer, doc, SvgForm::Screen, {1000, 600}).isEmpty());
     EXPECT_TRUE(fretboardSvg(*renderer, doc, SvgForm::Paper, {1000, 600}).isEmpty());
 }

@@ -101,6 +101,8 @@ private slots:
     void editedScaleAndTuningAreShownAfterOk();
     void paneShowsWhatEscapeKeeps();
     void editsOfOneSessionAreSeenEverywhereAtOnce();
+    void withoutInstrumentsTheTuningPageListsNothing();
+    void withoutChordsTheBoardStaysAndTheStatusSaysSo();
     void deletedCurrentChordIsNeverDrawn();
     void deletedScaleLeavesNoFreedRecordInThePane();
     void deletedCurrentScaleIsNeverDrawnOrPlayed();
@@ -233,6 +235,53 @@ void CustomiseWindowTest::editsOfOneSessionAreSeenEverywhereAtOnce()
     QVERIFY(!f.app.scales.find(deleted));
     QVERIFY(!f.pane().scalePage().tree().findItem(deleted));
     QCOMPARE(f.doc.currentScale(), f.app.scales.first());
+}
+
+void CustomiseWindowTest::withoutInstrumentsTheTuningPageListsNothing()
+{
+    UiFixture f;
+    f.app.preferences.values.warnOnInstrumentDelete = 0;
+    runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
+        CustomInstrument& instruments = *dialog.instrumentPage();
+        while (instruments.list().rowCount() > 0) {
+            instruments.list().chooseRow(0);
+            QTest::mouseClick(instruments.deleteButton(), Qt::LeftButton);
+        }
+        QCOMPARE(f.app.instruments.size(), 0);
+        QCOMPARE(f.doc.currentInstrument(), nullptr);
+        QCOMPARE(f.doc.currentTuning(), nullptr);
+        dialog.sheet().setCurrentIndex(1);
+        CustomTuning& tunings = *dialog.tuningPage();
+        QCOMPARE(tunings.list().rowCount(), 0);
+        QCOMPARE(tunings.instrumentList().count(), 0);
+        QVERIFY(!tunings.addButton()->isEnabled());
+        QVERIFY(!tunings.modifyButton()->isEnabled());
+        QVERIFY(!tunings.deleteButton()->isEnabled());
+        QTest::mouseClick(tunings.deleteButton(), Qt::LeftButton);
+        QVERIFY(drawnMarkers(f).isEmpty());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(paneTexts(f.pane().instrumentPage()), QStringList{"Instruments"});
+}
+
+void CustomiseWindowTest::withoutChordsTheBoardStaysAndTheStatusSaysSo()
+{
+    UiFixture f;
+    f.doc.setMode(ModeChords);
+    runWith<CustomiseDialog>(f, CmdCustomChords, [&](CustomiseDialog& dialog) {
+        CustomChord& page = *dialog.chordPage();
+        while (page.list().rowCount() > 0) {
+            page.list().chooseRow(0);
+            QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(drawnMarkers(f).isEmpty());
+    QVERIFY(f.view().frame().painted);
+    QVERIFY(f.statusLine().permanentText().contains("No chord: add one with Edit > Chords"));
+    f.doc.setMode(ModeScales);
+    QVERIFY(!drawnMarkers(f).isEmpty());
+    QVERIFY(f.statusLine().permanentText().contains("Scale: '"));
 }
 
 void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
