@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
+#include "cli/NamingOptions.h"
 
 #include "music/Spelling.h"
 
@@ -19,12 +20,6 @@ public:
     }
 };
 
-void printKeys(CliContext& context)
-{
-    for (const KeyDef& key : context.app.keys.records())
-        printLine(key.displayName);
-}
-
 void printScales(CliContext& context)
 {
     for (const ScaleDef& scale : context.app.scales.records())
@@ -40,6 +35,20 @@ void printInstruments(CliContext& context)
     }
 }
 
+class KeysListing : public CliCommand {
+public:
+    int check(const ParsedArguments& args) override { return naming_.read(args) ? CliOk : CliUsage; }
+    int run(CliContext& context) override
+    {
+        for (const KeyDef& key : context.app.keys.records())
+            printLine(naming_.written(key.displayName));
+        return CliOk;
+    }
+
+private:
+    NamingOptions naming_;
+};
+
 // With a key, each chord is followed by its notes in that key, spelled as
 // the markers and the information band spell them.
 class ChordsListing : public CliCommand {
@@ -47,7 +56,7 @@ public:
     int check(const ParsedArguments& args) override
     {
         keyName_ = args.value("--key");
-        return autoNaming_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && naming_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -68,7 +77,7 @@ public:
                 line += ":";
                 for (const std::string& name :
                      spellChord(context.app.keys, *key, chord.steps.data(), chord.stepCount, naming).names)
-                    line += " " + name;
+                    line += " " + naming_.written(name);
             }
             printLine(line);
         }
@@ -78,13 +87,20 @@ public:
 private:
     std::optional<std::string> keyName_;
     AutoNamingOption autoNaming_;
+    NamingOptions naming_;
 };
 
 } // namespace
 
 CliCommandEntry keysCommand()
 {
-    return {"keys", "", "Lists the twelve keys with all their names.", {}, 0, makeCommand<PlainListing<printKeys>>, ""};
+    return {"keys",
+            "[--names english|german|solfege] [--symbols on|off]",
+            "Lists the twelve keys with all their names.",
+            {NamingOptions::namesOption(), NamingOptions::symbolsOption()},
+            0,
+            makeCommand<KeysListing>,
+            ""};
 }
 
 CliCommandEntry scalesCommand()
@@ -101,10 +117,12 @@ CliCommandEntry instrumentsCommand()
 CliCommandEntry chordsCommand()
 {
     return {"chords",
-            "[--key NAME] [--auto-naming on|off]",
+            "[--key NAME] [--auto-naming on|off] [--names english|german|solfege] [--symbols on|off]",
             "Lists the chords with their symbols; with a key, each with its notes in that key.",
             {{"--key", "NAME", "the key whose chord notes are listed (default none: no notes)"},
-             AutoNamingOption::option()},
+             AutoNamingOption::option(),
+             NamingOptions::namesOption(),
+             NamingOptions::symbolsOption()},
             0,
             makeCommand<ChordsListing>,
             ""};

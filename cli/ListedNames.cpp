@@ -1,5 +1,7 @@
 #include "cli/ListedNames.h"
 
+#include "music/NoteNaming.h"
+
 #include <algorithm>
 #include <list>
 
@@ -72,12 +74,18 @@ const TuningDef* findTuning(const InstrumentDef& instrument, std::string_view te
 
 const KeyDef* findKey(const KeySet& keys, std::string_view text)
 {
-    return findListed(
-        keys.records(), text,
-        [](const KeyDef& key, std::string_view wanted) {
-            return std::find(key.names.begin(), key.names.end(), wanted) != key.names.end();
-        },
-        [](const KeyDef& key, std::string_view wanted) { return key.displayName == wanted; });
+    auto find = [&keys](std::string_view name) {
+        return findListed(
+            keys.records(), name,
+            [](const KeyDef& key, std::string_view wanted) {
+                return std::find(key.names.begin(), key.names.end(), wanted) != key.names.end();
+            },
+            [](const KeyDef& key, std::string_view wanted) { return key.displayName == wanted; });
+    };
+    if (const KeyDef* key = find(text))
+        return key;
+    // A name typed with the music symbols or as a solfege syllable.
+    return find(englishNoteName(text));
 }
 
 const ScaleDef* findScale(const ScaleSet& scales, std::string_view text)

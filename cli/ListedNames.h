@@ -17,7 +17,8 @@ std::string chordListing(const ChordDef& chord);                // "Major (M)"
 
 // The record a name option means: by its name, else by its listing text,
 // else (a chord) by its symbol; a text with blanks around it as well as
-// without. Keys are found by any written name or by "A / Gx / Bbb".
+// without. Keys are found by any written name or by "A / Gx / Bbb", and
+// by a name written with the music symbols or as a solfege syllable.
 const InstrumentDef* findInstrument(const InstrumentSet& instruments, std::string_view text);
 const TuningDef* findTuning(const InstrumentDef& instrument, std::string_view text);
 const KeyDef* findKey(const KeySet& keys, std::string_view text);

@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
+#include "cli/NamingOptions.h"
 #include "cli/NeckShownOptions.h"
 
 #include "config/FileIo.h"
@@ -70,7 +71,7 @@ public:
             }
             weight_ = *value;
         }
-        return autoNaming_.read(args) && neck_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && neck_.read(args) && naming_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -110,7 +111,7 @@ public:
             std::string line;
             for (int column = 0; column < results.columnCount(); ++column)
                 line += (column ? "\t" : "") + results.text(i, column);
-            printLine(line);
+            printLine(naming_.written(line));
         }
         printLine(update.status.value_or(""));
         return CliOk;
@@ -123,6 +124,7 @@ private:
     unsigned long long weight_ = DefaultWeight;
     AutoNamingOption autoNaming_;
     NeckShownOptions neck_;
+    NamingOptions naming_;
 };
 
 } // namespace
@@ -138,9 +140,11 @@ CliCommandEntry searchCommand()
         AutoNamingOption::option()};
     for (const CliOption& option : NeckShownOptions::options())
         options.push_back(option);
+    options.push_back(NamingOptions::namesOption());
+    options.push_back(NamingOptions::symbolsOption());
     return {"search",
             "--scales|--chords --notes NOTE,NOTE,...|--midi-in FILE [--weight N] [--auto-naming on|off] [--frets N] "
-            "[--capo N]",
+            "[--capo N] [--names english|german|solfege] [--symbols on|off]",
             "Scores every key against every scale or chord for the notes and lists the matches by weight, "
             "as the search window does.",
             options,

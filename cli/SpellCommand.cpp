@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/ListedNames.h"
+#include "cli/NamingOptions.h"
 #include "cli/NeckShownOptions.h"
 
 #include "music/Spelling.h"
@@ -18,7 +19,7 @@ public:
             cliError("spell needs --key NAME and --scale NAME");
             return CliUsage;
         }
-        return autoNaming_.read(args) && neck_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && neck_.read(args) && naming_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -40,7 +41,7 @@ public:
                                             context.app.preferences.values.autoNoteNaming != 0);
         std::string line;
         for (const std::string& name : spelling.names)
-            line += (line.empty() ? "" : " ") + name;
+            line += (line.empty() ? "" : " ") + naming_.written(name);
         printLine(line);
         return CliOk;
     }
@@ -49,6 +50,7 @@ private:
     std::string keyName_, scaleName_;
     AutoNamingOption autoNaming_;
     NeckShownOptions neck_;
+    NamingOptions naming_;
 };
 
 } // namespace
@@ -60,8 +62,11 @@ CliCommandEntry spellCommand()
                                       AutoNamingOption::option()};
     for (const CliOption& option : NeckShownOptions::options())
         options.push_back(option);
+    options.push_back(NamingOptions::namesOption());
+    options.push_back(NamingOptions::symbolsOption());
     return {"spell",
-            "--key NAME --scale NAME [--auto-naming on|off] [--frets N] [--capo N]",
+            "--key NAME --scale NAME [--auto-naming on|off] [--frets N] [--capo N] [--names english|german|solfege] "
+            "[--symbols on|off]",
             "Prints the notes of a scale in a key, spelled as the board labels them.",
             options,
             0,
