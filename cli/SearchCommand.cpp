@@ -26,7 +26,7 @@ std::optional<std::vector<int>> readPlayedNotes(const std::string& path)
     errno = 0;
     std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
     if (!bytes) {
-        cliError("cannot read " + path + ": " + systemErrorText(errno ? errno : EIO));
+        cliError("cannot read " + path + ": " + fileErrorText(path, errno ? errno : EIO));
         return std::nullopt;
     }
     std::string error;

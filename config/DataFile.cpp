@@ -73,7 +73,8 @@ bool DataFile::save()
     archive.writeU32(1);
     if (!writeRecords(archive))
         return false;
-    return replaceFile(filePath_, archive.bytes()) == 0;
+    writeError_ = replaceFile(filePath_, archive.bytes());
+    return writeError_ == 0;
 }
 
 bool DataFile::saveIfModified()

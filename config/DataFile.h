@@ -41,6 +41,8 @@ public:
     std::string damageNotice() const;
     // Writes the whole file; false when it cannot be written.
     bool save();
+    // The errno of the last write of load or save that failed; 0 when none.
+    int writeError() const { return writeError_; }
     // False when never loaded; true without writing when unchanged.
     bool saveIfModified();
 
@@ -78,4 +80,5 @@ private:
     std::string filePath_;
     std::string configFolder_;
     std::optional<std::string> keptCopy_;
+    int writeError_ = 0;
 };

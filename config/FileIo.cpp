@@ -441,6 +441,25 @@ void removeStaleTemporaries(const std::string& folder)
         removeIfStale(folder + name);
 }
 
+std::string fileErrorText(const std::string& path, int error)
+{
+    if (error == EISDIR || (error == EINVAL && isFolder(path)))
+        return "is a folder";
+    if (error == EINVAL)
+        return "is not a regular file";
+    if (error == ENOTDIR) {
+        // The nearest folder of the path that is something else.
+        for (std::string part = folderOf(path); part.size() > 1;) {
+            part.pop_back();
+            struct stat status;
+            if (::stat(part.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+                return part + " is not a folder";
+            part = folderOf(part);
+        }
+    }
+    return systemErrorText(error);
+}
+
 bool isFolder(const std::string& path)
 {
     struct stat status;

@@ -64,6 +64,11 @@ int copyFile(const std::string& from, const std::string& to);
 // running write is left alone. No other name is ever removed.
 void removeStaleTemporaries(const std::string& folder);
 
+// What failed and why, for a message that names path: "is a folder", "is
+// not a regular file", "FOLDER is not a folder" for a file where a folder
+// of the path should be, else the system's text for error.
+std::string fileErrorText(const std::string& path, int error);
+
 // Whether path names a folder (following links).
 bool isFolder(const std::string& path);
 

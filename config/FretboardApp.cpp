@@ -3,6 +3,7 @@
 #include "config/FileIo.h"
 #include "config/ResourceFile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -32,6 +33,19 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
                          const std::function<void()>& enumerateDevices)
 {
     folders = startFolders;
+    // Nothing is written without a base folder, least of all into the
+    // working folder.
+    if (folders.baseFolder.empty()) {
+        startupFailed = true;
+        prompt.message("Koramund", "No home folder is known: set HOME or give --base-dir", Prompt::Icon::Stop);
+        return false;
+    }
+    if (struct stat status; ::stat(folders.baseFolder.c_str(), &status) != 0 && errno == ENOTDIR) {
+        startupFailed = true;
+        prompt.message("Koramund", "Cannot use " + folders.baseFolder + " as the base folder: it is not a folder",
+                       Prompt::Icon::Stop);
+        return false;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(folders.baseFolder, ignored);
     for (const std::string& folder :
@@ -51,7 +65,10 @@ bool FretboardApp::start(const Folders& startFolders, Prompt& prompt,
         if (!set->load()) {
             set->clearRecords();
             startupFailed = true;
-            prompt.message("Koramund", "Configuration file error in " + set->filePath(),
+            const int error = set->writeError();
+            prompt.message("Koramund",
+                           "Configuration file error in " + set->filePath()
+                               + (error != 0 ? ": " + fileErrorText(set->filePath(), error) : std::string()),
                            Prompt::Icon::Stop);
             break;
         }

@@ -56,14 +56,18 @@ void BoardImages::loadFixed()
     if (fixedLoaded_)
         return;
     fixedLoaded_ = true;
+    // Damaged images are told in one message that names each of them.
+    GatheringPrompt gathered(jpeg_.prompt());
     if (!ahead_.valid()) {
-        decodeFixed(jpeg_);
-        return;
+        JpegFile jpeg(gathered);
+        decodeFixed(jpeg);
+    } else {
+        ahead_.get();
+        for (const HeldMessage& m : aheadMessages_)
+            gathered.message(m.title, m.text, m.icon);
+        aheadMessages_.clear();
     }
-    ahead_.get();
-    for (const HeldMessage& m : aheadMessages_)
-        jpeg_.prompt().message(m.title, m.text, m.icon);
-    aheadMessages_.clear();
+    gathered.tell();
 }
 
 void BoardImages::loadWood(int type)

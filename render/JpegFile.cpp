@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -18,15 +19,12 @@
 
 namespace {
 
-// A decoded image larger than this is refused as if memory had run out: a
-// damaged header can claim up to 65500 x 65500 pixels.
-constexpr std::size_t MaxImageBytes = std::size_t(512) << 20;
-
 // The library's standard error manager with the two methods replaced.
 struct ErrorManager {
     jpeg_error_mgr pub; // first, so the library's pointer is ours
     std::jmp_buf jump;
     Prompt* prompt;
+    const std::string* path; // the file read, for the messages
 };
 
 [[noreturn]] void returnToCaller(j_common_ptr cinfo)
@@ -38,15 +36,18 @@ void showWarning(j_common_ptr cinfo)
 {
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
-    reinterpret_cast<ErrorManager*>(cinfo->err)->prompt->message("JPEG Error", text, Prompt::Icon::Warning);
+    const ErrorManager* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    const std::string named = errors->path ? *errors->path + ": " + text : std::string(text);
+    errors->prompt->message("JPEG Error", named, Prompt::Icon::Warning);
 }
 
-void setUpErrors(ErrorManager& errors, Prompt& prompt)
+void setUpErrors(ErrorManager& errors, Prompt& prompt, const std::string* path = nullptr)
 {
     jpeg_std_error(&errors.pub);
     errors.pub.error_exit = returnToCaller;
     errors.pub.output_message = showWarning;
     errors.prompt = &prompt;
+    errors.path = path;
 }
 
 // The two layouts a decode can give: the library's own (top row first,
@@ -68,6 +69,7 @@ struct DecodeState {
     PixelBuffer image;
     QImage raster;
     std::vector<JSAMPROW> rows;
+    bool tooLarge = false;
     bool outOfMemory = false;
 };
 
@@ -110,7 +112,11 @@ bool decode(DecodeState& s)
 
     const std::size_t width = s.cinfo.output_width;
     const std::size_t height = s.cinfo.output_height;
-    if (width * height * 3 > MaxImageBytes || !allocate(s, width, height)) {
+    if (width * height > JpegFile::MaxImagePixels) {
+        s.tooLarge = true;
+        return false;
+    }
+    if (!allocate(s, width, height)) {
         s.outOfMemory = true;
         return false;
     }
@@ -122,8 +128,8 @@ bool decode(DecodeState& s)
     return true;
 }
 
-// Decodes the regular file at path into s's layout; tells the user when
-// the image is too large to hold.
+// Decodes the regular file at path into s's layout; tells the user, naming
+// the file, when the image is too large to hold.
 bool readFile(const std::string& path, DecodeState& s, Prompt& prompt)
 {
     const int fd = openRegularFile(path);
@@ -134,13 +140,18 @@ bool readFile(const std::string& path, DecodeState& s, Prompt& prompt)
         ::close(fd);
         return false;
     }
-    setUpErrors(s.errors, prompt);
+    setUpErrors(s.errors, prompt, &path);
     s.cinfo.err = &s.errors.pub;
     const bool decoded = decode(s);
     jpeg_destroy_decompress(&s.cinfo);
     std::fclose(s.file);
+    if (s.tooLarge)
+        prompt.message("Koramund",
+                       "Cannot read " + path + ": the image is larger than " + std::to_string(JpegFile::MaxImagePixels)
+                           + " pixels",
+                       Prompt::Icon::Stop);
     if (s.outOfMemory)
-        prompt.message("Koramund", "JpegFile :\nOut of memory", Prompt::Icon::Stop);
+        prompt.message("Koramund", "Cannot read " + path + ": " + systemErrorText(ENOMEM), Prompt::Icon::Stop);
     return decoded;
 }
 

@@ -16,9 +16,14 @@
 // green, blue) and the captured picture's (bottom row first, blue, green,
 // red).
 // A fatal library error makes the operation fail without a message; the
-// first warning of an image is shown titled "JPEG Error" and decoding goes on.
+// first warning of an image is shown titled "JPEG Error", naming the file,
+// and decoding goes on. An image larger than MaxImagePixels is refused,
+// naming the file.
 class JpegFile {
 public:
+    // A damaged header can claim up to 65500 x 65500 pixels (12 GB decoded).
+    static constexpr std::size_t MaxImagePixels = (std::size_t(512) << 20) / 3;
+
     explicit JpegFile(Prompt& prompt) : prompt_(prompt) {}
 
     // Where its warnings go.

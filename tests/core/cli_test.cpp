@@ -102,7 +102,8 @@ TEST(Cli, StartupFailureExitsWithStatus1)
     writeFileBytes(dir.path() + "Config", "");
     CliResult r = runCli(dir.path(), {"keys"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "koramund-cli: Configuration file error in " + dir.path() + "Config/scales.dat\n");
+    EXPECT_EQ(r.err, "koramund-cli: Configuration file error in " + dir.path() + "Config/scales.dat: " + dir.path()
+                         + "Config is not a folder\n");
 }
 
 // The commands that draw nothing start without Qt and the sound libraries;

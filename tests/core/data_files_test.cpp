@@ -544,6 +544,22 @@ TEST(FirstStart, RemovesOnlyTheProgramsOwnStaleTemporaries)
         EXPECT_TRUE(std::filesystem::exists(base + name)) << name;
 }
 
+// No home folder known: the start writes nothing, least of all into the
+// working folder.
+TEST(FirstStart, WithoutABaseFolderNothingIsWritten)
+{
+    TempDir working;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(working.path());
+    FretboardApp app;
+    ScriptedPrompt prompt;
+    const bool started = app.start(Folders::fromBase(""), prompt);
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(prompt.lastText, "No home folder is known: set HOME or give --base-dir");
+    EXPECT_TRUE(std::filesystem::is_empty(working.path()));
+}
+
 TEST(DataFile, EmptyListFileLoadsAsEmpty)
 {
     StartedApp s;
@@ -576,7 +592,8 @@ TEST(DataFile, UnwritableConfigFolderRefusesTheStartNamingScales)
     EXPECT_FALSE(s.started);
     EXPECT_TRUE(s.app.startupFailed);
     EXPECT_EQ(s.prompt.messageCount, 1);
-    EXPECT_EQ(s.prompt.lastText, "Configuration file error in " + s.dir.path() + "Config/scales.dat");
+    EXPECT_EQ(s.prompt.lastText, "Configuration file error in " + s.dir.path() + "Config/scales.dat: " + s.dir.path()
+                                     + "Config is not a folder");
     EXPECT_EQ(s.prompt.lastIcon, Prompt::Icon::Stop);
     EXPECT_FALSE(s.app.scales.saveIfModified()) << "never loaded, so never saved";
     EXPECT_FALSE(s.app.preferences.saveIfModified());

@@ -144,3 +144,34 @@ TEST(OutputFiles, DevicesAndTheirLinksAreWrittenAsTheyAre)
     EXPECT_NE(log.out.find(" 90 "), std::string::npos) << log.out;
     EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
 }
+
+// A start that cannot set up its base folder says why, in one line.
+TEST(OutputFiles, AStartThatCannotWriteItsFilesNamesTheCause)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no private mount namespace for a tmpfs";
+    }
+    writeFileBytes(disk.path() + "file", "");
+    const std::string longName(256, 'n');
+    struct Case {
+        std::string base;
+        std::string message;
+    };
+    const Case cases[] = {
+        {disk.path() + "file", "Cannot use " + disk.path() + "file/ as the base folder: it is not a folder"},
+        {disk.path() + longName, "Configuration file error in " + disk.path() + longName
+                                     + "/Config/scales.dat: File name too long"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.base, {"keys"});
+        EXPECT_EQ(r.status, 1) << c.base;
+        EXPECT_EQ(r.err, "koramund-cli: " + c.message + "\n");
+    }
+    fs::create_directories(disk.path() + "full/Config");
+    disk.fill();
+    const CliResult full = runCli(disk.path() + "full", {"keys"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "koramund-cli: Configuration file error in " + disk.path()
+                            + "full/Config/scales.dat: No space left on device\n");
+}

@@ -2,7 +2,9 @@
 #include "CliRunner.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -212,8 +214,12 @@ TEST(SearchCli, MidiInFileFaultsAreReported)
         {"silent.log", "silent.log: no Note On in it"},
         {"text.txt", "text.txt: line 1: not a \"MS STATUS DATA1 DATA2\" MIDI log line"},
         {"missing.mid", "cannot read " + dir.path() + "missing.mid: No such file or directory"},
-        {"", "cannot read " + dir.path() + ": Invalid argument"},
+        {"", "cannot read " + dir.path() + ": is a folder"},
+        {"fifo", "cannot read " + dir.path() + "fifo: is not a regular file"},
+        {"zero", "cannot read " + dir.path() + "zero: is not a regular file"},
     };
+    ASSERT_EQ(::mkfifo((dir.path() + "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() + "zero");
     for (const Case& c : cases) {
         CliResult r = runCli(dir.path(), {"search", "--scales", "--midi-in", dir.path() + c.file});
         EXPECT_EQ(r.status, 1) << c.file;

@@ -305,6 +305,21 @@ TEST_F(Rendering, ImagesDecodedAheadPaintTheSameBoardAndWarnOnTheirPaint)
     EXPECT_EQ(prompt.lastTitle, "JPEG Error");
 }
 
+TEST_F(Rendering, EveryDamagedImageIsNamedInOneMessage)
+{
+    const char* names[] = {"surround.jpg", "nut.jpg", "fret.jpg", "inlay.jpg", "string.jpg", "woundstring.jpg"};
+    for (const char* name : names) {
+        const std::string path = imagesFolder() + name;
+        const std::string bytes = readFileBytes(path);
+        writeFileBytes(path, bytes.substr(0, bytes.size() / 2));
+    }
+    ASSERT_TRUE(renderer->paintScreen(1000, 600).painted);
+    EXPECT_EQ(prompt.messageCount, 1);
+    EXPECT_EQ(prompt.lastTitle, "JPEG Error");
+    for (const char* name : names)
+        EXPECT_NE(prompt.lastText.find(imagesFolder() + name + ": "), std::string::npos) << prompt.lastText;
+}
+
 TEST_F(Rendering, MissingImagesLeaveTheirElementsUnpainted)
 {
     removeAll(imagesFolder());

@@ -144,10 +144,10 @@ TEST_F(Jpeg, TruncatedFileWarnsOnceAndIsStillUsed)
     EXPECT_EQ(image.height, 64);
     EXPECT_EQ(prompt.messageCount, 1);
     EXPECT_EQ(prompt.lastTitle, "JPEG Error");
-    EXPECT_FALSE(prompt.lastText.empty());
+    EXPECT_EQ(prompt.lastText.rfind(path + ": ", 0), 0u) << prompt.lastText;
 }
 
-TEST_F(Jpeg, HugeDeclaredSizeIsRefusedAsOutOfMemory)
+TEST_F(Jpeg, HugeDeclaredSizeIsRefusedNamingTheFileAndTheLimit)
 {
     // A damaged header claiming 60000 x 60000 pixels (10 GB decoded).
     const std::string path = written("huge.jpg", gradient(8, 8));
@@ -160,7 +160,7 @@ TEST_F(Jpeg, HugeDeclaredSizeIsRefusedAsOutOfMemory)
     }
     writeFileBytes(path, bytes);
     EXPECT_TRUE(jpeg.readJpegFile(path).empty());
-    EXPECT_EQ(prompt.lastText, "JpegFile :\nOut of memory");
+    EXPECT_EQ(prompt.lastText, "Cannot read " + path + ": the image is larger than 178956970 pixels");
     EXPECT_EQ(prompt.lastIcon, Prompt::Icon::Stop);
 }
 
