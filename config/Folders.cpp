@@ -1,15 +1,27 @@
 #include "config/Folders.h"
 
 #include <filesystem>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
 std::string withSlash(std::string folder)
 {
-    if (folder.empty() || folder.back() != '/')
+    if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+// $HOME when it names a folder from the root, else the user's entry in the
+// password database; empty when neither knows one.
+std::string homeFolder(const char* home)
+{
+    if (home && home[0] == '/')
+        return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return entry->pw_dir;
+    return {};
 }
 
 } // namespace
@@ -43,9 +55,12 @@ std::string chooseBaseFolder(const std::optional<std::string>& givenFolder,
 
 std::string userBaseFolder(const char* dataHome, const char* home)
 {
-    const std::string data =
-        dataHome && *dataHome ? std::string(dataHome) : std::string(home ? home : ".") + "/.local/share";
-    return withSlash(data) + "Koramund/";
+    // The XDG base directory rules: a relative XDG_DATA_HOME is invalid and
+    // ignored.
+    if (dataHome && dataHome[0] == '/')
+        return withSlash(dataHome) + "Koramund/";
+    const std::string folder = homeFolder(home);
+    return folder.empty() ? std::string() : withSlash(folder) + ".local/share/Koramund/";
 }
 
 std::string programFolder()

@@ -17,12 +17,9 @@ HelpViewer::~HelpViewer()
 
 QStringList HelpViewer::standardFolders(const QString& baseHelpFolder)
 {
-    QStringList folders{baseHelpFolder,
-                        QCoreApplication::applicationDirPath() + "/../share/koramund/help"};
-#ifdef KORAMUND_SOURCE_HELP
-    folders << QStringLiteral(KORAMUND_SOURCE_HELP);
-#endif
-    return folders;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {baseHelpFolder, programFolder + "/help", programFolder + "/../share/koramund/help",
+            QStringLiteral(KORAMUND_INSTALLED_HELP)};
 }
 
 bool HelpViewer::isAvailable()

@@ -2,6 +2,8 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 TEST(Folders, PathsFollowTheBaseFolder)
@@ -31,19 +33,28 @@ TEST(Folders, BaseFolderChoice)
     EXPECT_EQ(chooseBaseFolder(std::nullopt, "/nonexistent/bin/", user), user + "/");
 }
 
+// Without HOME the home folder is the user's entry in the password
+// database, never the working folder; a relative XDG_DATA_HOME is ignored.
 TEST(Folders, UserFolderFromTheEnvironmentsValues)
 {
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_TRUE(entry && entry->pw_dir && entry->pw_dir[0] == '/');
+    const std::string own = std::string(entry->pw_dir) + (std::string(entry->pw_dir) == "/" ? "" : "/")
+        + ".local/share/Koramund/";
     struct Case {
         const char* dataHome;
         const char* home;
-        const char* folder;
+        std::string folder;
     };
     for (const Case& c : {
              Case{"/x/data", "/home/player", "/x/data/Koramund/"},
              Case{"/x/data/", nullptr, "/x/data/Koramund/"},
              Case{"", "/home/player", "/home/player/.local/share/Koramund/"},
              Case{nullptr, "/home/player", "/home/player/.local/share/Koramund/"},
-             Case{nullptr, nullptr, "./.local/share/Koramund/"},
+             Case{"relative/data", "/home/player", "/home/player/.local/share/Koramund/"},
+             Case{nullptr, nullptr, own},
+             Case{nullptr, "", own},
+             Case{"relative/data", "relative/home", own},
          })
         EXPECT_EQ(userBaseFolder(c.dataHome, c.home), c.folder)
             << (c.dataHome ? c.dataHome : "unset") << " " << (c.home ? c.home : "unset");

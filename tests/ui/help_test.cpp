@@ -84,6 +84,8 @@ private slots:
         QTRY_VERIFY(!window || !window->isVisible());
     }
 
+    // The pages beside the program (as the build puts them beside this
+    // test's) or under the install prefix.
     void installedHelpIsFound()
     {
         QStringList folders = HelpViewer::standardFolders("/nonexistent/HtmlHelp/");
