@@ -2,6 +2,9 @@
 
 #include "ui/frame/MainFrame.h"
 
+#include <cerrno>
+#include <filesystem>
+
 Program::Program(MidiPort& output, MidiInPort& input, Prompt& prompt, std::string userFolder)
     : userFolder_(std::move(userFolder)), input_(input), prompt_(prompt), midi_(output)
 {
@@ -17,6 +20,16 @@ Program::~Program()
 bool Program::start(const ProgramOptions& options)
 {
     const Folders folders = Folders::fromBase(chooseBaseFolder(options.baseDir, programFolder(), userFolder_));
+    // One window edits a base folder's files at a time: a second would
+    // write over the first one's saves unseen.
+    std::error_code ignored;
+    std::filesystem::create_directories(folders.baseFolder, ignored);
+    if (!folders.baseFolder.empty() && ownFolder_.take(folders.baseFolder) == EWOULDBLOCK) {
+        prompt_.message("Koramund",
+                        "The folder " + folders.baseFolder + " is in use by another Koramund window.",
+                        Prompt::Icon::Stop);
+        return false;
+    }
     if (!app_.start(folders, prompt_))
         return false;
 

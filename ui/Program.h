@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/FolderLock.h"
 #include "config/FretboardApp.h"
 #include "fretboard/FretboardDoc.h"
 #include "sound/player/NotePlayer.h"
@@ -35,8 +36,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // False when a data set could not be loaded (the user has been told):
-    // the program then ends without a window.
+    // False when another window owns the base folder or a data set could
+    // not be loaded (the user has been told): the program then ends
+    // without a window.
     bool start(const ProgramOptions& options);
 
     FretboardApp& app() { return app_; }
@@ -52,6 +54,7 @@ private:
     void chooseStoredDevice();
 
     std::string userFolder_;
+    FolderLock ownFolder_;
     MidiInPort& input_;
     Prompt& prompt_;
     SteadyClock clock_;

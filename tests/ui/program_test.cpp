@@ -136,6 +136,32 @@ private slots:
         QCOMPARE(program.app().colours.values() == ColourTable::Defaults, !saved);
     }
 
+    // A second window on a base folder would write over the first one's
+    // saves unseen: it says the folder is in use and ends; once the first
+    // has ended, the folder is free again.
+    void oneWindowOwnsABaseFolderAtATime()
+    {
+        TempDir base;
+        ProgramOptions options;
+        options.baseDir = base.path();
+        Outside first;
+        auto owner = std::make_unique<Program>(first.output, first.input, first.prompt, base.path());
+        QVERIFY(owner->start(options));
+        Outside second;
+        {
+            Program other(second.output, second.input, second.prompt, base.path());
+            QVERIFY(!other.start(options));
+        }
+        QCOMPARE(second.prompt.messageCount, 1);
+        QCOMPARE(QString::fromStdString(second.prompt.lastText),
+                 QString::fromStdString("The folder " + base.path() + " is in use by another Koramund window."));
+        owner.reset();
+        Outside third;
+        Program later(third.output, third.input, third.prompt, base.path());
+        QVERIFY(later.start(options));
+        QCOMPARE(third.prompt.messageCount, 0);
+    }
+
     void specialFilesInPlaceOfDataFilesStartWithTheDefaults_data()
     {
         QTest::addColumn<QString>("name");
