@@ -11,6 +11,7 @@
 #include "config/KeysFile.h"
 #include "config/PreferenceSettings.h"
 #include "config/ScalesFile.h"
+#include "fuzz/ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,24 +22,6 @@
 namespace {
 
 enum class Form { File, Fifo, Folder, ZeroLink };
-
-const std::string& folder()
-{
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "koramund-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern + "/";
-    }();
-    static const bool removedAtExit = [] {
-        return std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }) == 0;
-    }();
-    (void)removedAtExit;
-    return path;
-}
 
 std::unique_ptr<DataFile> dataFile(int kind)
 {
@@ -80,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (kind == 6) {
         ColourTable colours;
-        colours.setConfigFolder(folder());
+        colours.setConfigFolder(scratchFolder());
         put(colours.filePath(), form, data, size);
         colours.loadColourTable(true);
         return 0;
     }
     std::unique_ptr<DataFile> set = dataFile(kind);
-    set->setConfigFolder(folder());
-    put(folder() + set->fileName(), form, data, size);
+    set->setConfigFolder(scratchFolder());
+    put(scratchFolder() + set->fileName(), form, data, size);
     if (!set->load())
         std::abort();
     // What the load left on disk (the file, or its default) reads the same.

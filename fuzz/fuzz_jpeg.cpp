@@ -3,44 +3,21 @@
 // images) and into the library layout (readJpegFile). Each must end, at
 // once, with an image of the size the file claims or none, and within the
 // memory the decoder allows itself.
+#include "fuzz/ScratchFolder.h"
 #include "render/JpegFile.h"
+#include "tests/support/ScriptedPrompt.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
-namespace {
-
-const std::string& folder()
-{
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "koramund-fuzz-jpeg-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern + "/";
-    }();
-    // Registered after path is made, so it runs before path goes.
-    static const bool removedAtExit = [] {
-        return std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }) == 0;
-    }();
-    (void)removedAtExit;
-    return path;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = folder() + "wood1.jpg";
+    const std::string path = scratchFolder() + "wood1.jpg";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    std::streamsize(size));
     ScriptedPrompt prompt;
     JpegFile jpeg(prompt);
-    const QImage image = jpeg.loadImageFile(folder(), "WOOD1.JPG");
+    const QImage image = jpeg.loadImageFile(scratchFolder(), "WOOD1.JPG");
     if (!image.isNull() && (image.width() <= 0 || image.height() <= 0 || image.format() != QImage::Format_RGB32))
         std::abort();
     const PixelBuffer pixels = jpeg.readJpegFile(path);

@@ -4,6 +4,7 @@
 // a short name, becomes that file in the working folder. A named file is
 // the only one that counts: the answer is that file when it is a regular
 // file, else none.
+#include "fuzz/ScratchFolder.h"
 #include "sound/synth/SoundFont.h"
 
 #include <algorithm>
@@ -14,29 +15,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-void enterScratchFolder()
-{
-    static const bool entered = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "koramund-fuzz-soundfont-XXXXXX").string();
-        if (!mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0)
-            std::abort();
-        static const std::string folder = pattern;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        });
-        return true;
-    }();
-    (void)entered;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    enterScratchFolder();
+    static const bool entered = ::chdir(scratchFolder().c_str()) == 0;
+    if (!entered)
+        std::abort();
     const char* text = reinterpret_cast<const char*>(data);
     const std::size_t end = std::find(text, text + size, '\0') - text;
     const std::string value(text, end);

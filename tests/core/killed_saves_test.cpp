@@ -49,6 +49,16 @@ TEST(KilledSaves, LeaveEachFileOldOrNewAndNothingTheNextSaveKeeps)
         return all;
     }();
 
+    // How long a save takes from the fork to its end: the kills fall
+    // anywhere in it and a little after.
+    const auto started = std::chrono::steady_clock::now();
+    if (const pid_t child = ::fork(); child == 0) {
+        _exit(app.preferences.save() && app.display.save() ? 0 : 1);
+    } else {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::mt19937 random(20261219);
     int untouched = 0, written = 0, leftovers = 0;
     for (int i = 0; i < 500; ++i) {
@@ -64,7 +74,7 @@ TEST(KilledSaves, LeaveEachFileOldOrNewAndNothingTheNextSaveKeeps)
             const bool saved = app.preferences.save() && app.display.save();
             _exit(saved ? 0 : 1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 1500));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (span.count() * 3 / 2 + 1)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -89,7 +99,7 @@ TEST(KilledSaves, LeaveEachFileOldOrNewAndNothingTheNextSaveKeeps)
     ASSERT_TRUE(app.keys.save());
     for (const auto& entry : std::filesystem::directory_iterator(config))
         EXPECT_FALSE(isTemporaryName(entry.path().filename().string())) << entry.path();
-    std::printf("500 killed saves: %d left both files as they were, %d wrote one or both; %d hidden temporaries "
+    std::printf("500 saves killed within %lld us x 1.5: %d left both files as they were, %d wrote one or both; %d hidden temporaries "
                 "seen, all gone after the next save\n",
-                untouched, written, leftovers);
+                static_cast<long long>(span.count()), untouched, written, leftovers);
 }
