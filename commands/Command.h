@@ -90,8 +90,6 @@ struct ToolbarPlace {
 class CommandTarget {
 public:
     virtual FretboardDoc& document() = 0;
-    // The fretboard must be painted again.
-    virtual void redraw() = 0;
     // A note in the status line, such as why a change was not saved, that
     // stays until the document's next change describes the board; an empty
     // note gives the description back.

@@ -6,15 +6,15 @@ namespace {
 
 using Field = std::int32_t DisplayRecord::*;
 
-// The board shows the change either way; the user must know it will not
-// be there at the next start unless a later change is saved.
+// The board shows the change either way (the document tells its listener);
+// the user must know it will not be there at the next start unless a later
+// change is saved.
 void changed(CommandTarget& target, bool saved)
 {
-    target.redraw();
     target.showStatusNote(saved ? "" : DisplayNotSavedText);
 }
 
-// Every Display command writes display.dat at once and redraws the board.
+// Every Display command writes display.dat at once.
 template <Field F, std::int32_t Value>
 void setField(CommandTarget& target)
 {

@@ -24,6 +24,7 @@ struct DocumentChange {
         ScaleList = 1u << 14,
         ChordList = 1u << 15,
         Neck = 1u << 16, // the frets shown or the capo
+        Display = 1u << 17, // the display options (display.dat)
     };
     static constexpr unsigned CurrentRecords = Instrument | Tuning | Key | Scale | Chord;
     static constexpr unsigned Lists = InstrumentList | KeyList | ScaleList | ChordList;

@@ -347,8 +347,7 @@ void FretboardDoc::deselectAll()
 bool FretboardDoc::setDisplay(const DisplayRecord& values)
 {
     app_.display.values = values;
-    app_.display.setModified();
-    return app_.display.saveIfModified();
+    return displayChanged();
 }
 
 bool FretboardDoc::setDisplayStyle(DisplayStyle style)
@@ -357,8 +356,15 @@ bool FretboardDoc::setDisplayStyle(DisplayStyle style)
         app_.display.applySimpleStyle();
     else
         app_.display.applyGraphicalStyle();
+    return displayChanged();
+}
+
+bool FretboardDoc::displayChanged()
+{
     app_.display.setModified();
-    return app_.display.saveIfModified();
+    const bool saved = app_.display.saveIfModified();
+    tell(DocumentChange::Display);
+    return saved;
 }
 
 RestoreOutcome FretboardDoc::restoreBackup()

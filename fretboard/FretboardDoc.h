@@ -109,9 +109,9 @@ public:
     // The search selection in the search modes, the grid otherwise.
     void deselectAll();
 
-    // The display options (display.dat), saved at once; the caller paints
-    // the board again. False when the file could not be written: the
-    // options stay in memory and the next change writes them again.
+    // The display options (display.dat), saved at once and told as every
+    // change. False when the file could not be written: the options stay in
+    // memory and the next change writes them again.
     bool setDisplay(const DisplayRecord& values);
     // The Display "&Simple" or "&Graphical" preset, saved at once; false
     // as above.
@@ -192,6 +192,8 @@ private:
     std::string statusText() const;
     void tell(const DocumentChange& change);
     void tell(unsigned parts);
+    // Saves display.dat and tells the listener; false when it was not saved.
+    bool displayChanged();
 
     FretboardApp& app_;
     DocumentListener silent_;

@@ -16,12 +16,11 @@
 
 namespace {
 
-// The target of the commands, and the listener of the document: the
-// display commands ask the target to paint the board again, the document
-// tells its listener of each change the board shows.
+// The target of the commands, and the listener of the document, which
+// tells it of each change the board shows, the display options among them.
 struct Commands : DefaultData, CommandTarget, DocumentListener {
     FretboardDoc doc{app};
-    int redraws = 0;
+    int displayChanges = 0;
     std::string status;
     int boardChanges = 0;
 
@@ -32,12 +31,13 @@ struct Commands : DefaultData, CommandTarget, DocumentListener {
     }
 
     FretboardDoc& document() override { return doc; }
-    void redraw() override { ++redraws; }
     void showStatusNote(const std::string& note) override { status = note; }
     void documentChanged(const DocumentChange& change) override
     {
         if (change.changesBoard())
             ++boardChanges;
+        if (change.has(DocumentChange::Display))
+            ++displayChanges;
     }
 
     static const CommandRow& row(int id)
@@ -115,12 +115,12 @@ TEST_P(DisplayCommand, WritesItsFieldSavesAtOnceRedrawsAndTakesTheCheck)
 
     f.run(c.sibling);
     ASSERT_EQ(field, c.siblingValue);
-    f.redraws = 0;
+    f.displayChanges = 0;
     f.run(c.command);
 
     EXPECT_EQ(field, c.value);
     EXPECT_EQ(f.stored(c.field), c.value);
-    EXPECT_EQ(f.redraws, 1);
+    EXPECT_EQ(f.displayChanges, 1);
     EXPECT_TRUE(f.state(c.command).enabled);
     EXPECT_TRUE(f.state(c.command).checked);
     EXPECT_FALSE(f.state(c.sibling).checked);
@@ -140,7 +140,7 @@ TEST(DisplayCommands, NoteLabelsAreChosenInChordsAndScalesModeAndShowTheirCheckI
         f.run(CmdLabelsDegreeNames);
         const bool labelled = mode == ModeChords || mode == ModeScales;
         EXPECT_EQ(f.app.display.values.noteLabels, labelled ? LabelDegreeNames : LabelNoteNames);
-        EXPECT_EQ(f.redraws, labelled ? 1 : 0);
+        EXPECT_EQ(f.displayChanges, labelled ? 1 : 0);
         for (int label : {CmdLabelsDegreeNames, CmdLabelsNoteNames})
             EXPECT_EQ(f.state(label).enabled, labelled) << mode;
         EXPECT_EQ(f.state(CmdLabelsDegreeNames).checked, labelled);
@@ -176,7 +176,7 @@ TEST(DisplayCommands, StylePresetsSetTheirSevenFieldsAndSaveThem)
     EXPECT_FALSE(f.state(CmdDisplaySimple).checked);
     EXPECT_TRUE(f.state(CmdInlaysType1).checked);
     EXPECT_TRUE(f.state(CmdWoodType1).checked);
-    EXPECT_EQ(f.redraws, 2);
+    EXPECT_EQ(f.displayChanges, 2);
 }
 
 TEST(DisplayCommands, AChangeThatCannotBeSavedIsShownAndToldAndTheNextChangeSavesIt)
@@ -191,7 +191,7 @@ TEST(DisplayCommands, AChangeThatCannotBeSavedIsShownAndToldAndTheNextChangeSave
         EXPECT_TRUE(f.state(command).checked) << command;
         EXPECT_EQ(f.status, DisplayNotSavedText) << command;
     }
-    EXPECT_EQ(f.redraws, 2);
+    EXPECT_EQ(f.displayChanges, 2);
 
     std::filesystem::remove(file);
     f.status.clear();

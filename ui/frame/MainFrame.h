@@ -75,8 +75,9 @@ public:
     QAction* action(int id) const;
     // CommandTarget
     FretboardDoc& document() override { return doc_; }
-    void redraw() override;
     void showStatusNote(const std::string& note) override;
+    // The board must be painted again (the colours changed).
+    void redraw();
     // A line in the status bar, until the next.
     void showStatus(const std::string& text);
 
