@@ -8,10 +8,23 @@ class Prompt {
 public:
     enum class Icon { Information, Warning, Stop, Question };
 
+    // Yes (or Save), No (or Discard), Cancel.
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Prompt() = default;
     virtual void message(const std::string& title, const std::string& text, Icon icon) = 0;
     // True for Yes, false for No.
     virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
+    // Yes, No or Cancel; a prompt that cannot offer Cancel asks Yes or No.
+    virtual Answer askYesNoCancel(const std::string& title, const std::string& text)
+    {
+        return askYesNo(title, text) ? Answer::Yes : Answer::No;
+    }
+    // The same question with the buttons Save, Discard and Cancel.
+    virtual Answer askSaveDiscardCancel(const std::string& title, const std::string& text)
+    {
+        return askYesNoCancel(title, text);
+    }
 };
 
 // Keeps the messages of several steps (the board's images read together)

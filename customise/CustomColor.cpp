@@ -83,7 +83,11 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
 
     setColour_->setDefault(true);
     connect(setColour_, &QPushButton::clicked, this, &CustomColor::setColour);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // The colour picked for the selected entry is what OK keeps, set or not.
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        setColour();
+        accept();
+    });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaults_, &QPushButton::clicked, this,
             [this] { applyColours(ColourTable::Defaults); });

@@ -119,24 +119,75 @@ void CustomiseDialog::pageChanged()
 
 void CustomiseDialog::save()
 {
+    saveOrTell();
+}
+
+bool CustomiseDialog::saveOrTell()
+{
     DataFile& data = dataSet();
     if (data.saveIfModified()) {
         save_->setEnabled(false);
-        return;
+        return true;
     }
     // The edits stay in memory and the old file stays whole.
-    host_.showStatus("Could not save " + data.fileName() +
-                     ": the changes are kept until a save succeeds");
+    prompt_.message(SaveFailedTitle,
+                    "Could not write " + data.filePath() + ": the changes are kept until a save succeeds",
+                    Prompt::Icon::Stop);
+    return false;
+}
+
+void CustomiseDialog::refreshAndClose(int result)
+{
+    bool toolbarsChanged = preferencesPage_ && preferencesPage_->toolbarsChanged();
+    for (CustomiseRequest request : okRequests(kind_, toolbarsChanged))
+        host_.customiseRequest(request);
+    done(result);
 }
 
 void CustomiseDialog::confirm()
 {
-    if (dataSet().isModified() && prompt_.askYesNo(SaveQuestionTitle, SaveQuestionText))
-        save();
-    bool toolbarsChanged = preferencesPage_ && preferencesPage_->toolbarsChanged();
-    for (CustomiseRequest request : okRequests(kind_, toolbarsChanged))
-        host_.customiseRequest(request);
-    accept();
+    if (dataSet().isModified()) {
+        switch (prompt_.askYesNoCancel(SaveQuestionTitle, SaveQuestionText)) {
+        case Prompt::Answer::Cancel: return;
+        case Prompt::Answer::Yes:
+            if (!saveOrTell())
+                return;
+            break;
+        case Prompt::Answer::No: break;
+        }
+    }
+    refreshAndClose(Accepted);
+}
+
+void CustomiseDialog::reject()
+{
+    if (!dataSet().isModified()) {
+        done(Rejected);
+        return;
+    }
+    switch (prompt_.askSaveDiscardCancel(SaveQuestionTitle, CloseQuestionText)) {
+    case Prompt::Answer::Cancel: return;
+    case Prompt::Answer::Yes:
+        if (saveOrTell())
+            refreshAndClose(Rejected);
+        return;
+    case Prompt::Answer::No: discard(); return;
+    }
+}
+
+void CustomiseDialog::discard()
+{
+    // The document lets go of the records the reload frees when the
+    // refreshes make the reloaded lists' first entries current; nothing
+    // may sound them in between.
+    host_.stopPlayer();
+    DataFile& data = dataSet();
+    removePages();
+    data.load();
+    data.clearModified();
+    if (kind_ == CustomiseKind::Chords)
+        data_.chords.assignChordLabels();
+    refreshAndClose(Rejected);
 }
 
 void CustomiseDialog::done(int result)

@@ -40,12 +40,15 @@ struct CustomiseData {
 // its pages and working on one data set. The pages change the data set in
 // memory through the document and report each change; the dialog saves it ("&Save", or "Yes" to
 // the question on "&OK") and on "&OK" asks the main window to refresh what
-// depends on it. Escape or the close box end it without either.
+// depends on it. Escape or the close box with unsaved changes ask whether
+// to save them, discard them (the file is read again) or stay.
 class CustomiseDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* SaveQuestionTitle = "Save Confirmation";
     static constexpr const char* SaveQuestionText = "Do you want to save changes ?";
+    static constexpr const char* CloseQuestionText = "Save changes?";
+    static constexpr const char* SaveFailedTitle = "Save Failed";
 
     CustomiseDialog(CustomiseData data, CustomiseHost& host, Prompt& prompt,
                     QWidget* parent = nullptr);
@@ -60,6 +63,9 @@ public:
 
     // A page changed the data set.
     void pageChanged();
+    // Escape and the close box: with unsaved changes, asks whether to save
+    // them, discard them or stay.
+    void reject() override;
 
     CustomiseKind kind() const { return kind_; }
     DataFile& dataSet() const;
@@ -82,7 +88,12 @@ protected:
 
 private:
     void save();
+    // Saves; a failure is told, naming the file, and answers false.
+    bool saveOrTell();
     void confirm();
+    void discard();
+    // The refreshes of "&OK", then the close.
+    void refreshAndClose(int result);
     void tabChanged(int index);
     void activatePage(QWidget* page);
     void deactivatePage(QWidget* page);

@@ -15,13 +15,16 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Answers every question with `answer` and keeps what was asked and said.
+// Answers every question with `answer` (the questions with Cancel with
+// `threeWay` when it is set) and keeps what was asked and said.
 struct RecordingPrompt : Prompt {
     bool answer = true;
+    std::optional<Answer> threeWay;
     std::vector<std::pair<std::string, std::string>> questions;
     std::vector<std::pair<std::string, std::string>> messages;
 
@@ -33,6 +36,16 @@ struct RecordingPrompt : Prompt {
     {
         questions.emplace_back(title, text);
         return answer;
+    }
+    Answer askYesNoCancel(const std::string& title, const std::string& text) override
+    {
+        questions.emplace_back(title, text);
+        return threeWay.value_or(answer ? Answer::Yes : Answer::No);
+    }
+    Answer askSaveDiscardCancel(const std::string& title, const std::string& text) override
+    {
+        questions.emplace_back(title, "[Save, Discard, Cancel] " + text);
+        return threeWay.value_or(answer ? Answer::Yes : Answer::No);
     }
 };
 

@@ -48,6 +48,7 @@ private slots:
     void setColourWithoutARowChangesNothing();
     void cancelPutsTheColoursBackButKeepsTheSavedFile();
     void defaultsThenOkKeepTheDefaultsUnsaved();
+    void okKeepsTheColourPickedWithoutSetColour();
     void loadReadsTheFileAndMissingGivesDefaults();
     void aPresetIsTakenLikeAnyEdit_data();
     void aPresetIsTakenLikeAnyEdit();
@@ -140,6 +141,24 @@ void ColourDialogTest::defaultsThenOkKeepTheDefaultsUnsaved()
     dialog.run();
     QVERIFY(f.app.colours.values() == ColourTable::Defaults);
     QCOMPARE(fileColours(f)[7], Chosen);
+}
+
+void ColourDialogTest::okKeepsTheColourPickedWithoutSetColour()
+{
+    CustomiseFixture f;
+    const ColourTable::Values before = f.app.colours.values();
+    const std::string file = readFileBytes(f.app.colours.filePath());
+    CustomColor dialog(f.app.colours, f.host);
+    whenModal<CustomColor>([](CustomColor& open) {
+        open.entryList().setCurrentItem(open.entryList().topLevelItem(5));
+        open.picker().setCurrentColor(QColor(12, 34, 56));
+        click(open.okButton());
+    });
+    dialog.run();
+    ColourTable::Values expected = before;
+    expected[5] = Chosen;
+    QVERIFY(f.app.colours.values() == expected);
+    QCOMPARE(readFileBytes(f.app.colours.filePath()), file);
 }
 
 void ColourDialogTest::loadReadsTheFileAndMissingGivesDefaults()

@@ -3,6 +3,7 @@
 #include "CustomiseFixture.h"
 
 #include "customise/CustomChord.h"
+#include "customise/CustomInstrument.h"
 #include "customise/CustomPreferences.h"
 #include "customise/ToneButtonRow.h"
 
@@ -45,7 +46,10 @@ private slots:
     void changesEnableSaveAndAreWrittenBySave();
     void yesToTheQuestionSavesAndARestartShowsIt();
     void noToTheQuestionKeepsTheEditsInMemoryOnly();
-    void escapeClosesWithoutQuestionOrRefresh();
+    void escapeWithoutChangesClosesWithoutQuestionOrRefresh();
+    void closingWithChangesAsksToSaveThem();
+    void cancelToTheOkQuestionStaysInTheDialog();
+    void aFailedSaveOnOkKeepsTheDialogOpenAndNamesTheFile();
     void toolbarsAreRebuiltOnlyWhenTheirOptionDiffers();
     void aFailedSaveSaysSoAndKeepsTheOldFile();
     void openingStopsThePlayerAndStartsWithUnmodifiedData();
@@ -168,26 +172,130 @@ void CustomiseDialogTest::noToTheQuestionKeepsTheEditsInMemoryOnly()
     f.dialog.reject();
 }
 
-void CustomiseDialogTest::escapeClosesWithoutQuestionOrRefresh()
+void CustomiseDialogTest::escapeWithoutChangesClosesWithoutQuestionOrRefresh()
 {
     CustomiseFixture f;
-    const std::string file = f.dir.path() + "Config/chords.dat";
-    const std::string before = readFileBytes(file);
     f.open(CustomiseKind::Chords);
-    renameFirstChord(f.dialog, "Escaped");
     QTest::keyClick(&f.dialog, Qt::Key_Escape);
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
     QVERIFY(f.prompt.questions.empty());
     QVERIFY(f.host.requests.empty());
-    QCOMPARE(QString::fromStdString(f.app.chords.first()->name), QString("Escaped"));
-    QVERIFY(f.app.chords.isModified());
     QCOMPARE(f.dialog.sheet().count(), 0);
-    // Unsaved: the file and a restart still have the old name.
-    QCOMPARE(readFileBytes(file), before);
+}
+
+// Escape or the close box with unsaved changes: Save writes them, Discard
+// reads the file again, Cancel stays in the dialog.
+void CustomiseDialogTest::closingWithChangesAsksToSaveThem()
+{
+    using A = Prompt::Answer;
+    struct Case {
+        const char* name;
+        A answer;
+        bool closeBox;
+        bool closed;
+        const char* nameAfter; // in memory; nullptr for the original
+        const char* nameInFile;
+    };
+    const Case cases[] = {
+        {"Escape, Save", A::Yes, false, true, "Edited", "Edited"},
+        {"close box, Save", A::Yes, true, true, "Edited", "Edited"},
+        {"Escape, Discard", A::No, false, true, nullptr, nullptr},
+        {"close box, Discard", A::No, true, true, nullptr, nullptr},
+        {"Escape, Cancel", A::Cancel, false, false, "Edited", nullptr},
+        {"close box, Cancel", A::Cancel, true, false, "Edited", nullptr},
+    };
+    for (const Case& c : cases) {
+        CustomiseFixture f;
+        const std::string original = f.app.chords.first()->name;
+        const std::string file = f.dir.path() + "Config/chords.dat";
+        const std::string before = readFileBytes(file);
+        f.open(CustomiseKind::Chords);
+        renameFirstChord(f.dialog, "Edited");
+        f.prompt.threeWay = c.answer;
+        if (c.closeBox)
+            f.dialog.close();
+        else
+            QTest::keyClick(&f.dialog, Qt::Key_Escape);
+        QVERIFY2(f.prompt.questions.size() == 1, c.name);
+        QCOMPARE(f.prompt.questions[0],
+                 (std::pair<std::string, std::string>{"Save Confirmation", "[Save, Discard, Cancel] Save changes?"}));
+        QVERIFY2(f.dialog.isVisible() == !c.closed, c.name);
+        QCOMPARE(f.app.chords.first()->name, std::string(c.nameAfter ? c.nameAfter : original.c_str()));
+        FretboardApp fresh;
+        f.restart(fresh);
+        QCOMPARE(fresh.chords.first()->name, std::string(c.nameInFile ? c.nameInFile : original.c_str()));
+        if (!c.nameInFile)
+            QCOMPARE(readFileBytes(file), before);
+        if (c.closed) {
+            QCOMPARE(f.host.requests, (std::vector<R>{R::ChordList, R::ClearMarks, R::UpdateTitle}));
+            QVERIFY(!f.app.chords.isModified());
+            QCOMPARE(f.dialog.sheet().count(), 0);
+        } else {
+            QVERIFY(f.host.requests.empty());
+            QVERIFY(f.app.chords.isModified());
+            QVERIFY(f.dialog.saveButton()->isEnabled());
+            f.prompt.threeWay = A::No;
+            f.dialog.reject();
+        }
+    }
+}
+
+void CustomiseDialogTest::cancelToTheOkQuestionStaysInTheDialog()
+{
+    CustomiseFixture f;
+    f.open(CustomiseKind::Chords);
+    renameFirstChord(f.dialog, "Still open");
+    f.prompt.threeWay = Prompt::Answer::Cancel;
+    click(f.dialog.okButton());
+    QCOMPARE(f.prompt.questions.size(), size_t(1));
+    QCOMPARE(f.prompt.questions[0].second, std::string("Do you want to save changes ?"));
+    QVERIFY(f.dialog.isVisible());
+    QVERIFY(f.host.requests.empty());
+    QVERIFY(f.app.chords.isModified());
+    QCOMPARE(f.dialog.sheet().count(), 1);
+    f.prompt.threeWay = Prompt::Answer::No;
+    f.dialog.reject();
+}
+
+namespace {
+
+// A file where the folder was: no save can succeed, not even as root.
+void blockConfigFolder(const std::string& config)
+{
+    std::filesystem::rename(config, config + ".away");
+    writeFileBytes(config, "not a folder");
+}
+
+} // namespace
+
+void CustomiseDialogTest::aFailedSaveOnOkKeepsTheDialogOpenAndNamesTheFile()
+{
+    CustomiseFixture f;
+    const std::string config = f.dir.path() + "Config";
+    f.open(CustomiseKind::Instruments);
+    f.dialog.instrumentPage()->nameEdit().setText("Renamed");
+    click(f.dialog.instrumentPage()->modifyButton());
+    blockConfigFolder(config);
+    f.prompt.answer = true;
+    click(f.dialog.okButton());
+    QVERIFY(f.dialog.isVisible());
+    QCOMPARE(f.dialog.sheet().count(), 3);
+    QVERIFY(f.host.requests.empty());
+    QCOMPARE(f.prompt.messages.size(), size_t(1));
+    QCOMPARE(f.prompt.messages[0].first, std::string("Save Failed"));
+    QCOMPARE(f.prompt.messages[0].second,
+             "Could not write " + config + "/instruments.dat: the changes are kept until a save succeeds");
+    QVERIFY(f.app.instruments.isModified());
+
+    // Once the folder is back, the same answer saves and closes.
+    std::filesystem::remove(config);
+    std::filesystem::rename(config + ".away", config);
+    click(f.dialog.okButton());
+    QVERIFY(!f.dialog.isVisible());
     FretboardApp fresh;
     f.restart(fresh);
-    QVERIFY(fresh.chords.first()->name != "Escaped");
+    QCOMPARE(fresh.instruments.first()->name, std::string("Renamed"));
 }
 
 void CustomiseDialogTest::toolbarsAreRebuiltOnlyWhenTheirOptionDiffers()
@@ -224,15 +332,14 @@ void CustomiseDialogTest::aFailedSaveSaysSoAndKeepsTheOldFile()
     const std::string before = readFileBytes(config + "/chords.dat");
     f.open(CustomiseKind::Chords);
     renameFirstChord(f.dialog, "Not written");
-    // A file where the folder was: no save can succeed, not even as root.
-    std::filesystem::rename(config, config + ".away");
-    writeFileBytes(config, "not a folder");
+    blockConfigFolder(config);
     click(f.dialog.saveButton());
 
     QVERIFY(f.dialog.saveButton()->isEnabled());
     QVERIFY(f.app.chords.isModified());
-    QCOMPARE(f.host.statuses.size(), size_t(1));
-    QVERIFY(QString::fromStdString(f.host.statuses[0]).contains("chords.dat"));
+    QCOMPARE(f.prompt.messages.size(), size_t(1));
+    QCOMPARE(f.prompt.messages[0].second,
+             "Could not write " + config + "/chords.dat: the changes are kept until a save succeeds");
     QCOMPARE(QString::fromStdString(f.app.chords.first()->name), QString("Not written"));
     QCOMPARE(readFileBytes(config + ".away/chords.dat"), before);
 
