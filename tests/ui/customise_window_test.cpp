@@ -100,6 +100,7 @@ private slots:
     void editedChordIsShownAfterOk();
     void editedScaleAndTuningAreShownAfterOk();
     void paneShowsWhatEscapeKeeps();
+    void escapeAndDiscardLeaveThePaneAsItWas();
     void editsOfOneSessionAreSeenEverywhereAtOnce();
     void withoutInstrumentsTheTuningPageListsNothing();
     void withoutChordsTheBoardStaysAndTheStatusSaysSo();
@@ -158,9 +159,13 @@ void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
     QVERIFY(f.statusLine().permanentText().contains("Edited Tuning"));
 }
 
-void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
+// Escape, then Discard: the chords are read again, the pane shows them as
+// the file has them.
+void CustomiseWindowTest::escapeAndDiscardLeaveThePaneAsItWas()
 {
     UiFixture f;
+    const QStringList before = paneTexts(f.pane().chordPage());
+    const std::string original = f.app.chords.first()->name;
     runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
         CustomChord& page = *dialog.chordPage();
         page.list().chooseRow(0);
@@ -168,8 +173,24 @@ void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
         QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    // Kept in memory, so shown: the pane never lists what the board and the
-    // player do not have.
+    QCOMPARE(paneTexts(f.pane().chordPage()), before);
+    QCOMPARE(f.app.chords.first()->name, original);
+    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+}
+
+void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
+{
+    UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
+    runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
+        CustomChord& page = *dialog.chordPage();
+        page.list().chooseRow(0);
+        page.nameEdit().setText("Not Shown");
+        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    // Saved, so shown: the pane never lists what the board and the player
+    // do not have.
     QCOMPARE(f.app.chords.first()->name, std::string("Not Shown"));
     QVERIFY(paneTexts(f.pane().chordPage()).contains("Not Shown (M)"));
 }
@@ -177,6 +198,7 @@ void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
 void CustomiseWindowTest::editsOfOneSessionAreSeenEverywhereAtOnce()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.chooseDevice();
     const ScaleDef& second = *nextRecord(f.app.scales, *f.app.scales.first());
     const RecordId deleted = second.id;
@@ -287,6 +309,7 @@ void CustomiseWindowTest::withoutChordsTheBoardStaysAndTheStatusSaysSo()
 void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.doc.setMode(ModeChords);
     const QStringList firstChord = drawnMarkers(f);
     const ChordDef& second = *nextRecord(f.app.chords, *f.app.chords.first());
@@ -309,6 +332,7 @@ void CustomiseWindowTest::deletedCurrentChordIsNeverDrawn()
 void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     const ScaleDef* current = f.doc.currentScale();
     const std::string last = f.app.scales.records().back().name;
     runWith<CustomiseDialog>(f, CmdCustomScales, [&](CustomiseDialog& dialog) {
@@ -325,6 +349,7 @@ void CustomiseWindowTest::deletedScaleLeavesNoFreedRecordInThePane()
 void CustomiseWindowTest::deletedCurrentScaleIsNeverDrawnOrPlayed()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.chooseDevice();
     const QStringList firstScale = drawnMarkers(f);
     const ScaleDef& second = *nextRecord(f.app.scales, *f.app.scales.first());
@@ -354,6 +379,7 @@ void CustomiseWindowTest::deletedCurrentScaleIsNeverDrawnOrPlayed()
 void CustomiseWindowTest::deletedCurrentTuningGivesWayToTheNext()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.chooseDevice();
     const InstrumentDef& guitar = *f.app.instruments.first();
     QCOMPARE(f.doc.currentTuning(), &guitar.tunings.front());
@@ -376,6 +402,7 @@ void CustomiseWindowTest::deletedCurrentTuningGivesWayToTheNext()
 void CustomiseWindowTest::deletedCurrentInstrumentIsNeverDrawnOrPlayed()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.chooseDevice();
     f.app.preferences.values.warnOnInstrumentDelete = 0;
     const QStringList onGuitar = drawnMarkers(f);
