@@ -185,8 +185,6 @@ void CustomiseDialog::discard()
     removePages();
     data.load();
     data.clearModified();
-    if (kind_ == CustomiseKind::Chords)
-        data_.chords.assignChordLabels();
     refreshAndClose(Rejected);
 }
 
