@@ -262,6 +262,7 @@ void CustomiseWindowTest::editsOfOneSessionAreSeenEverywhereAtOnce()
 void CustomiseWindowTest::withoutInstrumentsTheTuningPageListsNothing()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.app.preferences.values.warnOnInstrumentDelete = 0;
     runWith<CustomiseDialog>(f, CmdCustomInstruments, [&](CustomiseDialog& dialog) {
         CustomInstrument& instruments = *dialog.instrumentPage();
@@ -289,6 +290,7 @@ void CustomiseWindowTest::withoutInstrumentsTheTuningPageListsNothing()
 void CustomiseWindowTest::withoutChordsTheBoardStaysAndTheStatusSaysSo()
 {
     UiFixture f;
+    f.prompt.setAnswer(true); // Escape, then Save
     f.doc.setMode(ModeChords);
     runWith<CustomiseDialog>(f, CmdCustomChords, [&](CustomiseDialog& dialog) {
         CustomChord& page = *dialog.chordPage();
