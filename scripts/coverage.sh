@@ -14,7 +14,7 @@ jobs="${JOBS:-$(nproc)}"
 if ! command -v gcovr >/dev/null; then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends gcovr
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends gcovr >/dev/null
 fi
 # No optimisation, so that each branch counted is one of the source.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -24,6 +24,9 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j"$jobs"
 find "$build" -name '*.gcda' -delete
 export QT_QPA_PLATFORM=offscreen
+# The tests that hold a program to a file size limit would read gcov's
+# complaint that it cannot write its counts there as the program's own.
+export GCOV_ERROR_FILE=/dev/null
 # A failing test still counts what it ran; the figures come either way.
 status=0
 (cd "$build" && ctest -j"$jobs" --output-on-failure) || status=$?

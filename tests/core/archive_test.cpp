@@ -86,3 +86,42 @@ TEST(Archive, StoredTextIsUtf8WhenValidElseLatin1)
     EXPECT_EQ(decodeStoredText(latin1), "C\xC3\xA9");
     EXPECT_EQ(decodeStoredText(bytesOf({0xC3})), "\xC3\x83");
 }
+
+// Every form of UTF-8 is kept byte for byte; anything that is not UTF-8 (a
+// stray or overlong sequence, a surrogate, a code past U+10FFFF) is read as
+// Latin-1, one character per byte.
+TEST(Archive, StoredTextOfEveryLengthIsUtf8OnlyWhenValid)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool utf8;
+    };
+    const std::vector<Case> cases = {
+        {"two bytes", bytesOf({0xC3, 0xA9}), true},
+        {"three bytes", bytesOf({0xE2, 0x82, 0xAC}), true},
+        {"four bytes", bytesOf({0xF0, 0x9D, 0x84, 0x9E}), true},
+        {"the last code", bytesOf({0xF4, 0x8F, 0xBF, 0xBF}), true},
+        {"a lone continuation", bytesOf({'A', 0x80}), false},
+        {"a five-byte lead", bytesOf({0xF8, 0x88, 0x80, 0x80, 0x80}), false},
+        {"a bad continuation", bytesOf({0xE2, 0x28, 0xA1}), false},
+        {"cut short", bytesOf({'A', 0xE2, 0x82}), false},
+        {"overlong two bytes", bytesOf({0xC0, 0xAF}), false},
+        {"overlong three bytes", bytesOf({0xE0, 0x80, 0xAF}), false},
+        {"overlong four bytes", bytesOf({0xF0, 0x80, 0x80, 0xAF}), false},
+        {"a surrogate", bytesOf({0xED, 0xA0, 0x80}), false},
+        {"past U+10FFFF", bytesOf({0xF4, 0x90, 0x80, 0x80}), false},
+    };
+    for (const Case& c : cases) {
+        std::string expected;
+        for (std::uint8_t b : c.bytes) {
+            if (c.utf8 || b < 0x80) {
+                expected.push_back(static_cast<char>(b));
+            } else { // U+0080..U+00FF in UTF-8
+                expected.push_back(static_cast<char>(0xC0 | (b >> 6)));
+                expected.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+            }
+        }
+        EXPECT_EQ(decodeStoredText(c.bytes), expected) << c.what;
+    }
+}

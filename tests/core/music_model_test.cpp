@@ -94,6 +94,53 @@ TEST(RecordList, RemovingEveryRecordLeavesNone)
     EXPECT_EQ(scales.getRecordCount(), 0);
 }
 
+// The names of a list's records, or of an instrument's tunings, in order.
+template <typename Records>
+std::vector<std::string> namesOf(const Records& records)
+{
+    std::vector<std::string> names;
+    for (const auto& record : records)
+        names.push_back(record.name);
+    return names;
+}
+
+// A move is one place at a time and never past either end: Move Up on the
+// first entry and Move Down on the last leave the order as it was.
+TEST(RecordList, MovesOnePlaceAndNeverPastEitherEnd)
+{
+    DefaultData data;
+    ScalesFile& scales = data.app.scales;
+    const std::vector<std::string> before = namesOf(scales.records());
+    const RecordId first = scales.first()->id;
+    const RecordId last = scales.records().back().id;
+    EXPECT_FALSE(scales.move(first, -1));
+    EXPECT_FALSE(scales.move(last, 1));
+    EXPECT_EQ(namesOf(scales.records()), before);
+
+    std::vector<std::string> swapped = before;
+    std::swap(swapped[0], swapped[1]);
+    EXPECT_TRUE(scales.move(first, 1));
+    EXPECT_EQ(namesOf(scales.records()), swapped);
+    EXPECT_TRUE(scales.move(first, -1));
+    EXPECT_EQ(namesOf(scales.records()), before);
+}
+
+TEST(Instruments, ATuningMovesOnePlaceAndNeverPastEitherEnd)
+{
+    DefaultData data;
+    InstrumentDef guitar = *data.app.instruments.first();
+    const std::vector<std::string> before = namesOf(guitar.tunings);
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_FALSE(guitar.moveTuning(guitar.tunings.front().id, -1));
+    EXPECT_FALSE(guitar.moveTuning(guitar.tunings.back().id, 1));
+    EXPECT_EQ(namesOf(guitar.tunings), before);
+
+    std::vector<std::string> swapped = before;
+    std::swap(swapped[swapped.size() - 2], swapped.back());
+    EXPECT_TRUE(guitar.moveTuning(guitar.tunings.back().id, -1));
+    EXPECT_EQ(namesOf(guitar.tunings), swapped);
+}
+
 TEST(Instruments, DefaultsReadAsDescribed)
 {
     DefaultData data;
