@@ -447,6 +447,10 @@ void MainFrameTest::toolbarButtonsFollowThePreferences()
             QCOMPARE(button->size(), QSize(iconSize + 7, iconSize + 7));
             QCOMPARE(button->autoRaise(), flat == 1);
             QVERIFY(!a->icon().isNull());
+            // Drawn at the button's size and twice it, as rendered when built.
+            const QList<QSize> sizes = a->icon().availableSizes();
+            QVERIFY(sizes.contains(QSize(iconSize, iconSize)));
+            QVERIFY(sizes.contains(QSize(2 * iconSize, 2 * iconSize)));
         }
     }
 }

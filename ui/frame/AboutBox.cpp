@@ -1,8 +1,9 @@
 #include "ui/frame/AboutBox.h"
 
+#include "ui/frame/BuiltIcon.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,7 +11,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("About Koramund");
     auto* icon = new QLabel;
-    icon->setPixmap(QIcon(":/icons/koramund.svg").pixmap(48, 48));
+    icon->setPixmap(builtIcon("koramund").pixmap(48, 48));
     auto* texts = new QVBoxLayout;
     texts->addWidget(new QLabel(VersionText));
     texts->addWidget(new QLabel(ReleaseText));

@@ -1,23 +1,15 @@
 #include "ui/frame/CommandActions.h"
 
 #include "commands/Command.h"
+#include "ui/frame/BuiltIcon.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QIcon>
-
-// The icons are compiled into this static library and nothing else refers
-// to them, so they are registered by hand (once; again is harmless).
-static void registerIcons()
-{
-    Q_INIT_RESOURCE(icons);
-}
 
 CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const> rows,
                                std::function<void(int)> run)
     : rows_(rows.begin(), rows.end())
 {
-    registerIcons();
     std::map<ChoiceGroup, QActionGroup*> choices;
     for (const CommandRow* row : rows) {
         auto* action = new QAction(QString::fromLatin1(row->text), owner);
@@ -30,7 +22,7 @@ CommandActions::CommandActions(QObject* owner, std::span<const CommandRow* const
             action->setToolTip(QString::fromLatin1(tip));
         action->setCheckable(row->checkable);
         if (row->icon)
-            action->setIcon(QIcon(QString(":/icons/%1.svg").arg(row->icon)));
+            action->setIcon(builtIcon(QString::fromLatin1(row->icon)));
         action->setData(row->id);
         if (row->choice != NoChoice) {
             QActionGroup*& group = choices[row->choice];

@@ -5,6 +5,7 @@
 #include "help/HelpViewer.h"
 #include "sound/player/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
+#include "ui/frame/BuiltIcon.h"
 #include "ui/frame/CommandActions.h"
 #include "ui/frame/CustomiseLink.h"
 #include "ui/frame/MainMenu.h"
@@ -50,7 +51,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
                     [this] { emit preferencesReplaced(); }, [this](const std::string& text) { showStatus(text); }}
 {
     setWindowTitle("Koramund");
-    setWindowIcon(QIcon(":/icons/koramund.svg"));
+    setWindowIcon(builtIcon("koramund"));
     if (const std::string notice = data.colours.loadColourTable(loadsSavedColours(data.preferences.values));
         !notice.empty())
         prompt_.message("Koramund", notice, Prompt::Icon::Warning);
