@@ -86,8 +86,10 @@ int dataBytesOf(std::uint8_t status)
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-// Reads one track's events into notes; false with the fault in error.
-bool readTrack(std::span<const std::uint8_t> track, std::vector<StruckNote>& notes, std::string& error)
+// Reads one track's events, handing each note struck with its time to
+// struck(tick, note); false with the fault in error.
+template <typename Struck>
+bool readTrack(std::span<const std::uint8_t> track, Struck&& struck, std::string& error)
 {
     ByteReader in(track);
     std::uint64_t tick = 0;
@@ -143,7 +145,7 @@ bool readTrack(std::span<const std::uint8_t> track, std::vector<StruckNote>& not
             }
         }
         if ((running & 0xF0) == 0x90 && data[1] > 0)
-            notes.push_back({tick, data[0]});
+            struck(tick, data[0]);
     }
     return true;
 }
@@ -175,7 +177,17 @@ std::optional<std::vector<int>> readStandardMidiFileNotes(std::span<const std::u
         return std::nullopt;
     }
 
-    std::vector<StruckNote> struck;
+    // A single track is in time order as it stands: its notes are kept as
+    // they come, without their times, so that a file of millions of notes
+    // costs little more than its bytes. Several tracks are merged by time.
+    std::vector<int> notes;
+    std::vector<StruckNote> timed;
+    auto struck = [&](std::uint64_t tick, int note) {
+        if (trackCount == 1)
+            notes.push_back(note);
+        else
+            timed.push_back({tick, note});
+    };
     for (std::uint32_t track = 0; track < trackCount;) {
         std::uint32_t size = 0;
         const bool isTrack = in.id(TrackId);
@@ -195,11 +207,12 @@ std::optional<std::vector<int>> readStandardMidiFileNotes(std::span<const std::u
         }
     }
 
-    std::stable_sort(struck.begin(), struck.end(),
+    if (trackCount == 1)
+        return notes;
+    std::stable_sort(timed.begin(), timed.end(),
                      [](const StruckNote& a, const StruckNote& b) { return a.tick < b.tick; });
-    std::vector<int> notes;
-    notes.reserve(struck.size());
-    for (const StruckNote& s : struck)
+    notes.reserve(timed.size());
+    for (const StruckNote& s : timed)
         notes.push_back(s.note);
     return notes;
 }
