@@ -15,14 +15,6 @@ std::string format(const char* pattern, auto... args)
     return text;
 }
 
-PitchNames sharpNames()
-{
-    PitchNames names;
-    for (PitchClass p = 0; p < 12; ++p)
-        names[p] = SharpNoteNames[p];
-    return names;
-}
-
 } // namespace
 
 FretboardDoc::FretboardDoc(FretboardApp& app) : app_(app) {}
@@ -575,59 +567,6 @@ int FretboardDoc::countMarked() const
             count += cell != 0 ? 1 : 0;
     }
     return count;
-}
-
-std::string FretboardDoc::notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
-                                    bool keepChord, const PitchNames& names)
-{
-    // The pitch classes degreeOf finds in the chord, in one walk over the
-    // steps instead of one per pitch class: the chord search asks this for
-    // every row it lists.
-    std::array<bool, 12> chordPitches{};
-    int value = root;
-    for (int i = 0;; ++i) {
-        if (value >= 0 && value < 12)
-            chordPitches[value] = true;
-        if (i >= chord.stepCount || i >= 12)
-            break;
-        value = static_cast<int>(((static_cast<long long>(value) + chord.steps[i]) % 12 + 12) % 12);
-    }
-    std::string text;
-    for (PitchClass p = 0; p < 12; ++p) {
-        bool inChord = chordPitches[p];
-        bool kept = keepChord ? inChord && !selected[p] : selected[p] && !inChord;
-        if (kept) {
-            if (!text.empty())
-                text += '/';
-            text += names[p];
-        }
-    }
-    return text.empty() ? "None" : text;
-}
-
-std::string FretboardDoc::addNotesText(const KeySet& keys, const KeyDef& key, const ChordDef& chord,
-                                       const PitchMask& selected, bool autoNaming)
-{
-    PitchNames names = sharpNames();
-    if (autoNaming)
-        names = namesByPitch(spellChord(keys, key, chord.steps.data(), chord.stepCount, true), names);
-    return notesText(key.pitch, chord, selected, true, names);
-}
-
-std::string FretboardDoc::subtractNotesText(PitchClass root, const ChordDef& chord,
-                                            const PitchMask& selected)
-{
-    return notesText(root, chord, selected, false, sharpNames());
-}
-
-std::string FretboardDoc::addNotesText(const KeyDef& key, const ChordDef& chord) const
-{
-    return addNotesText(app_.keys, key, chord, selectedPitches(), autoNaming());
-}
-
-std::string FretboardDoc::subtractNotesText(const KeyDef& key, const ChordDef& chord) const
-{
-    return subtractNotesText(key.pitch, chord, selectedPitches());
 }
 
 FretboardDoc::PitchMask FretboardDoc::selectedPitches() const

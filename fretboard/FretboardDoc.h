@@ -147,17 +147,8 @@ public:
     std::string keyName(PitchClass pitch) const;
     int countMarked() const;
 
-    // The chord's notes that are not selected ("A/C#/E", or "None"), and the
-    // selected notes that are not in the chord, for the chord search.
-    std::string addNotesText(const KeyDef& key, const ChordDef& chord) const;
-    std::string subtractNotesText(const KeyDef& key, const ChordDef& chord) const;
+    // The search selection by pitch class.
     using PitchMask = std::array<bool, 12>;
-    // With autoNaming the chord's notes are spelled from the key, otherwise
-    // written with their sharp names.
-    static std::string addNotesText(const KeySet& keys, const KeyDef& key, const ChordDef& chord,
-                                    const PitchMask& selected, bool autoNaming);
-    static std::string subtractNotesText(PitchClass root, const ChordDef& chord,
-                                         const PitchMask& selected);
     PitchMask selectedPitches() const;
     // The selected keys' first names in list order, joined by "-"; empty
     // when none is selected.
@@ -169,8 +160,6 @@ public:
 private:
     friend class RecordEdits;
 
-    static std::string notesText(PitchClass root, const ChordDef& chord, const PitchMask& selected,
-                                 bool keepChord, const PitchNames& names);
     bool autoNaming() const { return app_.preferences.values.autoNoteNaming != 0; }
     bool isCell(int string, int column) const;
 

@@ -1,6 +1,6 @@
 #include "search/ChordSearch.h"
 
-#include "fretboard/FretboardDoc.h"
+#include "search/ChordNoteTexts.h"
 #include "search/RowNames.h"
 #include "search/SearchScore.h"
 #include "search/SearchThreshold.h"
@@ -51,8 +51,8 @@ void runChordSearch(const SearchRequest& request, const SearchCallbacks& callbac
                     row.texts.reserve(4);
                     row.texts.push_back(chordRowName(request, key, chord));
                     row.texts.push_back(
-                        FretboardDoc::subtractNotesText(key.pitch, chord, request.selected));
-                    row.texts.push_back(FretboardDoc::addNotesText(
+                        subtractNotesText(key.pitch, chord, request.selected));
+                    row.texts.push_back(addNotesText(
                         request.keys, key, chord, request.selected, request.autoNaming));
                     row.texts.push_back(weightText(score));
                     callbacks.row(std::move(row));

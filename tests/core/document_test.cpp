@@ -1,5 +1,6 @@
 #include "DefaultData.h"
 #include "fretboard/FretboardDoc.h"
+#include "search/ChordNoteTexts.h"
 #include "support/NamedRecords.h"
 
 #include <gtest/gtest.h>
@@ -231,11 +232,12 @@ TEST(Document, SelectionCountsAndNotesTexts)
     EXPECT_EQ(d.doc.countMarked(), 9);
     d.doc.clearSelection();
     d.select({"C", "E", "G", "A"});
-    EXPECT_EQ(d.doc.subtractNotesText(d.key("C"), d.chord("Major")), "A");
-    EXPECT_EQ(d.doc.addNotesText(d.key("C"), d.chord("Major")), "None");
+    EXPECT_EQ(subtractNotesText(d.key("C").pitch, d.chord("Major"), d.doc.selectedPitches()), "A");
+    EXPECT_EQ(addNotesText(d.app.keys, d.key("C"), d.chord("Major"), d.doc.selectedPitches(), false), "None");
     d.doc.clearSelection();
     d.select({"C"});
-    EXPECT_EQ(d.doc.addNotesText(d.key("A"), d.chord("Major")), "A/C#/E");
+    EXPECT_EQ(addNotesText(d.app.keys, d.key("A"), d.chord("Major"), d.doc.selectedPitches(), false),
+              "A/C#/E");
     d.doc.toggleNoteSelected(3);
     EXPECT_FALSE(d.doc.isNoteSelected(3));
 }
