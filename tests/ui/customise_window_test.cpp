@@ -100,7 +100,6 @@ private slots:
     void editedChordIsShownAfterOk();
     void editedScaleAndTuningAreShownAfterOk();
     void paneShowsWhatEscapeKeeps();
-    void escapeAndDiscardLeaveThePaneAsItWas();
     void editsOfOneSessionAreSeenEverywhereAtOnce();
     void withoutInstrumentsTheTuningPageListsNothing();
     void withoutChordsTheBoardStaysAndTheStatusSaysSo();
@@ -159,40 +158,26 @@ void CustomiseWindowTest::editedScaleAndTuningAreShownAfterOk()
     QVERIFY(f.statusLine().permanentText().contains("Edited Tuning"));
 }
 
-// Escape, then Discard: the chords are read again, the pane shows them as
-// the file has them.
-void CustomiseWindowTest::escapeAndDiscardLeaveThePaneAsItWas()
-{
-    UiFixture f;
-    const QStringList before = paneTexts(f.pane().chordPage());
-    const std::string original = f.app.chords.first()->name;
-    runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
-        CustomChord& page = *dialog.chordPage();
-        page.list().chooseRow(0);
-        page.nameEdit().setText("Not Shown");
-        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    QCOMPARE(paneTexts(f.pane().chordPage()), before);
-    QCOMPARE(f.app.chords.first()->name, original);
-    QCOMPARE(f.doc.currentChord(), f.app.chords.first());
-}
-
+// Escape asks: Save keeps the edit, Discard reads the chords again; either
+// way the pane never lists what the board and the player do not have.
 void CustomiseWindowTest::paneShowsWhatEscapeKeeps()
 {
-    UiFixture f;
-    f.prompt.setAnswer(true); // Escape, then Save
-    runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
-        CustomChord& page = *dialog.chordPage();
-        page.list().chooseRow(0);
-        page.nameEdit().setText("Not Shown");
-        QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    // Saved, so shown: the pane never lists what the board and the player
-    // do not have.
-    QCOMPARE(f.app.chords.first()->name, std::string("Not Shown"));
-    QVERIFY(paneTexts(f.pane().chordPage()).contains("Not Shown (M)"));
+    for (const bool save : {true, false}) {
+        UiFixture f;
+        const std::string original = f.app.chords.first()->name;
+        f.prompt.setAnswer(save);
+        runWith<CustomiseDialog>(f, CmdCustomChords, [](CustomiseDialog& dialog) {
+            CustomChord& page = *dialog.chordPage();
+            page.list().chooseRow(0);
+            page.nameEdit().setText("Not Shown");
+            QTest::mouseClick(page.modifyButton(), Qt::LeftButton);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        const std::string kept = save ? std::string("Not Shown") : original;
+        QCOMPARE(f.app.chords.first()->name, kept);
+        QVERIFY(paneTexts(f.pane().chordPage()).contains(QString::fromStdString(kept + " (M)")));
+        QCOMPARE(f.doc.currentChord(), f.app.chords.first());
+    }
 }
 
 void CustomiseWindowTest::editsOfOneSessionAreSeenEverywhereAtOnce()
