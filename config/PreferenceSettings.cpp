@@ -34,6 +34,7 @@ bool PreferenceSettings::readRecords(ArchiveReader& archive)
     for (const PreferenceParameter& parameter : PreferenceParameters)
         read.*parameter.field = parameter.clamp(read.*parameter.field);
     values = read;
+    fromDefaults_ = false;
     return true;
 }
 
@@ -47,5 +48,6 @@ bool PreferenceSettings::writeRecords(ArchiveWriter& archive)
 RestoreResult PreferenceSettings::restoreDefaults()
 {
     values = PreferenceRecord();
+    fromDefaults_ = true;
     return RestoreResult::DefaultsInMemory;
 }

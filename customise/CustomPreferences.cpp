@@ -109,7 +109,7 @@ void CustomPreferences::showValues()
 void CustomPreferences::chooseDevice(int device)
 {
     preferences_.midiDevice = device;
-    dialog_.host().selectDevice(device);
+    dialog_.host().selectDevice(device > 0 ? device_->itemText(device).toStdString() : std::string());
     dialog_.pageChanged();
 }
 
@@ -143,7 +143,7 @@ void CustomPreferences::editParameter(int row)
 void CustomPreferences::restoreDefaults()
 {
     preferences_ = preferencePageDefaults();
-    dialog_.host().selectDevice(preferences_.midiDevice);
+    dialog_.host().selectDevice({});
     dialog_.host().selectMidiInput({});
     showValues();
     showInput();

@@ -15,9 +15,9 @@ public:
     virtual void stopPlayer() = 0;
     virtual void redrawBoard() = 0;
 
-    // 0 for none, k for the k-th output device. Opening the device may take
-    // a while; the host says when it is ready.
-    virtual void selectDevice(int device) = 0;
+    // The output device of that name, as the page lists it; empty for none.
+    // Opening the device may take a while; the host says when it is ready.
+    virtual void selectDevice(const std::string& name) = 0;
     // A short note in the status line.
     virtual void showStatus(const std::string& text) = 0;
 

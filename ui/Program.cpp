@@ -34,6 +34,7 @@ bool Program::start(const ProgramOptions& options)
         return false;
 
     settings_ = std::make_unique<ProgramSettings>(folders, userFolder_);
+    devices_.storeIn(settings_->store());
     frame_ = std::make_unique<MainFrame>(doc_, app_.editableData(), player_, midi_, devices_, input_, prompt_,
                                          settings_->store());
     // The player's worker reports a device that cannot be opened; the
@@ -51,16 +52,11 @@ bool Program::start(const ProgramOptions& options)
     QObject::connect(
         frame_.get(), &MainFrame::firstPainted, frame_.get(),
         [this] {
-            chooseStoredDevice();
+            devices_.chooseAtStart(app_.preferences);
             frame_->openChosenInput();
         },
         Qt::QueuedConnection);
     QObject::connect(frame_.get(), &MainFrame::preferencesReplaced, frame_.get(),
-                     [this] { chooseStoredDevice(); });
+                     [this] { devices_.choose(app_.preferences.values.midiDevice); });
     return true;
-}
-
-void Program::chooseStoredDevice()
-{
-    devices_.choose(app_.preferences.values.midiDevice);
 }

@@ -51,8 +51,6 @@ public:
     ProgramSettings& settings() { return *settings_; }
 
 private:
-    void chooseStoredDevice();
-
     std::string userFolder_;
     FolderLock ownFolder_;
     MidiInPort& input_;

@@ -76,7 +76,7 @@ class StampingPort : public MidiPort {
 public:
     explicit StampingPort(MidiPort* next = nullptr) : next_(next) {}
     std::vector<std::string> outputNames() override { return {"Stamp"}; }
-    bool open(int index) override { return !next_ || next_->open(index); }
+    std::string open(int index) override { return next_ ? next_->open(index) : std::string(); }
     void send(const MidiMessage& message) override
     {
         arrived_.push_back({Clock::now(), message});
@@ -112,7 +112,7 @@ public:
         audio_.join();
     }
     std::vector<std::string> outputNames() override { return {"Engine"}; }
-    bool open(int) override { return true; }
+    std::string open(int) override { return {}; }
     void send(const MidiMessage& message) override { engine_.play(message); }
     void close() override {}
 
@@ -140,10 +140,10 @@ class LoadingPort : public MidiPort {
 public:
     explicit LoadingPort(std::string soundFont) : soundFont_(std::move(soundFont)) {}
     std::vector<std::string> outputNames() override { return {"Loading"}; }
-    bool open(int) override
+    std::string open(int) override
     {
         engine_ = std::make_unique<FluidEngine>();
-        return engine_->loadSoundFont(soundFont_);
+        return engine_->loadSoundFont(soundFont_) ? "" : "the SoundFont cannot be read";
     }
     void send(const MidiMessage& message) override { engine_->play(message); }
     void close() override { engine_.reset(); }

@@ -82,7 +82,7 @@ private:
     std::condition_variable idle_;
     std::array<PlayerVoice, VoiceCount> voices_;
     bool running_ = false;
-    bool errorReported_ = false; // the open error is reported once per request
+    bool errorReported_ = false; // asked once per request; the output tells it once per choice
     bool reportPending_ = false;
     std::thread worker_;
 };

@@ -16,10 +16,10 @@ std::vector<std::string> AlsaPorts::outputNames()
     return ports ? ports->outputNames() : std::vector<std::string>{};
 }
 
-bool AlsaPorts::open(int index)
+std::string AlsaPorts::open(int index)
 {
     MidiPort* ports = this->ports();
-    return ports && ports->open(index);
+    return ports ? ports->open(index) : "the MIDI module cannot be loaded";
 }
 
 void AlsaPorts::send(const MidiMessage& message)

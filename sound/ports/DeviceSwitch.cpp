@@ -9,9 +9,19 @@ DeviceSwitch::~DeviceSwitch()
 
 void DeviceSwitch::choose(int choice, std::function<void(bool opened)> ready)
 {
+    start([&] { midi_.selectDevice(choice); }, std::move(ready));
+}
+
+void DeviceSwitch::chooseNamed(const std::string& name, std::function<void(bool opened)> ready)
+{
+    start([&] { midi_.selectNamedDevice(name); }, std::move(ready));
+}
+
+void DeviceSwitch::start(const std::function<void()>& select, std::function<void(bool opened)> ready)
+{
     waitUntilOpened();
     player_.stopPlayer();
-    midi_.selectDevice(choice);
+    select();
     opening_ = std::thread([this, ready = std::move(ready)] {
         bool opened = midi_.openDevice();
         if (ready)

@@ -4,6 +4,7 @@
 #include "sound/player/NotePlayer.h"
 
 #include <functional>
+#include <string>
 #include <thread>
 
 // Choosing the MIDI device while the program runs: the player stops, the
@@ -24,14 +25,18 @@ public:
     // k-1, as MidiOutput::selectDevice) and starts opening it; an opening
     // still in progress is waited for first. `ready` is told on the opening
     // thread, once it has ended, whether the device is open (false for no
-    // device, or when it cannot be opened: the next note then tries again
-    // and reports). It must not block and must not call the switch.
+    // device, or when it cannot be opened: the next note then reports it).
+    // It must not block and must not call the switch.
     void choose(int choice, std::function<void(bool opened)> ready);
+    // The same for the device of that name (MidiOutput::selectNamedDevice).
+    void chooseNamed(const std::string& name, std::function<void(bool opened)> ready);
     // Waits until the opening in progress, if any, has ended. Both calls come
     // from one thread (the user-interface thread in the window).
     void waitUntilOpened();
 
 private:
+    void start(const std::function<void()>& select, std::function<void(bool opened)> ready);
+
     NotePlayer& player_;
     MidiOutput& midi_;
     std::thread opening_;

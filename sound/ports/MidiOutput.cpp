@@ -1,5 +1,7 @@
 #include "sound/ports/MidiOutput.h"
 
+#include <algorithm>
+
 MidiOutput::MidiOutput(MidiPort& port) : port_(port)
 {
     channelProgram_.fill(-1);
@@ -29,19 +31,44 @@ bool MidiOutput::listWithDeviceLock()
 bool MidiOutput::selectDevice(int choice)
 {
     std::lock_guard device(deviceLock_);
+    return selectWithDeviceLock(choice, {});
+}
+
+bool MidiOutput::selectNamedDevice(const std::string& name)
+{
+    std::lock_guard device(deviceLock_);
+    return selectWithDeviceLock(0, name);
+}
+
+bool MidiOutput::selectWithDeviceLock(int choice, const std::string& name)
+{
     bool wasOpen;
     {
         std::lock_guard lock(lock_);
         wasOpen = open_;
         open_ = false;
         channelProgram_.fill(-1);
+        openFailure_.clear();
+        failureReported_ = false;
     }
     if (wasOpen)
         port_.close();
     bool listed = listWithDeviceLock();
     std::lock_guard lock(lock_);
+    const int count = static_cast<int>(deviceNames_.size());
+    selectedName_ = !name.empty() ? name
+        : choice > 0 && choice <= count ? deviceNames_[static_cast<std::size_t>(choice - 1)]
+                                        : std::string();
     selectedDevice_ = choice;
     return listed;
+}
+
+int MidiOutput::rowWithLock() const
+{
+    if (selectedName_.empty())
+        return selectedDevice_;
+    auto found = std::find(deviceNames_.begin(), deviceNames_.end(), selectedName_);
+    return static_cast<int>(found - deviceNames_.begin()) + 1;
 }
 
 bool MidiOutput::openDevice()
@@ -52,16 +79,27 @@ bool MidiOutput::openDevice()
 
 bool MidiOutput::openWithDeviceLock()
 {
-    int choice;
+    int row;
+    int count;
     {
         std::lock_guard lock(lock_);
         if (open_)
             return true;
-        choice = selectedDevice_;
+        if (!openFailure_.empty())
+            return false;
+        row = rowWithLock();
+        count = static_cast<int>(deviceNames_.size());
     }
-    if (choice == 0 || !port_.open(choice - 1))
+    if (row == 0)
         return false;
+    // The listing changes only under the device lock, so the row is still
+    // the port's entry of the chosen device.
+    std::string failure = row > count ? NotConnectedText : port_.open(row - 1);
     std::lock_guard lock(lock_);
+    if (!failure.empty()) {
+        openFailure_ = std::move(failure);
+        return false;
+    }
     open_ = true;
     return true;
 }
@@ -69,7 +107,13 @@ bool MidiOutput::openWithDeviceLock()
 int MidiOutput::selectedDevice() const
 {
     std::lock_guard lock(lock_);
-    return selectedDevice_;
+    return rowWithLock();
+}
+
+std::string MidiOutput::selectedName() const
+{
+    std::lock_guard lock(lock_);
+    return selectedName_;
 }
 
 int MidiOutput::deviceCount() const
@@ -94,12 +138,14 @@ MidiOutput::Delivery MidiOutput::deliverNote(const ChannelNote& note)
 {
     {
         std::lock_guard lock(lock_);
-        if (selectedDevice_ == 0)
+        if (rowWithLock() == 0)
             return Delivery::NoDevice;
         if (open_) {
             send(note);
             return Delivery::Sent;
         }
+        if (!openFailure_.empty())
+            return Delivery::OpenFailed;
     }
     // The first note after a choice opens the device. The device lock keeps
     // it open until the note is sent.
@@ -142,10 +188,16 @@ void MidiOutput::setOpenErrorHandler(std::function<void(const std::string&)> han
 void MidiOutput::reportOpenError()
 {
     std::function<void(const std::string&)> handler;
+    std::string text;
     {
         std::lock_guard lock(lock_);
+        if (openFailure_.empty() || failureReported_)
+            return;
+        failureReported_ = true;
         handler = openErrorHandler_;
+        const std::string device = selectedName_.empty() ? std::to_string(selectedDevice_) : selectedName_;
+        text = std::string(OpenErrorText) + " \"" + device + "\": " + openFailure_;
     }
     if (handler)
-        handler(OpenErrorText);
+        handler(text);
 }

@@ -33,6 +33,8 @@ struct ChannelNote {
 class MidiOutput {
 public:
     static constexpr const char* OpenErrorText = "Error opening MIDI device";
+    // Why a chosen device that the listing does not hold cannot be opened.
+    static constexpr const char* NotConnectedText = "not connected";
 
     enum class Delivery { Sent, NoDevice, OpenFailed };
 
@@ -46,25 +48,38 @@ public:
     // Lists the devices again; true when at least one was found.
     bool enumerateDevices();
     // 0 = no device, k = device k-1 of the listing. Closes the open device,
-    // forgets every channel's program and lists the devices again; the
-    // device is opened by openDevice or the next note. Answers the listing's
+    // forgets every channel's program and a failed opening, and lists the
+    // devices again; the device is opened by openDevice or the next note.
+    // The device is kept by its name, so that a port listed ahead of it
+    // later does not make the choice another device. Answers the listing's
     // result. Stop the note player first: it may be sending to the old device.
     bool selectDevice(int choice);
+    // The same for the device of that name wherever the listing has it;
+    // empty for no device. A name the listing lacks stays the choice:
+    // opening it fails as not connected.
+    bool selectNamedDevice(const std::string& name);
     // Opens the chosen device now, unless it is open already; false when
-    // none is chosen or it cannot be opened (nothing is reported: the next
-    // note tries again and reports).
+    // none is chosen or it cannot be opened. A failure is kept, not
+    // reported: the next note reports it, once.
     bool openDevice();
+    // The choice as a row of the last listing: 0 = no device, k = device
+    // k-1; a chosen device the listing does not hold is beyond it.
     int selectedDevice() const;
+    // The chosen device's name; empty for none, or for a choice made beyond
+    // the listing.
+    std::string selectedName() const;
     int deviceCount() const;
     // The names of the last listing, in device order ("(None)" is not one).
     std::vector<std::string> deviceNames() const;
 
     // The note on its channel, preceded by a Program Change when the
     // channel's last program differs from the note's. Without a chosen device
-    // nothing happens. When the device cannot be opened, nothing is sent,
-    // the error is reported, and the next note tries again.
+    // nothing happens. When the device cannot be opened, nothing is sent and
+    // the error is reported; the notes after it are silent without a report
+    // until a device is chosen again.
     void sendNote(const ChannelNote& note);
-    // The same without the report: the note player reports once per request.
+    // The same without the report (OpenFailed for every note of a device
+    // that did not open): the note player reports from its worker.
     Delivery deliverNote(const ChannelNote& note);
     // Sends System Reset to the open device (nothing when none is open) and
     // forgets every channel's program: the reset has set each channel back
@@ -72,11 +87,13 @@ public:
     // its Program Change again.
     void resetDevice();
 
-    // Told OpenErrorText on the thread that failed to open the device (the
-    // note player's worker included), without the MIDI lock held. It must
-    // not block and must not call the note player: hand the text to the
-    // user-interface thread.
+    // Told on the thread that reports the failed opening (the note player's
+    // worker included), without the MIDI lock held: OpenErrorText, the
+    // device's name and the reason in one text. It must not block and must
+    // not call the note player: hand the text to the user-interface thread.
     void setOpenErrorHandler(std::function<void(const std::string&)> handler);
+    // Tells the handler of the chosen device's failed opening, once per
+    // choice; nothing when it has not failed or has been told.
     void reportOpenError();
 
     static constexpr int ChannelCount = 16;
@@ -85,7 +102,9 @@ private:
     // With the device lock held:
     bool listWithDeviceLock();
     bool openWithDeviceLock();
-    void send(const ChannelNote& note); // with the MIDI lock held
+    bool selectWithDeviceLock(int choice, const std::string& name);
+    int rowWithLock() const;                // with the MIDI lock held
+    void send(const ChannelNote& note);     // with the MIDI lock held
 
     MidiPort& port_;
     std::mutex deviceLock_;
@@ -93,6 +112,9 @@ private:
     bool open_ = false;
     std::array<int, ChannelCount> channelProgram_;
     std::vector<std::string> deviceNames_;
-    int selectedDevice_ = 0;
+    int selectedDevice_ = 0;     // the choice as made
+    std::string selectedName_;   // its name, when the listing had it
+    std::string openFailure_;    // why the chosen device did not open; empty before a failure
+    bool failureReported_ = false;
     std::function<void(const std::string&)> openErrorHandler_;
 };

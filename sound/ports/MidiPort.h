@@ -14,8 +14,10 @@ public:
 
     // The output names as they are now, in device order.
     virtual std::vector<std::string> outputNames() = 0;
-    // Opens entry `index` of the last listing; false when it cannot be opened.
-    virtual bool open(int index) = 0;
+    // Opens entry `index` of the last listing. Answers why it did not open,
+    // in the words of the library that refused ("no sound card", "port
+    // gone"), or an empty text when it is open.
+    virtual std::string open(int index) = 0;
     // Fire and forget; only called while open.
     virtual void send(const MidiMessage& message) = 0;
     virtual void close() = 0;

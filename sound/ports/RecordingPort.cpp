@@ -5,9 +5,9 @@ std::vector<std::string> RecordingPort::outputNames()
     return {"Recorder"};
 }
 
-bool RecordingPort::open(int index)
+std::string RecordingPort::open(int index)
 {
-    return index == 0;
+    return index == 0 ? std::string() : "not connected";
 }
 
 void RecordingPort::send(const MidiMessage& message)

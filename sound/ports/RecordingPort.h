@@ -20,7 +20,7 @@ public:
     explicit RecordingPort(const PlayerClock& clock) : clock_(clock) {}
 
     std::vector<std::string> outputNames() override;
-    bool open(int index) override;
+    std::string open(int index) override;
     void send(const MidiMessage& message) override;
     void close() override {}
 

@@ -9,14 +9,14 @@ std::vector<std::string> SystemPorts::outputNames()
     return names;
 }
 
-bool SystemPorts::open(int index)
+std::string SystemPorts::open(int index)
 {
     close();
     MidiPort* port = index < synthCount_ ? static_cast<MidiPort*>(&synth_) : &alsa_;
-    if (!port->open(index < synthCount_ ? index : index - synthCount_))
-        return false;
-    open_ = port;
-    return true;
+    std::string failure = port->open(index < synthCount_ ? index : index - synthCount_);
+    if (failure.empty())
+        open_ = port;
+    return failure;
 }
 
 void SystemPorts::send(const MidiMessage& message)

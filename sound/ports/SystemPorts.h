@@ -14,7 +14,7 @@ public:
     }
 
     std::vector<std::string> outputNames() override;
-    bool open(int index) override;
+    std::string open(int index) override;
     void send(const MidiMessage& message) override;
     void close() override;
 

@@ -15,6 +15,11 @@ bool present()
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
+void keepError(RtMidiError::Type, const std::string& message, void* text)
+{
+    *static_cast<std::string*>(text) = message;
+}
+
 std::vector<std::string> portNames(RtMidi& client)
 {
     std::vector<std::string> names;

@@ -19,6 +19,8 @@ bool present();
 // For RtMidi's error callback: a failure shows in what the call returns
 // (no port open), never on stderr or as an exception.
 void ignoreError(RtMidiError::Type, const std::string&, void*);
+// The same, keeping RtMidi's text in the std::string `text` points at.
+void keepError(RtMidiError::Type, const std::string& message, void* text);
 
 // A client of the sequencer (RtMidiIn or RtMidiOut); none without one.
 template <typename Client>

@@ -20,25 +20,28 @@ std::vector<std::string> SequencerOutputs::outputNames()
     return listed_;
 }
 
-bool SequencerOutputs::open(int index)
+std::string SequencerOutputs::open(int index)
 {
     close();
     if (index < 0 || index >= static_cast<int>(listed_.size()))
-        return false;
+        return "port gone";
     std::unique_ptr<RtMidiOut> client = makeClient<RtMidiOut>();
     if (!client)
-        return false;
+        return "no ALSA sequencer";
     std::vector<std::string> names = portNames(*client);
     for (unsigned i = 0; i < names.size(); ++i) {
         if (names[i] != listed_[static_cast<std::size_t>(index)])
             continue;
+        std::string failure;
+        client->setErrorCallback(alsaSequencer::keepError, &failure);
         client->openPort(i, alsaSequencer::ClientName);
+        client->setErrorCallback(alsaSequencer::ignoreError, nullptr);
         if (!client->isPortOpen())
-            return false;
+            return failure.empty() ? "the port refused the connection" : failure;
         out_ = std::move(client);
-        return true;
+        return {};
     }
-    return false;
+    return "port gone";
 }
 
 void SequencerOutputs::send(const MidiMessage& message)

@@ -17,7 +17,7 @@ public:
     std::vector<std::string> outputNames() override;
     // Opens the port of that name in the last listing; ports may have come
     // or gone since, so it is looked up again by name.
-    bool open(int index) override;
+    std::string open(int index) override;
     void send(const MidiMessage& message) override;
     void close() override;
 

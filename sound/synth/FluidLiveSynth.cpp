@@ -1,6 +1,7 @@
 #include "sound/synth/FluidLiveSynth.h"
 
 #include "sound/synth/FluidEngine.h"
+#include "sound/synth/FluidLogs.h"
 
 namespace {
 
@@ -21,15 +22,24 @@ private:
 
 } // namespace
 
-std::unique_ptr<LiveSynth> openFluidLiveSynth(const std::string& soundFont)
+std::unique_ptr<LiveSynth> openFluidLiveSynth(const std::string& soundFont, std::string& failure)
 {
     auto engine = std::make_unique<FluidEngine>();
-    if (!engine->valid())
+    takeFluidError();
+    auto fail = [&failure](const char* ownWords) {
+        failure = takeFluidError();
+        if (failure.empty())
+            failure = ownWords;
         return nullptr;
+    };
+    if (!engine->valid())
+        return fail("the synthesizer could not be made");
     // The audio output first: on a machine without sound it fails at once,
     // and the SoundFont is then never loaded.
     FluidAudioDriver driver(new_fluid_audio_driver(engine->settings(), engine->synth()));
-    if (!driver || !engine->loadSoundFont(soundFont))
-        return nullptr;
+    if (!driver)
+        return fail("no audio output");
+    if (!engine->loadSoundFont(soundFont))
+        return fail("the SoundFont cannot be read");
     return std::make_unique<FluidLiveSynth>(std::move(engine), std::move(driver));
 }

@@ -4,12 +4,20 @@
 #include <fluidsynth.h>
 #include <glib.h>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void ignoreGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+thread_local std::string lastError;
+
+void keepError(int, const char* message, void*)
+{
+    lastError = message ? message : "";
+}
 
 } // namespace
 
@@ -22,6 +30,11 @@ void silenceFluidLogs()
         // ("CRITICAL **: ...").
         g_log_set_default_handler(ignoreGlibMessage, nullptr);
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, nullptr, nullptr);
+            fluid_set_log_function(level, level <= FLUID_ERR ? keepError : nullptr, nullptr);
     });
+}
+
+std::string takeFluidError()
+{
+    return std::exchange(lastError, {});
 }

@@ -23,8 +23,9 @@ public:
 
 struct SynthModule {
     // Starts the audio output, then loads the SoundFont; null when either
-    // fails (on a machine without sound the SoundFont is never loaded).
-    std::unique_ptr<LiveSynth> (*openLive)(const std::string& soundFont);
+    // fails (on a machine without sound the SoundFont is never loaded), with
+    // FluidSynth's reason in `failure`.
+    std::unique_ptr<LiveSynth> (*openLive)(const std::string& soundFont, std::string& failure);
     // renderOffline (sound/synth/OfflineSynth.h).
     std::optional<std::vector<std::int16_t>> (*renderOffline)(const std::string& soundFont,
                                                               const std::vector<LoggedMessage>& log, int tailMs);

@@ -19,15 +19,18 @@ std::vector<std::string> SynthPort::outputNames()
     return {};
 }
 
-bool SynthPort::open(int index)
+std::string SynthPort::open(int index)
 {
     close();
     std::optional<std::string> soundFont = findSoundFont(namedSoundFont_);
-    const SynthModule* module = index == 0 && soundFont ? synthModule() : nullptr;
+    if (index != 0 || !soundFont)
+        return "no SoundFont found";
+    const SynthModule* module = synthModule();
     if (!module)
-        return false;
-    synth_ = module->openLive(*soundFont);
-    return synth_ != nullptr;
+        return "the synthesizer module cannot be loaded";
+    std::string failure;
+    synth_ = module->openLive(*soundFont, failure);
+    return failure;
 }
 
 void SynthPort::send(const MidiMessage& message)

@@ -22,7 +22,7 @@ public:
     ~SynthPort() override;
 
     std::vector<std::string> outputNames() override;
-    bool open(int index) override;
+    std::string open(int index) override;
     void send(const MidiMessage& message) override;
     void close() override;
 

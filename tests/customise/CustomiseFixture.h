@@ -52,7 +52,7 @@ struct RecordingPrompt : Prompt {
 // The main window as the dialogs see it: keeps every request.
 struct RecordingHost : CustomiseHost {
     std::vector<CustomiseRequest> requests;
-    std::vector<int> devices;
+    std::vector<std::string> devices;
     std::vector<std::string> statuses;
     std::vector<std::string> inputNames{"Keyboard", "Guitar Synth"};
     std::string input;
@@ -62,7 +62,7 @@ struct RecordingHost : CustomiseHost {
     void customiseRequest(CustomiseRequest request) override { requests.push_back(request); }
     void stopPlayer() override { ++stops; }
     void redrawBoard() override { ++redraws; }
-    void selectDevice(int device) override { devices.push_back(device); }
+    void selectDevice(const std::string& name) override { devices.push_back(name); }
     void showStatus(const std::string& text) override { statuses.push_back(text); }
     std::vector<std::string> midiInputNames() override { return inputNames; }
     std::string midiInput() override { return input; }

@@ -88,10 +88,10 @@ void PreferencesPageTest::choosingADeviceSelectsItAtOnce()
 {
     CustomiseFixture f;
     CustomPreferences& page = showPreferences(f);
-    page.deviceList().setCurrentIndex(1);
-    emit page.deviceList().activated(1);
-    QCOMPARE(f.app.preferences.values.midiDevice, 1);
-    QCOMPARE(f.host.devices, std::vector<int>{1});
+    page.deviceList().setCurrentIndex(2);
+    emit page.deviceList().activated(2);
+    QCOMPARE(f.app.preferences.values.midiDevice, 2);
+    QCOMPARE(f.host.devices, std::vector<std::string>{"Midi Through Port-0"});
     QVERIFY(f.dialog.saveButton()->isEnabled());
 }
 
@@ -252,7 +252,7 @@ void PreferencesPageTest::pageDefaultsUseTheTable()
     QCOMPARE(values.midiDevice, 0);
     QCOMPARE(values.flatToolbarButtons, 1);
     QCOMPARE(values.autoNoteNaming, 1);
-    QCOMPARE(f.host.devices, std::vector<int>{0});
+    QCOMPARE(f.host.devices, std::vector<std::string>{""});
     QCOMPARE(page.deviceList().currentIndex(), 0);
     QVERIFY(page.option(&PreferenceRecord::flatToolbarButtons)->isChecked());
     QVERIFY(page.option(&PreferenceRecord::autoNoteNaming)->isChecked());

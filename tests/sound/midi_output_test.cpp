@@ -143,36 +143,79 @@ TEST(MidiOutput, OpenDeviceOpensTheChoiceBeforeTheFirstNote)
     EXPECT_EQ(o.port.openCount(), 1);
     EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F3C90}));
 
-    // A failure reports nothing: the next note tries again and reports.
+    // A failure reports nothing: the next note reports it.
     o.midi.selectDevice(1);
     o.port.setOpenFails(true);
     EXPECT_FALSE(o.midi.openDevice());
     EXPECT_TRUE(o.errors.empty());
     o.midi.sendNote({0, 0, 60, 127, true});
-    EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device"}));
+    EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device \"Synth A\": port gone"}));
 }
 
-TEST(MidiOutput, AChoiceBeyondTheDevicesReportsTheErrorAndSendsNothing)
+TEST(MidiOutput, AFailedOpeningIsReportedOnceAndSilencesTheNotesUntilTheNextChoice)
 {
-    Output o;
-    o.midi.selectDevice(5); // three devices present
-    o.midi.sendNote({0, 0, 64, 127, true});
-    o.midi.sendNote({0, 0, 64, 1, false});
-    EXPECT_TRUE(o.port.messages().empty());
-    // Every direct note tries again and reports again.
-    EXPECT_EQ(o.errors, (std::vector<std::string>{"Error opening MIDI device", "Error opening MIDI device"}));
+    struct Case {
+        const char* what;
+        int choice;
+        bool openFails;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"a device that refuses", 2, true, "Error opening MIDI device \"Synth B\": port gone"},
+        {"a choice beyond the three devices", 5, false, "Error opening MIDI device \"5\": not connected"},
+    };
+    for (const Case& c : cases) {
+        Output o;
+        o.midi.selectDevice(c.choice);
+        o.port.setOpenFails(c.openFails);
+        EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::OpenFailed) << c.what;
+        EXPECT_TRUE(o.errors.empty()) << c.what << ": delivering does not report";
+        for (int note = 40; note < 52; ++note)
+            o.midi.sendNote({0, 0, note, 127, true});
+        o.port.setOpenFails(false);
+        EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::OpenFailed) << c.what;
+        EXPECT_FALSE(o.midi.openDevice()) << c.what << ": not tried again";
+        o.midi.reportOpenError();
+        EXPECT_EQ(o.errors, std::vector<std::string>{c.report}) << c.what;
+        EXPECT_TRUE(o.port.messages().empty()) << c.what;
+        EXPECT_EQ(o.port.openCount(), 0) << c.what;
+
+        // Chosen again, the device is tried again.
+        o.midi.selectDevice(1);
+        EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::Sent) << c.what;
+        EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F4090})) << c.what;
+    }
 }
 
-TEST(MidiOutput, AFailedOpenIsTriedAgainByTheNextNote)
+TEST(MidiOutput, TheChoiceIsKeptByItsNameWhereverTheListingHasIt)
 {
     Output o;
-    o.midi.selectDevice(1);
-    o.port.setOpenFails(true);
-    EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::OpenFailed);
-    EXPECT_TRUE(o.errors.empty()); // delivering does not report
-    o.port.setOpenFails(false);
-    EXPECT_EQ(o.midi.deliverNote({0, 0, 64, 127, true}), MidiOutput::Delivery::Sent);
-    EXPECT_EQ(words(o.port), (std::vector<std::uint32_t>{0x00C0, 0x7F4090}));
+    o.midi.selectDevice(2);
+    EXPECT_EQ(o.midi.selectedName(), "Synth B");
+    // A port listed ahead of the chosen one does not make it another device.
+    o.port.setNames({"New Port", "Synth A", "Synth B", "Synth C"});
+    o.midi.enumerateDevices();
+    EXPECT_EQ(o.midi.selectedDevice(), 3);
+    o.midi.sendNote({0, 0, 60, 127, true});
+    EXPECT_EQ(o.port.openedIndex(), 2);
+
+    o.midi.selectNamedDevice("Synth C");
+    EXPECT_EQ(o.midi.selectedDevice(), 4);
+    EXPECT_TRUE(o.midi.openDevice());
+    EXPECT_EQ(o.port.openedIndex(), 3);
+
+    // A name the listing lacks stays chosen, beyond the listing, and does
+    // not open another device.
+    o.midi.selectNamedDevice("Synth D");
+    EXPECT_EQ(o.midi.selectedDevice(), 5);
+    EXPECT_EQ(o.midi.selectedName(), "Synth D");
+    o.midi.sendNote({0, 0, 60, 127, true});
+    EXPECT_EQ(o.errors, std::vector<std::string>{"Error opening MIDI device \"Synth D\": not connected"});
+    EXPECT_EQ(o.port.openCount(), 2);
+
+    o.midi.selectNamedDevice("");
+    EXPECT_EQ(o.midi.selectedDevice(), 0);
+    EXPECT_EQ(o.midi.deliverNote({0, 0, 60, 127, true}), MidiOutput::Delivery::NoDevice);
 }
 
 TEST(MidiOutput, ListsTheDevicesOfItsPort)
@@ -206,10 +249,10 @@ struct CallLogPort : MidiPort {
     std::vector<std::string> calls;
 
     std::vector<std::string> outputNames() override { return {"Synth A", "Synth B"}; }
-    bool open(int index) override
+    std::string open(int index) override
     {
         calls.push_back("open " + std::to_string(index));
-        return true;
+        return {};
     }
     void send(const MidiMessage&) override {}
     void close() override { calls.push_back("close"); }

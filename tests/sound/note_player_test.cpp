@@ -314,12 +314,12 @@ TEST(NotePlayer, AVoiceLeftByAnInstrumentWithMoreStringsStillFinishes)
     EXPECT_EQ(noteOns(rig.port.messages()).size(), 5u);
 }
 
-TEST(NotePlayer, AnUnopenableDeviceIsReportedOncePerRequestWhileTimingGoesOn)
+TEST(NotePlayer, AnUnopenableDeviceIsReportedOnceWhileTimingGoesOn)
 {
     PlayerRig rig;
     std::atomic<int> reports = 0;
     rig.midi.setOpenErrorHandler([&](const std::string& text) {
-        EXPECT_EQ(text, "Error opening MIDI device");
+        EXPECT_EQ(text, "Error opening MIDI device \"Synth A\": port gone");
         ++reports;
     });
     rig.port.setOpenFails(true);
@@ -327,9 +327,11 @@ TEST(NotePlayer, AnUnopenableDeviceIsReportedOncePerRequestWhileTimingGoesOn)
     rig.finish();
     EXPECT_EQ(rig.clock.now() - rig.started, std::chrono::milliseconds(5 * 60 + 120)); // timing went on
     EXPECT_EQ(reports, 1);
+    // The next requests stay silent until a device is chosen again.
     rig.playPosition(0, 12);
+    rig.request(PlayRequest::Tuning);
     rig.finish();
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports, 1);
     EXPECT_TRUE(rig.port.messages().empty());
 }
 

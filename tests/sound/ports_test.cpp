@@ -70,7 +70,7 @@ TEST(SystemPorts, TheBuiltInSynthesizerIsListedFirstOnlyWhileItsSoundFontIsFound
     EXPECT_EQ(std::vector<std::string>(withNames.begin() + 1, withNames.end()), withoutNames);
     for (const std::string& name : withoutNames)
         EXPECT_NE(name, "Built-in Synthesizer");
-    EXPECT_FALSE(without.open(static_cast<int>(withoutNames.size()))); // past the listing
+    EXPECT_NE(without.open(static_cast<int>(withoutNames.size())), ""); // past the listing
 }
 
 TEST(SystemPorts, TheSynthesizerOpensExactlyWhenTheAudioOutputStarts)
@@ -78,16 +78,19 @@ TEST(SystemPorts, TheSynthesizerOpensExactlyWhenTheAudioOutputStarts)
     const bool audio = audioOutputStarts();
     SystemPorts ports(TestSoundFont);
     MidiOutput midi(ports);
-    int reports = 0;
-    midi.setOpenErrorHandler([&](const std::string& text) {
-        EXPECT_EQ(text, "Error opening MIDI device");
-        ++reports;
-    });
+    std::vector<std::string> reports;
+    midi.setOpenErrorHandler([&](const std::string& text) { reports.push_back(text); });
     midi.selectDevice(1);
     EXPECT_EQ(midi.openDevice(), audio);
     midi.sendNote({0, 0, 64, 1, false});
     midi.sendNote({0, 0, 64, 1, false});
-    EXPECT_EQ(reports, audio ? 0 : 2); // without audio every note tries again
+    // Without audio the first note tells why, in FluidSynth's words.
+    ASSERT_EQ(reports.size(), audio ? 0u : 1u);
+    if (!audio) {
+        const std::string start = "Error opening MIDI device \"Built-in Synthesizer\": ";
+        EXPECT_EQ(reports[0].rfind(start, 0), 0u) << reports[0];
+        EXPECT_GT(reports[0].size(), start.size()) << reports[0];
+    }
     midi.resetDevice();
 }
 
@@ -97,7 +100,7 @@ TEST(SystemPorts, AFileThatIsNoSoundFontNeverOpens)
     writeFileBytes(dir.path() + "fake.sf2", "not a SoundFont");
     SystemPorts ports(dir.path() + "fake.sf2");
     ASSERT_EQ(ports.outputNames().front(), "Built-in Synthesizer"); // listing only checks the file is there
-    EXPECT_FALSE(ports.open(0));
+    EXPECT_NE(ports.open(0), "");
     ports.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
 }
 
@@ -105,8 +108,8 @@ TEST(AlsaPorts, AnEntryOutsideTheListingIsNotOpened)
 {
     AlsaPorts alsa;
     const int listed = static_cast<int>(alsa.outputNames().size());
-    EXPECT_FALSE(alsa.open(listed));
-    EXPECT_FALSE(alsa.open(-1));
+    EXPECT_NE(alsa.open(listed), "");
+    EXPECT_NE(alsa.open(-1), "");
     alsa.send(MidiMessage::noteOn(0, 60, 100)); // not open: ignored
     alsa.close();
 }
@@ -142,7 +145,7 @@ TEST(AlsaPorts, WithoutASequencerNothingIsListed)
         GTEST_SKIP() << "this machine has an ALSA sequencer, so its ports are listed";
     AlsaPorts alsa;
     EXPECT_TRUE(alsa.outputNames().empty());
-    EXPECT_FALSE(alsa.open(0));
+    EXPECT_NE(alsa.open(0), "");
 }
 
 TEST(MidiLog, LinesGiveTheTimeTheStatusInHexAndTheDataBytes)

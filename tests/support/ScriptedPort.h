@@ -21,14 +21,14 @@ public:
         std::lock_guard lock(mutex_);
         return names_;
     }
-    bool open(int index) override
+    std::string open(int index) override
     {
         std::lock_guard lock(mutex_);
         if (openFails_ || index < 0 || index >= static_cast<int>(names_.size()))
-            return false;
+            return RefusedText;
         ++openCount_;
         openedIndex_ = index;
-        return true;
+        return {};
     }
     void close() override
     {
@@ -41,6 +41,8 @@ public:
         std::lock_guard lock(mutex_);
         names_ = std::move(names);
     }
+    // Opening then fails for the reason RefusedText.
+    static constexpr const char* RefusedText = "port gone";
     void setOpenFails(bool fails)
     {
         std::lock_guard lock(mutex_);

@@ -32,13 +32,13 @@ public:
     }
 
     std::vector<std::string> outputNames() override { return synth_.outputNames(); }
-    bool open(int index) override
+    std::string open(int index) override
     {
-        const bool opened = synth_.open(index);
+        std::string failure = synth_.open(index);
         std::lock_guard lock(mutex_);
-        if (opened)
+        if (failure.empty())
             openedAt_ = clock_.now();
-        return opened;
+        return failure;
     }
     void send(const MidiMessage& message) override
     {

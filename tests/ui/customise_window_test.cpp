@@ -479,7 +479,7 @@ void CustomiseWindowTest::deviceThatCannotOpenIsReportedOnceItsOpeningEnds()
         emit devices.activated(1);
         QVERIFY(reports.empty());
         QTRY_VERIFY(!QApplication::overrideCursor());
-        QCOMPARE(reports, std::vector<std::string>{MidiOutput::OpenErrorText});
+        QCOMPARE(reports, std::vector<std::string>{"Error opening MIDI device \"Recorder\": port gone"});
         // No device is not a failure.
         devices.setCurrentIndex(0);
         emit devices.activated(0);

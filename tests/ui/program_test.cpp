@@ -6,6 +6,7 @@
 
 #include "ui/Program.h"
 #include "commands/CommandId.h"
+#include "sound/synth/SynthPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,45 @@ struct Outside {
     ScriptedPort output{clock};
     InjectingInPort input;
 };
+
+// A program started on the base folder with outputs of these names, once
+// its start-up choice of the device has been told. The base folder is not
+// the per-user one, so its settings are its own.
+struct Started {
+    Outside outside;
+    Program program;
+    QList<QVariant> ready; // the choice's row and whether it opened
+
+    Started(const std::string& base, std::vector<std::string> outputs)
+        : program(outside.output, outside.input, outside.prompt, "/nonexistent/koramund-user-folder/")
+    {
+        outside.output.setNames(std::move(outputs));
+        QSignalSpy told(&program.devices(), &DeviceChoice::ready);
+        ProgramOptions options;
+        options.baseDir = base;
+        if (!program.start(options) || !told.wait(5000))
+            qFatal("the program did not start and choose its device in %s", base.c_str());
+        ready = told.takeFirst();
+    }
+
+    // Play > Tuning: the notes sounded.
+    std::vector<int> playTuning()
+    {
+        program.frame().runCommand(CmdPlayTuning);
+        const std::size_t strings = std::size_t(program.doc().currentInstrument()->stringCount);
+        static_cast<void>(QTest::qWaitFor([&] { return notesOn(outside.output).size() >= strings; }, 10000));
+        program.player().stopPlayer();
+        return notesOn(outside.output);
+    }
+};
+
+std::vector<int> openStrings(const InstrumentDef& instrument)
+{
+    std::vector<int> notes;
+    for (int s = instrument.stringCount - 1; s >= 0; --s)
+        notes.push_back(instrument.tunings.front().stringNote[s]);
+    return notes;
+}
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -49,6 +89,74 @@ private slots:
         QTRY_COMPARE(ready.count(), 2);
         QCOMPARE(preferences.values.midiDevice, 1);
         QCOMPARE(ready.at(1).at(0).toInt(), 1);
+    }
+
+    void aFreshStartPlaysOnTheBuiltInSynthesizerWithoutAQuestion()
+    {
+        TempDir base;
+        Started started(base.path(), {"Midi Through Port-0", SynthPort::Name});
+        QCOMPARE(started.ready.at(0).toInt(), 2);
+        QCOMPARE(started.ready.at(1).toBool(), true);
+        QCOMPARE(started.program.app().preferences.values.midiDevice, 2);
+        const InstrumentDef& guitar = *started.program.doc().currentInstrument();
+        QCOMPARE(started.playTuning(), openStrings(guitar));
+        QCOMPARE(started.outside.prompt.questionCount, 0);
+        QCOMPARE(started.outside.output.openedIndex(), 1);
+    }
+
+    // Where no SoundFont is installed, a fresh start chooses nothing and a
+    // play command asks for a device.
+    void aFreshStartWithoutTheSynthesizerAsksForADevice()
+    {
+        TempDir base;
+        Started started(base.path(), {"Midi Through Port-0"});
+        QCOMPARE(started.ready.at(0).toInt(), 0);
+        QVERIFY(started.playTuning().empty());
+        QCOMPARE(started.outside.prompt.questionCount, 1);
+        QCOMPARE(started.outside.prompt.lastTitle, std::string("Device Select"));
+    }
+
+    // An earlier program kept the device's place in the list: that place
+    // opens what it named, and from then on the device is found by its name.
+    void theStoredDeviceIsFoundByItsNameWhereverTheListHasIt()
+    {
+        TempDir base;
+        QVERIFY(QDir().mkpath(QString::fromStdString(base.path() + "Config")));
+        {
+            PreferenceSettings earlier;
+            earlier.setConfigFolder(base.path() + "Config/");
+            earlier.values.midiDevice = 2;
+            QVERIFY(earlier.save());
+        }
+        {
+            Started started(base.path(), {"Synth A", "Synth B"});
+            QCOMPARE(started.ready.at(0).toInt(), 2);
+            QCOMPARE(started.outside.output.openedIndex(), 1);
+            QCOMPARE(started.program.settings().store().value(DeviceChoice::NameKey).toString(),
+                     QString("Synth B"));
+        }
+        {
+            Started started(base.path(), {"New Port", "Synth A", "Synth B"});
+            QCOMPARE(started.ready.at(0).toInt(), 3);
+            QCOMPARE(started.ready.at(1).toBool(), true);
+            QCOMPARE(started.outside.output.openedIndex(), 2);
+            QCOMPARE(started.program.app().preferences.values.midiDevice, 3);
+        }
+        {
+            // Gone: no other device opens in its place, and the first
+            // request tells so once.
+            Started started(base.path(), {"Synth A"});
+            QCOMPARE(started.ready.at(0).toInt(), 2);
+            QCOMPARE(started.ready.at(1).toBool(), false);
+            QVERIFY(started.playTuning().empty());
+            started.program.frame().runCommand(CmdPlayTuning);
+            QTRY_COMPARE(started.outside.prompt.messageCount, 1);
+            QTest::qWait(50);
+            QCOMPARE(started.outside.prompt.messageCount, 1);
+            QCOMPARE(started.outside.prompt.lastText,
+                     std::string("Error opening MIDI device \"Synth B\": not connected"));
+            QCOMPARE(started.outside.output.openCount(), 0);
+        }
     }
 
     // In the per-user base folder the settings are those of the standard

@@ -98,6 +98,7 @@ private slots:
     void markersThatAreNoLongerDrawnCannotBeClicked();
     void hideUnselectedAndInvertInChordSearch();
     void freePlaySoundsNotesOnlyOutsideTheSearchModes();
+    void aDeviceThatCannotOpenIsToldOnceForAWholeFreePlaySweep();
     void contextMenuEntriesByMode();
     void performSearchHasTheMenusRuleEverywhere();
     void tipAppearsAfterTheDelayAboveThePointer();
@@ -278,6 +279,27 @@ void ViewInteractionTest::freePlaySoundsNotesOnlyOutsideTheSearchModes()
     QTest::mouseMove(surface(f), f.pointOf(2, 4));
     QTest::qWait(50);
     QVERIFY(notesOn(f.port).empty());
+}
+
+void ViewInteractionTest::aDeviceThatCannotOpenIsToldOnceForAWholeFreePlaySweep()
+{
+    UiFixture f;
+    f.port.setOpenFails(true);
+    f.chooseDevice();
+    f.run(CmdFreePlay);
+    std::vector<QPoint> markers;
+    for (const NoteRegion& r : f.view().regions().regions())
+        markers.push_back(QPoint(r.centre.x, r.centre.y) - f.view().scrollPosition());
+    QVERIFY(markers.size() > 10);
+    for (const QPoint& point : markers) {
+        QTest::mouseMove(surface(f), point);
+        QTest::qWait(2);
+    }
+    QTRY_COMPARE(f.prompt.messageCount, 1);
+    QTest::qWait(50);
+    QCOMPARE(f.prompt.messageCount, 1);
+    QCOMPARE(f.prompt.lastText, std::string("Error opening MIDI device \"Recorder\": port gone"));
+    QVERIFY(f.port.messages().empty());
 }
 
 void ViewInteractionTest::contextMenuEntriesByMode()

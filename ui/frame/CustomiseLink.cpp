@@ -74,16 +74,15 @@ void CustomiseLink::redrawBoard()
     frame_.redraw();
 }
 
-void CustomiseLink::selectDevice(int device)
+void CustomiseLink::selectDevice(const std::string& name)
 {
     // The built-in synthesizer loads its SoundFont while it opens: the
     // window says so until it is done, and the next note is then on time.
-    const std::vector<std::string> names = midi_.deviceNames();
-    if (device > 0 && device <= int(names.size()))
-        showStatus("Opening " + names[device - 1] + " ...");
+    if (!name.empty())
+        showStatus("Opening " + name + " ...");
     frame_.busy(true);
     ++openings_;
-    devices_.choose(device);
+    devices_.chooseNamed(name);
 }
 
 void CustomiseLink::deviceReady(int choice, bool opened)

@@ -39,7 +39,7 @@ private:
     void customiseRequest(CustomiseRequest request) override;
     void stopPlayer() override;
     void redrawBoard() override;
-    void selectDevice(int device) override;
+    void selectDevice(const std::string& name) override;
     void showStatus(const std::string& text) override;
     std::vector<std::string> midiInputNames() override;
     std::string midiInput() override;
