@@ -76,6 +76,7 @@ enum ChoiceGroup {
     OrientationChoice,
     FretsShownChoice,
     CapoChoice,
+    NamesChoice,
     ModeChoice,
 };
 

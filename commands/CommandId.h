@@ -53,6 +53,10 @@ enum CommandId {
     CmdFrets24 = 32906,
     CmdCapoNone = 32910, // CmdCapoNone + n puts the capo at fret n
     CmdCapo11 = CmdCapoNone + 11,
+    CmdNamesEnglish = 32930,
+    CmdNamesGerman = 32931,
+    CmdNamesSolfege = 32932,
+    CmdMusicSymbols = 32933,
     CmdModeScales = 32789,
     CmdModeChords = 32790,
     CmdModeScaleSearch = 32802,

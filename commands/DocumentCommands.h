@@ -15,5 +15,6 @@ inline constexpr const char* DisplayNotSavedText =
     "Could not save display.dat: the display options are kept until a save succeeds";
 // The frets shown and the capo; the window keeps the choice in its settings.
 std::span<const CommandRow> neckCommands();
+std::span<const CommandRow> namingCommands();
 // Mode: the four modes, and Deselect All of the current mode's marks.
 std::span<const CommandRow> modeCommands();

@@ -23,8 +23,9 @@ struct DocumentChange {
         KeyList = 1u << 13,
         ScaleList = 1u << 14,
         ChordList = 1u << 15,
-        Neck = 1u << 16, // the frets shown or the capo
+        Neck = 1u << 16,    // the frets shown or the capo
         Display = 1u << 17, // the display options (display.dat)
+        Naming = 1u << 18,  // how note names are written
     };
     static constexpr unsigned CurrentRecords = Instrument | Tuning | Key | Scale | Chord;
     static constexpr unsigned Lists = InstrumentList | KeyList | ScaleList | ChordList;

@@ -238,6 +238,17 @@ void FretboardDoc::setNeck(const Neck& neck)
     tell(change);
 }
 
+void FretboardDoc::setNaming(const NoteNaming& naming)
+{
+    if (naming == naming_)
+        return;
+    naming_ = naming;
+    DocumentChange change;
+    change.parts |= DocumentChange::Naming;
+    describe(change);
+    tell(change);
+}
+
 void FretboardDoc::toggleCell(int string, int column)
 {
     if (!isCell(string, column))
@@ -419,7 +430,7 @@ void FretboardDoc::describe(DocumentChange& change) const
         return;
     change.parts |= DocumentChange::Described;
     change.title = title();
-    change.statusText = statusText();
+    change.statusText = writtenNotes(statusText(), naming_);
 }
 
 std::string FretboardDoc::statusText() const

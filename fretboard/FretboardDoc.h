@@ -6,6 +6,7 @@
 #include "fretboard/Mode.h"
 #include "fretboard/Neck.h"
 #include "fretboard/RecordEdits.h"
+#include "music/NoteNaming.h"
 #include "music/Spelling.h"
 
 #include <array>
@@ -51,6 +52,7 @@ public:
     const SelectionGrid& selectionGrid() const { return grid_; }
     // The frets shown and the capo; the grid's columns follow it.
     const Neck& neck() const { return neck_; }
+    const NoteNaming& naming() const { return naming_; }
     bool isMarked(int string, int column) const;
     // The current scale spelled in the current key at its last spelling; empty
     // after another scale became current without being spelled.
@@ -88,6 +90,9 @@ public:
 
     // The frets shown and the capo. The grid is cleared: its columns move.
     void setNeck(const Neck& neck);
+    // How the markers, the band, the description and the lists write note
+    // names; the data and everything read keep the English names.
+    void setNaming(const NoteNaming& naming);
 
     // Marks in the grid (string index, a column of the neck that no capo
     // covers); each sets the selection flag.
@@ -202,5 +207,6 @@ private:
     bool hideUnselected_ = false;
     SelectionGrid grid_{};
     Neck neck_;
+    NoteNaming naming_;
     ScaleSpelling spelling_;
 };

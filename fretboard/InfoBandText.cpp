@@ -64,5 +64,7 @@ std::vector<std::string> infoBandLines(const FretboardDoc& doc)
     } else if (doc.currentScale()) {
         lines.push_back(keyLine(doc));
     }
+    for (std::string& line : lines)
+        line = writtenNotes(line, doc.naming());
     return lines;
 }

@@ -82,8 +82,13 @@ std::vector<NoteMarker> noteMarkers(const FretboardDoc& doc, bool paper)
             if (!neck.carriesNotes(c))
                 continue;
             const PitchClass pc = ((open + neck.semitones(c)) % 12 + 12) % 12;
-            if (auto m = markerAt(doc, chordNames, scaleDegrees, paper, s, c, pc))
+            if (auto m = markerAt(doc, chordNames, scaleDegrees, paper, s, c, pc)) {
+                if (!doc.naming().isEnglishAscii()) {
+                    m->label = writtenNotes(m->label, doc.naming());
+                    m->tipText = writtenNotes(m->tipText, doc.naming());
+                }
                 markers.push_back(*m);
+            }
         }
     }
     return markers;

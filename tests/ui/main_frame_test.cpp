@@ -78,6 +78,7 @@ private slots:
     void freePlayClearsTheMarksAndDeselectAllClearsTheSearch();
     void replacedDataRebuildsItsListsOnTheFirstRecords();
     void exitClosesTheWindowAndTheHelp();
+    void noteNamesAreWrittenAsChosenAndKept();
     void programOptions_data();
     void programOptions();
 };
@@ -233,6 +234,10 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdFrets21, "2&1", "Display 21 frets"},
         {CmdFrets22, "2&2", "Display 22 frets"},
         {CmdFrets24, "2&4", "Display 24 frets"},
+        {CmdNamesEnglish, "&English", "Write note names as English letters"},
+        {CmdNamesGerman, "&German", "Write note names as German ones (H, B, Cis, Es)"},
+        {CmdNamesSolfege, "S&olfege", "Write note names as Do Re Mi Fa Sol La Si"},
+        {CmdMusicSymbols, "Music &Symbols", "Write sharps and flats as the music symbols"},
         {CmdCapoNone, "&None", "Display no capo"},
         {CmdCapoNone + 1, "Fret &1", "Display a capo at fret 1"},
         {CmdCapoNone + 2, "Fret &2", "Display a capo at fret 2"},
@@ -303,7 +308,8 @@ void MainFrameTest::menusInTheirOrder()
          "Frets S&hown(&12, 1&5, 1&7, 1&9, 2&1, 2&2, 2&4)",
          "&Capo(&None, Fret &1, Fret &2, Fret &3, Fret &4, Fret &5, Fret &6, Fret &7, Fret &8, Fret &9, "
          "Fret 1&0, Fret 11)",
-         "|", "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)"},
+         "|", "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)", "|",
+         "Note N&ames(&English, &German, S&olfege, Music &Symbols)"},
         {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search"},
         {"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|", "&Free play"},
         {"&Mode", "&Play", "&Custom", "M&iscellaneous", "|", "&Arrange(&Top, &Bottom, &Left, &Right)"},
@@ -335,9 +341,14 @@ void MainFrameTest::eitherOrChoicesAreRadioGroups()
     // The items of each either/or choice, as the menus show them.
     QList<QList<QAction*>> choices{{display->actions().at(0), display->actions().at(1)}};
     for (QAction* item : display->actions()) {
-        // The Zoom items are commands and a check, not a choice.
-        if (item->menu() && item->text() != "&Zoom")
+        // The Zoom items are commands and a check, not a choice; Music
+        // Symbols is a check beside the names' choice.
+        if (item->menu() && item->text() == "Note N&ames") {
+            QCOMPARE(item->menu()->actions().back()->actionGroup(), nullptr);
+            choices << item->menu()->actions().mid(0, 3);
+        } else if (item->menu() && item->text() != "&Zoom") {
             choices << item->menu()->actions();
+        }
     }
     QList<QAction*> modes;
     for (QAction* item : mode->actions()) {
@@ -346,7 +357,7 @@ void MainFrameTest::eitherOrChoicesAreRadioGroups()
     }
     QCOMPARE(modes.size(), 4);
     choices << modes;
-    QCOMPARE(choices.size(), 13);
+    QCOMPARE(choices.size(), 14);
     for (const QList<QAction*>& choice : choices) {
         QActionGroup* group = choice.front()->actionGroup();
         QVERIFY2(group && group->isExclusive(), qPrintable(choice.front()->text()));
@@ -489,6 +500,39 @@ void MainFrameTest::replacedDataRebuildsItsListsOnTheFirstRecords()
     // The lists were built again from the data as it is now.
     QCOMPARE(f.pane().scalePage().tree().topLevelItem(0)->childCount(), f.app.scales.size());
     QVERIFY(f.pane().chordPage().tree().findItem(f.app.chords.first()->id));
+}
+
+void MainFrameTest::noteNamesAreWrittenAsChosenAndKept()
+{
+    TempDir base;
+    {
+        UiFixture f(base.path());
+        QVERIFY(f.checked(CmdNamesEnglish));
+        f.doc.chooseKey(*findKeyByName(f.app.keys, "Bb"));
+        f.run(CmdNamesGerman);
+        QVERIFY(f.checked(CmdNamesGerman));
+        QVERIFY(!f.checked(CmdNamesEnglish));
+        QVERIFY(f.statusLine().permanentText().contains("Key: 'B (B-C-D-Es-F-G-A)'"));
+        QTreeWidgetItem* keys = f.pane().keyPage().tree().topLevelItem(0);
+        QCOMPARE(keys->child(1)->text(0), QString("Ais / B / Ceses"));
+        f.paint();
+        std::set<std::string> tips;
+        for (const NoteRegion& region : f.view().regions().regions())
+            tips.insert(region.tipText);
+        QCOMPARE(tips, (std::set<std::string>{"B", "C", "D", "Es", "F", "G", "A"}));
+        f.run(CmdMusicSymbols);
+        QVERIFY(f.checked(CmdMusicSymbols));
+        f.run(CmdNamesSolfege);
+        QVERIFY(f.statusLine().permanentText().contains(QString::fromUtf8("Key: 'Si\u266D (Si\u266D-Do-Re-Mi\u266D")));
+    }
+    {
+        UiFixture again(base.path());
+        QVERIFY(again.checked(CmdNamesSolfege));
+        QVERIFY(again.checked(CmdMusicSymbols));
+        QCOMPARE(again.doc.naming(), (NoteNaming{NameConvention::Solfege, true}));
+    }
+    settingsIn(base.path()).store().setValue("Display/NoteNames", "klingon");
+    QCOMPARE(UiFixture(base.path()).doc.naming().convention, NameConvention::English);
 }
 
 void MainFrameTest::exitClosesTheWindowAndTheHelp()

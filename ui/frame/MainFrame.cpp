@@ -15,6 +15,7 @@
 #include "ui/frame/commands/FrameCommands.h"
 #include "ui/pane/LeftPane.h"
 #include "ui/view/FretboardView.h"
+#include "ui/view/NamingSettings.h"
 #include "ui/view/NeckSettings.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
         !notice.empty())
         prompt_.message("Koramund", notice, Prompt::Icon::Warning);
     doc_.setNeck(NeckSettings::read(settings_));
+    doc_.setNaming(NamingSettings::read(settings_));
     doc_.setListener(this);
 
     setStatusBar(statusLine_);
@@ -259,12 +261,13 @@ void MainFrame::showStatusNote(const std::string& note)
 
 void MainFrame::documentChanged(const DocumentChange& change)
 {
-    // In the order a restore rebuilds them.
-    if (change.has(DocumentChange::KeyList))
+    // In the order a restore rebuilds them; the names of the keys and the
+    // tunings' strings are written as the naming asks.
+    if (change.has(DocumentChange::KeyList | DocumentChange::Naming))
         pane_->buildKeyList();
     if (change.has(DocumentChange::ScaleList))
         pane_->buildScaleList();
-    if (change.has(DocumentChange::InstrumentList))
+    if (change.has(DocumentChange::InstrumentList | DocumentChange::Naming))
         pane_->buildInstrumentList();
     if (change.has(DocumentChange::ChordList))
         pane_->buildChordList();
@@ -283,6 +286,8 @@ void MainFrame::documentChanged(const DocumentChange& change)
         pane_->showCurrentRecords();
     if (change.has(DocumentChange::Neck))
         NeckSettings::write(settings_, doc_.neck());
+    if (change.has(DocumentChange::Naming))
+        NamingSettings::write(settings_, doc_.naming());
     if (change.changesBoard())
         view_->redraw();
     updateCommandStates();

@@ -23,7 +23,9 @@ void InstrumentPage::build()
         for (const TuningDef& tuning : instrument.tunings) {
             list.addItem(item,
                          tuning.name + " ("
-                             + InstrumentDef::stringNamesText(tuning, instrument.stringCount) + ")",
+                             + writtenNotes(InstrumentDef::stringNamesText(tuning, instrument.stringCount),
+                                            doc_.naming())
+                             + ")",
                          tuning.id);
         }
     }

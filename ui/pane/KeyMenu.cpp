@@ -10,7 +10,7 @@ KeyMenu::KeyMenu(FretboardDoc& doc, QWidget* parent)
     addAction("&Prev Key")->setData(PrevKeyCommand);
     addSeparator();
     for (const KeyDef& key : doc_.app().keys.records()) {
-        QAction* action = addAction(QString::fromStdString(keyListName(doc_, key)));
+        QAction* action = addAction(QString::fromStdString(writtenNotes(keyListName(doc_, key), doc_.naming())));
         action->setData(FirstKeyCommand + key.pitch);
         action->setEnabled(&key != doc_.currentKey());
     }

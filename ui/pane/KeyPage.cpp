@@ -16,7 +16,7 @@ void KeyPage::build()
     list.removeAllItems();
     QTreeWidgetItem* root = list.addItem(nullptr, "Keys", NoRecord);
     for (const KeyDef& key : doc_.app().keys.records())
-        list.addItem(root, key.displayName, key.id);
+        list.addItem(root, writtenNotes(key.displayName, doc_.naming()), key.id);
     root->setExpanded(true);
     list.recolour();
 }

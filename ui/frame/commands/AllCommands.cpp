@@ -5,8 +5,8 @@ std::vector<const CommandRow*> allCommands()
 {
     std::vector<const CommandRow*> rows;
     for (std::span<const CommandRow> feature :
-         {fileCommands(), customiseCommands(), displayCommands(), neckCommands(), zoomCommands(), modeCommands(), searchCommands(),
-          playCommands(), toolsCommands(), helpCommands()}) {
+         {fileCommands(), customiseCommands(), displayCommands(), neckCommands(), namingCommands(), zoomCommands(),
+          modeCommands(), searchCommands(), playCommands(), toolsCommands(), helpCommands()}) {
         for (const CommandRow& row : feature)
             rows.push_back(&row);
     }
