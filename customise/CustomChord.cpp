@@ -15,6 +15,7 @@
 CustomChord::CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* parent)
     : CustomChord(dialog, doc, newNameEdit(nullptr), parent)
 {
+    list().setAccessibleName("Chords");
 }
 
 CustomChord::CustomChord(CustomiseDialog& dialog, FretboardDoc& doc, QLineEdit* symbol,

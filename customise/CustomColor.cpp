@@ -53,6 +53,7 @@ CustomColor::CustomColor(ColourTable& colours, CustomiseHost& host, QWidget* par
 {
     setWindowTitle("Item Colour Assignment");
 
+    entries_->setAccessibleName("Items");
     entries_->setColumnCount(1);
     entries_->setHeaderLabels({"Item Name"});
     entries_->setHeaderHidden(true);

@@ -2,6 +2,7 @@
 
 #include "config/PreferenceRecord.h"
 #include "config/Prompt.h"
+#include "customise/BuddyLabel.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/CustomiseMemory.h"
 #include "customise/EditorList.h"
@@ -45,6 +46,7 @@ CustomInstrument::CustomInstrument(CustomiseDialog& dialog, FretboardDoc& doc,
       patch_(new QComboBox(this)),
       lastStringCount_(6)
 {
+    list().setAccessibleName("Instruments");
     // Wide enough for every patch name, so none is cut.
     int patchWidth = 115;
     for (int program = 0; program < MidiPatchCount; ++program)
@@ -66,16 +68,16 @@ CustomInstrument::CustomInstrument(CustomiseDialog& dialog, FretboardDoc& doc,
         patch_->addItem(MidiPatchNames[program]);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel("Instrument Name", this), 0, 0);
+    fields->addWidget(buddyLabel("Instrument Name", name_, this), 0, 0);
     fields->addWidget(name_, 0, 1, 1, 4);
-    fields->addWidget(new QLabel("Number Strings", this), 1, 0);
+    fields->addWidget(buddyLabel("Number Strings", strings_, this), 1, 0);
     auto* count = new QHBoxLayout;
     count->setSpacing(0);
     count->addWidget(strings_);
     count->addWidget(stringsStep_);
     fields->addLayout(count, 1, 1);
     fields->addWidget(pairs_, 1, 2);
-    fields->addWidget(new QLabel("MIDI Patch", this), 1, 3, Qt::AlignRight);
+    fields->addWidget(buddyLabel("MIDI Patch", patch_, this), 1, 3, Qt::AlignRight);
     fields->addWidget(patch_, 1, 4);
     fields->setColumnStretch(4, 1);
 

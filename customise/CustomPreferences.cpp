@@ -1,6 +1,7 @@
 #include "customise/CustomPreferences.h"
 
 #include "config/PreferenceParameters.h"
+#include "customise/BuddyLabel.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/EditorList.h"
 #include "customise/ParameterDialog.h"
@@ -29,6 +30,7 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
       parameters_(new EditorList(this)),
       default_(plainButton("&Default", this))
 {
+    parameters_->setAccessibleName("Parameters");
     device_->addItem("(None)");
     for (const std::string& name : midi.deviceNames())
         device_->addItem(QString::fromStdString(name));
@@ -66,9 +68,9 @@ CustomPreferences::CustomPreferences(CustomiseDialog& dialog, PreferenceRecord& 
     connect(default_, &QPushButton::clicked, this, &CustomPreferences::restoreDefaults);
 
     auto* deviceRow = new QGridLayout;
-    deviceRow->addWidget(new QLabel("MIDI Device", this), 0, 0);
+    deviceRow->addWidget(buddyLabel("MIDI Device", device_, this), 0, 0);
     deviceRow->addWidget(device_, 0, 1);
-    deviceRow->addWidget(new QLabel("MIDI Input", this), 1, 0);
+    deviceRow->addWidget(buddyLabel("MIDI Input", input_, this), 1, 0);
     deviceRow->addWidget(input_, 1, 1);
     deviceRow->setColumnStretch(1, 1);
     auto* bottom = new QHBoxLayout;

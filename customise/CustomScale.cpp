@@ -13,6 +13,7 @@ CustomScale::CustomScale(CustomiseDialog& dialog, FretboardDoc& doc, QWidget* pa
       scales_(doc.app().scales),
       edits_(doc.edits())
 {
+    list().setAccessibleName("Scales");
     setListColumns({{"Name", 149}});
     refreshList(0);
 }

@@ -1,6 +1,7 @@
 #include "customise/CustomTuning.h"
 
 #include "config/Prompt.h"
+#include "customise/BuddyLabel.h"
 #include "customise/CustomInstrument.h"
 #include "customise/CustomiseDialog.h"
 #include "customise/CustomiseMemory.h"
@@ -36,6 +37,7 @@ CustomTuning::CustomTuning(CustomiseDialog& dialog, FretboardDoc& doc,
       selected_(plainButton("&Selected", this)),
       calculate_(plainButton("&Calculate", this))
 {
+    list().setAccessibleName("Tunings");
     for (const char* name : SharpNoteNames)
         noteList_->addItem(name);
     noteList_->setToolTip("Adds a note name to the string names");
@@ -50,16 +52,16 @@ CustomTuning::CustomTuning(CustomiseDialog& dialog, FretboardDoc& doc,
     connect(calculate_, &QPushButton::clicked, this, &CustomTuning::calculate);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Instrument", this));
+    top->addWidget(buddyLabel("Instrument", instrument_, this));
     top->addWidget(instrument_, 1);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel("Tuning Name", this), 0, 0);
+    fields->addWidget(buddyLabel("Tuning Name", name_, this), 0, 0);
     fields->addWidget(name_, 0, 1, 1, 3);
-    fields->addWidget(new QLabel("String Names", this), 1, 0);
+    fields->addWidget(buddyLabel("String Names", stringNames_, this), 1, 0);
     fields->addWidget(stringNames_, 1, 1);
     fields->addWidget(noteList_, 1, 2, 1, 2);
-    fields->addWidget(new QLabel("MIDI Notes", this), 2, 0);
+    fields->addWidget(buddyLabel("MIDI Notes", midiNotes_, this), 2, 0);
     fields->addWidget(midiNotes_, 2, 1);
     fields->addWidget(selected_, 2, 2);
     fields->addWidget(calculate_, 2, 3);

@@ -1,5 +1,6 @@
 #include "customise/NoteSelector.h"
 
+#include "customise/BuddyLabel.h"
 #include "customise/CustomiseMemory.h"
 #include "customise/NoteButton.h"
 #include "customise/PlainButton.h"
@@ -57,7 +58,7 @@ NoteSelector::NoteSelector(MidiOutput& midi, CustomiseMemory& memory, QWidget* p
     shortcuts->addWidget(stop_);
     auto* patchRow = new QHBoxLayout;
     patchRow->addStretch(1);
-    patchRow->addWidget(new QLabel("MIDI Patch", this));
+    patchRow->addWidget(buddyLabel("MIDI Patch", patch_, this));
     patchRow->addWidget(patch_);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "customise/ToneEditorPage.h"
 
+#include "customise/BuddyLabel.h"
 #include "customise/NameEdit.h"
 #include "customise/ToneButtonRow.h"
 #include "music/ToneLabels.h"
@@ -35,19 +36,19 @@ ToneEditorPage::ToneEditorPage(CustomiseDialog& dialog, const QString& nameLabel
     connect(tonesChoice_, &QComboBox::currentIndexChanged, this, &ToneEditorPage::relabel);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(nameLabel, this), 0, 0);
+    fields->addWidget(buddyLabel(nameLabel, name_, this), 0, 0);
     fields->addWidget(name_, 0, 1);
     if (extraField) {
-        fields->addWidget(new QLabel(extraLabel, this), 0, 2);
+        fields->addWidget(buddyLabel(extraLabel, extraField, this), 0, 2);
         fields->addWidget(extraField, 0, 3);
     }
-    fields->addWidget(new QLabel("Note Intervals", this), 1, 0);
+    fields->addWidget(buddyLabel("Note Intervals", intervals_, this), 1, 0);
     fields->addWidget(intervals_, 1, 1, 1, extraField ? 3 : 1);
     fields->setColumnStretch(1, 3);
     fields->setColumnStretch(3, 1);
 
     auto* toneRow = new QHBoxLayout;
-    toneRow->addWidget(new QLabel("Tones", this));
+    toneRow->addWidget(buddyLabel("Tones", tonesChoice_, this));
     toneRow->addWidget(tonesChoice_);
     toneRow->addSpacing(6);
     toneRow->addWidget(tones_, 1);

@@ -9,6 +9,7 @@
 #include "ui/pane/ScalePage.h"
 #include "ui/search/SearchDlg.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,6 +103,9 @@ void SearchDialogTest::chordSearchMarksTheFullMatchInBold()
         QVERIFY(!model.index(row, column).data(Qt::BackgroundRole).isValid());
         QVERIFY(!model.index(row, column).data(Qt::ForegroundRole).isValid());
     }
+    auto accessibleName = [](QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name); };
+    QCOMPARE(accessibleName(namedChild<QTreeView>(dialog, "results")), QString("Results"));
+    QCOMPARE(accessibleName(namedChild<WeightBox>(dialog, "weight")), QString("Weight%"));
     // Long names are elided in their columns and told whole in a tip.
     QCOMPARE(model.index(row, 0).data(Qt::ToolTipRole).toString(), QString("C Major"));
     // Best first while searching.

@@ -53,6 +53,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
     progress_->setValue(0);
 
     list_->setModel(model_);
+    list_->setAccessibleName("Results");
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
