@@ -20,7 +20,7 @@ struct DisplayRecord {
     std::int32_t graphicalFlag = 1;
     std::int32_t monochromeNotes = 0;
     std::int32_t notesOverFrets = 0;
-    std::int32_t noteLabels = 2;       // 1 note names, 2 degree names
+    std::int32_t noteLabels = 1;       // 1 note names, 2 degree names; names at first: the board reads F G A Bb
     std::int32_t leftHanded = 0;
 
     bool operator==(const DisplayRecord&) const = default;

@@ -112,6 +112,7 @@ TEST(NoteMarkers, ChordLabelsAreDegreesOrNamesWhileTipsAreNames)
 {
     Board b;
     b.app.preferences.values.autoNoteNaming = 0;
+    b.app.display.values.noteLabels = LabelDegreeNames;
     b.chords("C", "7th");
     std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
     // C, E, G, Bb on six strings and the open strings E, G and E.
@@ -144,6 +145,7 @@ TEST(NoteMarkers, ScalesModeReadsDegreesAndRingsTheRoot)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.scale);
         Board b;
+        b.app.display.values.noteLabels = LabelDegreeNames;
         b.scales(c.key, c.scale);
         const PitchClass root = b.doc.currentKey()->pitch;
         const std::vector<NoteMarker> markers = noteMarkers(b.doc, false);
@@ -158,6 +160,7 @@ TEST(NoteMarkers, ScalesModeReadsDegreesAndRingsTheRoot)
             EXPECT_EQ(m.label, m.tipText);
     }
     Board chords;
+    chords.app.display.values.noteLabels = LabelDegreeNames;
     chords.chords("C", "7th");
     for (const NoteMarker& m : noteMarkers(chords.doc, false))
         EXPECT_EQ(m.root, m.label == "R");

@@ -26,10 +26,10 @@ TEST(Settings, DefaultsAreWrittenAtFirstStart)
     EXPECT_EQ(d.displayStyle, StyleGraphical);
     EXPECT_EQ(d.inlays, 2);
     EXPECT_EQ(d.wood, 1);
-    EXPECT_EQ(d.noteLabels, LabelDegreeNames);
+    EXPECT_EQ(d.noteLabels, LabelNoteNames) << "a new base folder's board reads the notes' names";
     EXPECT_EQ(d.leftHanded, 0);
     EXPECT_EQ(bodyWords(readFileBytes(data.app.display.filePath())),
-              (std::vector<std::int32_t>{0, 2, 2, 1, 1, 1, 1, 1, 0, 0, 2, 0}));
+              (std::vector<std::int32_t>{0, 2, 2, 1, 1, 1, 1, 1, 0, 0, 1, 0}));
 
     const PreferenceRecord& p = data.app.preferences.values;
     EXPECT_EQ(p.velocity, 127);

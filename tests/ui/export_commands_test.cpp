@@ -112,7 +112,7 @@ private slots:
             QSvgRenderer drawing(path);
             QVERIFY2(drawing.isValid(), qPrintable(path));
             QCOMPARE(drawing.viewBox().size(), actualSize);
-            QVERIFY(readFileBytes(path.toStdString()).find(">R</text>") != std::string::npos);
+            QVERIFY2(readFileBytes(path.toStdString()).find(">C#</text>") != std::string::npos, "the markers' names as text");
         }
         QCOMPARE(saved.entryList(QDir::Files), (QStringList{drawingName, "lesson.svg"}));
 
