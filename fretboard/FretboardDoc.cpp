@@ -112,6 +112,7 @@ void FretboardDoc::clearMarks(DocumentChange& change)
     for (auto& row : grid_)
         row.fill(0);
     selectionFlag_ = false;
+    fingeringShown_ = false;
     change.parts |= DocumentChange::Marks;
 }
 
@@ -256,6 +257,7 @@ void FretboardDoc::toggleCell(int string, int column)
     int& cell = grid_[std::size_t(string)][std::size_t(column)];
     cell = cell ? 0 : 1;
     selectionFlag_ = true;
+    fingeringShown_ = false;
     tell(DocumentChange::Marks);
 }
 
@@ -265,16 +267,26 @@ void FretboardDoc::markCell(int string, int column)
         return;
     grid_[std::size_t(string)][std::size_t(column)] = 1;
     selectionFlag_ = true;
+    fingeringShown_ = false;
     tell(DocumentChange::Marks);
 }
 
 void FretboardDoc::setMarks(const SelectionGrid& grid, bool selectionFlag)
 {
     // The voicing asks this at every move of the mouse.
-    if (grid == grid_ && selectionFlag == selectionFlag_)
+    if (grid == grid_ && selectionFlag == selectionFlag_ && !fingeringShown_)
         return;
     grid_ = grid;
     selectionFlag_ = selectionFlag;
+    fingeringShown_ = false;
+    tell(DocumentChange::Marks);
+}
+
+void FretboardDoc::showFingering(const SelectionGrid& grid)
+{
+    grid_ = grid;
+    selectionFlag_ = true;
+    fingeringShown_ = true;
     tell(DocumentChange::Marks);
 }
 

@@ -100,6 +100,10 @@ public:
     void markCell(int string, int column);
     // A whole new grid, as the rubber band or the chord voicing worked it out.
     void setMarks(const SelectionGrid& grid, bool selectionFlag);
+    // The cells of a chord voicing or a scale position: marked, and the
+    // board dims every other marker until the marks change.
+    void showFingering(const SelectionGrid& grid);
+    bool fingeringShown() const { return fingeringShown_; }
     void clearGrid();
 
     // The search selection; in the search modes each writes the
@@ -205,6 +209,7 @@ private:
     std::string modeCaption_ = "- Scales -";
     bool freePlay_ = false;
     bool hideUnselected_ = false;
+    bool fingeringShown_ = false;
     SelectionGrid grid_{};
     Neck neck_;
     NoteNaming naming_;

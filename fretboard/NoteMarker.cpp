@@ -11,6 +11,18 @@ namespace {
 
 constexpr Colour PaperWhite = 0x00FFFFFF;
 
+// A marker outside the fingering shown: a quarter of its colour on a pale
+// grey.
+Colour dimmed(Colour colour)
+{
+    Colour mixed = 0;
+    for (int shift : {0, 8, 16}) {
+        const unsigned channel = (colour >> shift) & 0xFFu;
+        mixed |= ((channel + 3 * 0xB4u) / 4) << shift;
+    }
+    return mixed;
+}
+
 // The degree name of each pitch class of the current scale.
 PitchNames scaleDegreeNames(const FretboardDoc& doc)
 {
@@ -58,6 +70,8 @@ std::optional<NoteMarker> markerAt(const FretboardDoc& doc, const PitchNames& ch
     m.root = pc == doc.currentKey()->pitch;
     if (paper)
         m.fill = PaperWhite;
+    else if (doc.fingeringShown())
+        m.fill = doc.isMarked(string, column) ? doc.noteColour(pc) : dimmed(doc.noteColour(pc));
     else if (doc.isMarked(string, column))
         m.fill = colours.colour(ColourTable::SelectedNote);
     else

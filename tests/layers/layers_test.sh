@@ -13,7 +13,7 @@ core="music config fretboard search commands fingering"
 rules="
 music:
 config: music
-fretboard: config music
+fretboard: config music fingering
 search: fretboard config music
 commands: fretboard
 fingering: music

@@ -1,5 +1,7 @@
 #include "ui/frame/MainFrame.h"
 
+#include "ui/fingering/FingeringPanel.h"
+
 #include "commands/CommandId.h"
 #include "fretboard/FretboardDoc.h"
 #include "help/HelpViewer.h"
@@ -41,6 +43,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
       splitter_(new QSplitter(Qt::Horizontal, this)),
       pane_(new LeftPane(doc)),
       view_(new FretboardView(doc, player, prompt, *this, settings)),
+      fingering_(new FingeringPanel(doc, this)),
       export_(std::make_unique<ExportCommands>(doc, *view_, prompt, *this)),
       help_(std::make_unique<HelpViewer>(
           HelpViewer::standardFolders(QString::fromStdString(doc.app().folders.helpFolder)))),
@@ -48,7 +51,7 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
                                [this](const std::string& text) { showStatus(text); })),
       customise_(std::make_unique<CustomiseLink>(*this, doc, data, player, midi, devices, *noteInput_,
                                                  prompt)),
-      commandParts_{*this,     doc,   *view_, *toolbars_, *export_, *customise_, *help_, player, prompt,
+      commandParts_{*this,     doc,   *view_, *fingering_, *toolbars_, *export_, *customise_, *help_, player, prompt,
                     [this] { emit preferencesReplaced(); }, [this](const std::string& text) { showStatus(text); }}
 {
     setWindowTitle("Koramund");
@@ -75,6 +78,9 @@ MainFrame::MainFrame(FretboardDoc& doc, EditableData data, NotePlayer& player, M
     connect(view_, &FretboardView::firstPainted, this, &MainFrame::firstPainted);
     splitter_->setSizes({InitialPaneWidth, 3500});
     setCentralWidget(splitter_);
+    addDockWidget(Qt::RightDockWidgetArea, fingering_);
+    fingering_->hide();
+    connect(fingering_, &FingeringPanel::playChord, this, [this] { view_->play(PlayRequest::PluckChord); });
 
     // The lists are built as the first entries become current.
     doc_.replaceData();
@@ -288,6 +294,10 @@ void MainFrame::documentChanged(const DocumentChange& change)
         NeckSettings::write(settings_, doc_.neck());
     if (change.has(DocumentChange::Naming))
         NamingSettings::write(settings_, doc_.naming());
+    if (change.has(DocumentChange::Mode | DocumentChange::CurrentRecords | DocumentChange::Lists
+                   | DocumentChange::Neck | DocumentChange::Spelling)
+        && fingering_->isVisible())
+        fingering_->refresh();
     if (change.changesBoard())
         view_->redraw();
     updateCommandStates();

@@ -17,6 +17,7 @@ class DeviceChoice;
 class ExportCommands;
 class HelpViewer;
 class FretboardDoc;
+class FingeringPanel;
 class FretboardView;
 class LeftPane;
 class MidiInPort;
@@ -119,6 +120,7 @@ private:
     QSplitter* splitter_;
     LeftPane* pane_;
     FretboardView* view_;
+    FingeringPanel* fingering_;
     std::unique_ptr<ExportCommands> export_;
     std::unique_ptr<HelpViewer> help_;
     NoteInput* noteInput_;

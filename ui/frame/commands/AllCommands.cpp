@@ -6,7 +6,7 @@ std::vector<const CommandRow*> allCommands()
     std::vector<const CommandRow*> rows;
     for (std::span<const CommandRow> feature :
          {fileCommands(), customiseCommands(), displayCommands(), neckCommands(), namingCommands(), zoomCommands(),
-          modeCommands(), searchCommands(), playCommands(), toolsCommands(), helpCommands()}) {
+          modeCommands(), searchCommands(), fingeringCommands(), playCommands(), toolsCommands(), helpCommands()}) {
         for (const CommandRow& row : feature)
             rows.push_back(&row);
     }

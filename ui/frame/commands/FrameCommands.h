@@ -14,6 +14,7 @@ std::span<const CommandRow> playCommands();
 std::span<const CommandRow> zoomCommands();
 std::span<const CommandRow> toolsCommands();
 std::span<const CommandRow> helpCommands();
+std::span<const CommandRow> fingeringCommands();
 
 // Every command of the program, the document's and the window's.
 std::vector<const CommandRow*> allCommands();

@@ -6,6 +6,7 @@
 class CustomiseLink;
 class ExportCommands;
 class FretboardDoc;
+class FingeringPanel;
 class FretboardView;
 class HelpViewer;
 class NotePlayer;
@@ -21,6 +22,7 @@ struct WindowTarget {
     QWidget& window;
     FretboardDoc& doc;
     FretboardView& view;
+    FingeringPanel& fingering;
     ToolbarSet& toolbars;
     ExportCommands& exporter;
     CustomiseLink& customise;
