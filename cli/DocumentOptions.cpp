@@ -2,6 +2,9 @@
 
 #include "cli/CliOutput.h"
 #include "cli/ListedNames.h"
+#include "fingering/ScalePositions.h"
+#include "fingering/Voicing.h"
+#include "fretboard/FingeringCells.h"
 
 namespace {
 
@@ -74,6 +77,12 @@ std::vector<CliOption> DocumentOptions::options() const
     };
     for (const CliOption& option : NeckShownOptions::options())
         list.push_back(option);
+    list.push_back({"--voicing", "FRETS",
+                    "a voicing to show, the rest of the board dimmed: the frets from the low string up, counted "
+                    "from the capo, as \"x32010\" or \"8-10-10-9-8-8\""});
+    list.push_back({"--position", "SYSTEM:N",
+                    "the scale's Nth position to show in Scales mode, the rest of the board dimmed: SYSTEM boxes, "
+                    "3nps or caged, as \"boxes:3\""});
     if (searchModes_)
         list.push_back({"--select", "NOTE,...", "notes selected in a search mode"});
     return list;
@@ -99,7 +108,28 @@ bool DocumentOptions::read(const ParsedArguments& args)
         mode_ = *named;
     }
     cells_.clear();
-    return neck_.read(args) && readCells(args, "--cells", false) && readCells(args, "--fret-cells", true);
+    voicing_ = args.value("--voicing");
+    return neck_.read(args) && readCells(args, "--cells", false) && readCells(args, "--fret-cells", true)
+           && readPosition(args);
+}
+
+bool DocumentOptions::readPosition(const ParsedArguments& args)
+{
+    position_.reset();
+    const std::optional<std::string> given = args.value("--position");
+    if (!given)
+        return true;
+    const std::size_t colon = given->find(':');
+    const std::optional<PositionSystem> system =
+        positionSystemNamed(std::string_view(*given).substr(0, colon));
+    const std::optional<int> number =
+        colon == std::string::npos ? std::nullopt : numberIn(std::string_view(*given).substr(colon + 1));
+    if (!system || !number || *number < 1 || (mode_ != ModeScales)) {
+        cliError("--position takes SYSTEM:N in Scales mode, SYSTEM boxes, 3nps or caged and N from 1, not " + *given);
+        return false;
+    }
+    position_ = {*system, *number};
+    return true;
 }
 
 bool DocumentOptions::readCells(const ParsedArguments& args, const char* option, bool byFret)
@@ -169,6 +199,32 @@ bool DocumentOptions::apply(CliContext& context) const
         // At the capo the open string sounds the capo's fret.
         const Neck& neck = doc.neck();
         doc.markCell(cell.string, neck.columnSounding(cell.fret == 0 ? neck.capo : cell.fret));
+    }
+    return showFingering(doc);
+}
+
+bool DocumentOptions::showFingering(FretboardDoc& doc) const
+{
+    const NeckStrings neck = boardNeck(doc);
+    if (voicing_) {
+        const std::optional<Voicing> voicing = voicingFromNotation(*voicing_, neck.strings.size());
+        if (!voicing || voicing->highestFret() > neck.frets) {
+            cliError("bad voicing: " + *voicing_ + " (give a fret or x for each of the " + std::to_string(neck.strings.size())
+                     + " strings from the low one, up to fret " + std::to_string(neck.frets) + ")");
+            return false;
+        }
+        doc.showFingering(fingeringGrid(doc, voicingCells(*voicing, neck)));
+    }
+    if (position_) {
+        const auto [system, number] = *position_;
+        const std::vector<ScalePosition> positions =
+            scalePositions(neck, doc.currentKey()->pitch, *doc.currentScale(), system);
+        if (number > int(positions.size())) {
+            cliError("the scale has " + std::to_string(positions.size()) + " positions of that system, not "
+                     + std::to_string(number));
+            return false;
+        }
+        doc.showFingering(fingeringGrid(doc, positions[std::size_t(number - 1)].cells));
     }
     return true;
 }

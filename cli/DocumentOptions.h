@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliContext.h"
 #include "cli/NeckShownOptions.h"
+#include "fingering/ScalePositions.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 // The options that set the document up as the window would have it:
 // --instrument, --tuning, --mode, --key, --scale, --chord, --frets, --capo,
-// --cells, --fret-cells and, where the search modes are allowed, --select.
+// --cells, --fret-cells, --voicing, --position and, where the search modes
+// are allowed, --select.
 class DocumentOptions {
 public:
     explicit DocumentOptions(bool searchModesAllowed) : searchModes_(searchModesAllowed) {}
@@ -36,10 +38,15 @@ private:
         bool byFret; // given by --fret-cells
     };
     bool readCells(const ParsedArguments& args, const char* option, bool byFret);
+    bool readPosition(const ParsedArguments& args);
+    // The voicing or the position asked for, as the document's fingering.
+    bool showFingering(FretboardDoc& doc) const;
 
     bool searchModes_;
     NeckShownOptions neck_;
     std::optional<std::string> instrument_, tuning_, key_, scale_, chord_, select_;
     int mode_ = 0;
     std::vector<Cell> cells_;
+    std::optional<std::string> voicing_;
+    std::optional<std::pair<PositionSystem, int>> position_;
 };

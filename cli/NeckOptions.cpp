@@ -2,17 +2,19 @@
 
 #include "cli/CliOutput.h"
 #include "cli/ListedNames.h"
-#include "cli/NeckShownOptions.h"
+#include "fretboard/FingeringCells.h"
 
 std::vector<CliOption> NeckOptions::options() const
 {
-    return {
+    std::vector<CliOption> list = {
         {"--key", "NAME", "the key, by any of its names (needed)"},
         {"--instrument", "NAME", "the instrument, as \"Guitar\" or \"Guitar (6 String)\" (default the first)"},
         {"--tuning", "NAME",
          "a tuning of the instrument, as \"Standard\" or \"Standard (E-A-D-G-B-E)\" (default its first)"},
-        {"--frets", "N", "the frets of the neck, 12 to 24 (default 12)"},
     };
+    for (const CliOption& option : NeckShownOptions::options())
+        list.push_back(option);
+    return list;
 }
 
 bool NeckOptions::read(const ParsedArguments& args, const char* command)
@@ -24,7 +26,7 @@ bool NeckOptions::read(const ParsedArguments& args, const char* command)
         cliError(std::string(command) + " needs --key NAME");
         return false;
     }
-    return readFretsOption(args, frets_);
+    return neckShown_.read(args);
 }
 
 bool NeckOptions::apply(CliContext& context) const
@@ -60,10 +62,11 @@ bool NeckOptions::apply(CliContext& context) const
         return false;
     }
     doc.chooseKey(*key);
+    doc.setNeck(neckShown_.neck());
     return true;
 }
 
 NeckStrings NeckOptions::neck(const CliContext& context) const
 {
-    return neckStrings(*context.doc.currentTuning(), context.doc.currentInstrument()->stringCount, frets_);
+    return boardNeck(context.doc);
 }

@@ -94,6 +94,14 @@ TEST(FingeringCli, BadArgumentsAreUsageErrors)
         {"positions", "--scale", "Major", "--system", "boxes"},
         {"positions", "--scale", "Nonesuch", "--key", "C", "--system", "boxes"},
         {"positions", "--scale", "Major", "--key", "C", "--system", "boxes", "--frets", "11"},
+        {"play", "ascending", "--position", "boxes:0", "--midi-log", "/dev/null"},
+        {"play", "ascending", "--position", "shapes:1", "--midi-log", "/dev/null"},
+        {"play", "pluck", "--mode", "chords", "--position", "boxes:1", "--midi-log", "/dev/null"},
+        {"play", "pluck", "--mode", "chords", "--voicing", "x3201", "--midi-log", "/dev/null"},
+        {"play", "pluck", "--mode", "chords", "--voicing", "x-32-0-1-0-x", "--midi-log", "/dev/null"},
+        {"play", "pluck", "--mode", "chords", "--voicing", "x3201y", "--midi-log", "/dev/null"},
+        {"play", "ascending", "--key", "A", "--scale", "Pentatonic Minor", "--position", "boxes:6", "--midi-log",
+         "/dev/null"},
     };
     for (const auto& args : cases) {
         CliResult result = runCli(dir.path(), args);

@@ -204,6 +204,9 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdModeScaleSearch, "Sca&le Search", "Scale Search Mode"},
         {CmdModeChordSearch, "Cho&rd Search", "Chord Search Mode"},
         {CmdPerformSearch, "&Perform search", "Perform Search"},
+        {CmdFingeringPanel, "&Voicings and Positions", "Lists the chord's voicings or the scale's positions"},
+        {CmdPreviousPosition, "Pre&vious Position", "Shows the scale's position below"},
+        {CmdNextPosition, "Ne&xt Position", "Shows the scale's position above"},
         {CmdPlayStop, "&Stop", "Stops all sound"},
         {CmdPlayTuning, "&Tuning", "Play Tuning"},
         {CmdPlayAscending, "&Ascending", "Play Ascending"},
@@ -262,7 +265,8 @@ void MainFrameTest::everyCommandHasItsActionPromptAndShortcut()
         {CmdModeScales, "Ctrl+1"}, {CmdModeChords, "Ctrl+2"}, {CmdModeScaleSearch, "Ctrl+3"},
         {CmdModeChordSearch, "Ctrl+4"}, {CmdFilePrint, "Ctrl+P"}, {CmdFileSave, "Ctrl+S"},
         {CmdAppExit, "Ctrl+Q"}, {CmdEditCopy, "Ctrl+C"},
-        {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}, {CmdZoomIn, "Ctrl++"}, {CmdZoomOut, "Ctrl+-"},
+        {CmdPlayStop, "End"}, {CmdHelpContents, "F1"}, {CmdFingeringPanel, "F7"},
+        {CmdPreviousPosition, "Alt+Left"}, {CmdNextPosition, "Alt+Right"}, {CmdZoomIn, "Ctrl++"}, {CmdZoomOut, "Ctrl+-"},
         {CmdActualSize, "Ctrl+0"}};
     for (const Expected& command : commands) {
         QAction* action = f.frame->action(command.id);
@@ -310,7 +314,8 @@ void MainFrameTest::menusInTheirOrder()
          "Fret 1&0, Fret 11)",
          "|", "&Zoom(Zoom &In, Zoom &Out, &Actual Size, &Fit to Window)", "|",
          "Note N&ames(&English, &German, S&olfege, Music &Symbols)"},
-        {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search"},
+        {"&Scales", "&Chords", "|", "Sca&le Search", "Cho&rd Search", "|", "&Perform search", "|",
+         "&Voicings and Positions", "Pre&vious Position", "Ne&xt Position"},
         {"&Stop", "|", "&Tuning", "|", "&Ascending", "&Descending", "&Pluck", "|", "&Free play"},
         {"&Mode", "&Play", "&Custom", "M&iscellaneous", "|", "&Arrange(&Top, &Bottom, &Left, &Right)"},
         {"&Help Contents", "What's &New", "|", "&About Koramund...", "&Web Resources..."},
