@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -396,7 +397,7 @@ void MainFrameTest::toolbarsStartAtTheTopInArrangedOrder()
         {ToolbarMode, {"Scale Mode", "Chord Mode", "|", "Scale Search Mode", "Chord Search Mode"}},
         {ToolbarPlay,
          {"Play Descending", "Play Ascending", "Pluck Chord", "|", "Play Tuning", "|",
-          "Stops all sound"}},
+          "Stops all sound", "|", "The fret the capo clamps: the open strings sound at it"}},
         {ToolbarCustomise,
          {"Custom Instrument Tuning Definition", "Customise Scales Definition",
           "Custom Chord Definition", "|", "Set application preferences",
@@ -404,8 +405,12 @@ void MainFrameTest::toolbarsStartAtTheTopInArrangedOrder()
     };
     for (const auto& [kind, expected] : buttons) {
         QStringList tips;
-        for (QAction* a : f.toolbar(kind)->actions())
-            tips << (a->isSeparator() ? "|" : a->toolTip());
+        for (QAction* a : f.toolbar(kind)->actions()) {
+            // The capo's spin box tells its own tip.
+            QWidget* widget = f.toolbar(kind)->widgetForAction(a);
+            const bool button = !widget || qobject_cast<QToolButton*>(widget);
+            tips << (a->isSeparator() ? "|" : button ? a->toolTip() : widget->toolTip());
+        }
         QCOMPARE(tips, expected);
     }
 }
@@ -460,6 +465,10 @@ void MainFrameTest::toolbarButtonsFollowThePreferences()
             if (a->isSeparator())
                 continue;
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            if (!button) {
+                QVERIFY(qobject_cast<QSpinBox*>(bar->widgetForAction(a)));
+                continue;
+            }
             QCOMPARE(button->size(), QSize(iconSize + 7, iconSize + 7));
             QCOMPARE(button->autoRaise(), flat == 1);
             QVERIFY(!a->icon().isNull());

@@ -10,6 +10,8 @@
 #include "ui/view/NoteTip.h"
 
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QSettings>
 
 #include <filesystem>
@@ -56,6 +58,7 @@ private slots:
     void everyMarkerOfTwentyFourFretsIsFoundThroughTheMouse_data();
     void everyMarkerOfTwentyFourFretsIsFoundThroughTheMouse();
     void aCapoInGMajorSoundsTheOpenStringsAtIt();
+    void theToolBarsSpinBoxIsTheCapoChoice();
 };
 
 void NeckViewTest::fretsAndCapoAreKeptInTheSettings()
@@ -153,6 +156,27 @@ void NeckViewTest::aCapoInGMajorSoundsTheOpenStringsAtIt()
     f.chooseDevice();
     QTest::mouseClick(surface(f), Qt::LeftButton, Qt::NoModifier, f.pointOf(0, 12));
     QTRY_COMPARE(notesOn(f.port), std::vector<int>{67});
+}
+
+void NeckViewTest::theToolBarsSpinBoxIsTheCapoChoice()
+{
+    UiFixture f;
+    auto* box = f.toolbar(ToolbarPlay)->findChild<QSpinBox*>("CapoSpinBox");
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("No capo"));
+    box->setValue(4);
+    QCOMPARE(f.doc.neck().capo, 4);
+    QVERIFY(f.checked(CmdCapoNone + 4));
+    QCOMPARE(box->text(), QString("Capo 4"));
+    f.run(CmdCapoNone + 7);
+    QCOMPARE(box->value(), 7);
+    // Rebuilt tool bars carry a box that shows the capo.
+    f.frame->rebuildToolbars();
+    box = f.toolbar(ToolbarPlay)->findChild<QSpinBox*>("CapoSpinBox");
+    QVERIFY(box);
+    QCOMPARE(box->value(), 7);
+    f.run(CmdCapoNone);
+    QCOMPARE(box->value(), 0);
 }
 
 KORAMUND_UI_TEST_MAIN(NeckViewTest)

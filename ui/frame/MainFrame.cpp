@@ -8,6 +8,7 @@
 #include "sound/player/NotePlayer.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/frame/BuiltIcon.h"
+#include "ui/frame/CapoSpinBox.h"
 #include "ui/frame/CommandActions.h"
 #include "ui/frame/CustomiseLink.h"
 #include "ui/frame/MainMenu.h"
@@ -98,6 +99,11 @@ void MainFrame::buildToolbars()
 {
     const PreferenceRecord& preferences = doc_.app().preferences.values;
     toolbars_->build(preferences.largeToolbarButtons == 1, preferences.flatToolbarButtons == 1);
+    // The capo beside the play buttons; a rebuilt tool bar gets a new one.
+    QToolBar* play = toolbars_->toolbar(ToolbarPlay);
+    play->addSeparator();
+    capoBox_ = new CapoSpinBox(doc_, play);
+    play->addWidget(capoBox_);
     for (int kind = 0; kind < ToolbarCount; ++kind) {
         connect(toolbars_->toolbar(static_cast<ToolbarKind>(kind)), &QToolBar::visibilityChanged,
                 this, &MainFrame::updateCommandStates);
@@ -290,8 +296,11 @@ void MainFrame::documentChanged(const DocumentChange& change)
     // The lists show the current records in their own colour.
     if (change.has(DocumentChange::CurrentRecords | DocumentChange::Lists | DocumentChange::Described))
         pane_->showCurrentRecords();
-    if (change.has(DocumentChange::Neck))
+    if (change.has(DocumentChange::Neck)) {
         NeckSettings::write(settings_, doc_.neck());
+        if (capoBox_)
+            capoBox_->showCapo(doc_.neck());
+    }
     if (change.has(DocumentChange::Naming))
         NamingSettings::write(settings_, doc_.naming());
     if (change.has(DocumentChange::Mode | DocumentChange::CurrentRecords | DocumentChange::Lists

@@ -8,9 +8,11 @@
 #include "ui/view/ViewHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
+class CapoSpinBox;
 class CommandActions;
 class CustomiseLink;
 class DeviceChoice;
@@ -111,6 +113,7 @@ private:
     NotePlayer& player_;
     Prompt& prompt_;
     QSettings& settings_; // the frets shown and the capo are kept there
+    QPointer<CapoSpinBox> capoBox_; // on the Play tool bar, gone while it is rebuilt
     PlacementSettings placement_;
     std::unique_ptr<CommandActions> actions_;
     std::unique_ptr<ToolbarSet> toolbars_;
