@@ -27,7 +27,7 @@ int runCommand(const CliCommandEntry& command, std::span<const std::string> word
     if (!args)
         return usageError(error);
     if (args->flag("--help")) {
-        std::fputs(commandHelp(command).c_str(), stdout);
+        printText(commandHelp(command));
         return CliOk;
     }
     std::unique_ptr<CliCommand> run = command.make();
@@ -54,7 +54,7 @@ std::variant<const CliCommandEntry*, int> namedCommand(std::span<const CliComman
         return CliUsage;
     }
     if (args.front() == "--help") {
-        std::fputs(generalUsage(commands).c_str(), stdout);
+        printText(generalUsage(commands));
         return CliOk;
     }
     auto command = std::find_if(commands.begin(), commands.end(),

@@ -42,6 +42,13 @@ void printLine(std::string_view line)
         noteFailure();
 }
 
+void printText(std::string_view text)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        noteFailure();
+}
+
 int finishOutput(int status)
 {
     errno = 0;

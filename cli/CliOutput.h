@@ -13,6 +13,8 @@ void guardStandardStreams();
 // One line of a command's result on stdout. A failed write is remembered
 // and reported by finishOutput.
 void printLine(std::string_view line);
+// Text that ends its own lines, such as a help page, checked as printLine is.
+void printText(std::string_view text);
 
 // Flushes stdout. When any write failed (a full disk, a closed stream)
 // prints "koramund-cli: cannot write the output: <reason>" and answers a

@@ -1,6 +1,7 @@
 #include "cli/AutoNamingOption.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
+#include "cli/NamingOptions.h"
 #include "cli/ZoomOption.h"
 
 #include "config/DisplaySettings.h"
@@ -39,6 +40,8 @@ CliCommandEntry renderCommand()
         {"--display", "FIELD=VALUE", "a display option for this run only, see below; display.dat is not written",
          true},
         AutoNamingOption::option(),
+        NamingOptions::namesOption(),
+        NamingOptions::symbolsOption(),
     };
     const std::vector<CliOption> zoom = ZoomOption::options();
     options.insert(options.begin() + 5, zoom.begin(), zoom.end());
@@ -47,7 +50,8 @@ CliCommandEntry renderCommand()
     return {"render",
             "-o FILE|--pdf FILE [--svg-form screen|paper] [--width W] [--height H] [--zoom F|--fit] [--mode scales|chords|scale-search|chord-search] "
             "[--instrument NAME] [--tuning NAME] [--key NAME] [--scale NAME] [--chord NAME] "
-            "[--select NOTE,NOTE,...] [--cells S:C,...] [--frets N] [--capo N] [--fret-cells S:F,...] [--display FIELD=VALUE]... [--auto-naming on|off]",
+            "[--select NOTE,NOTE,...] [--cells S:C,...] [--frets N] [--capo N] [--fret-cells S:F,...] [--display FIELD=VALUE]... [--auto-naming on|off] "
+            "[--names english|german|solfege] [--symbols on|off]",
             "Draws the fretboard as the window shows it into a JPEG or PNG file or an SVG drawing, or prints its page "
             "into a PDF.",
             options,

@@ -4,6 +4,7 @@
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "cli/DocumentOptions.h"
+#include "cli/NamingOptions.h"
 #include "cli/ModuleCommand.h"
 #include "cli/ZoomOption.h"
 
@@ -225,7 +226,7 @@ public:
                 return CliUsage;
             display_.push_back(*change);
         }
-        return autoNaming_.read(args) && document_.read(args) ? CliOk : CliUsage;
+        return autoNaming_.read(args) && naming_.read(args) && document_.read(args) ? CliOk : CliUsage;
     }
 
     int run(CliContext& context) override
@@ -235,6 +236,7 @@ public:
             context.app.display.values.*change.field = change.value;
         if (!document_.apply(context))
             return CliUsage;
+        context.doc.setNaming(naming_.naming());
         if (const std::string notice = context.app.colours.loadColourTable(loadsSavedColours(context.app.preferences.values));
             !notice.empty())
             cliError(notice);
@@ -278,6 +280,7 @@ private:
     std::vector<DisplayOverride> display_;
     ZoomOption zoom_;
     AutoNamingOption autoNaming_;
+    NamingOptions naming_;
     DocumentOptions document_{true};
 };
 

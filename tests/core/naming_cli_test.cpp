@@ -79,3 +79,16 @@ TEST(NamingCli, WrittenNamesReadBackAsTheirNotes)
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("--names takes english, german or solfege, not dutch"), std::string::npos);
 }
+
+TEST(NamingCli, RenderDrawsTheNamesAsAsked)
+{
+    TempDir dir;
+    const std::string drawing = dir.path() + "board.svg";
+    CliResult result = runCli(dir.path(), {"render", "-o", drawing, "--key", "Bb", "--scale", "Major", "--names",
+                                           "german", "--display", "noteLabels=1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string svg = readFileBytes(drawing);
+    EXPECT_NE(svg.find(">Es</text>"), std::string::npos) << "the markers";
+    EXPECT_NE(svg.find("(B-C-D-Es-F-G-A)"), std::string::npos) << "the band";
+    EXPECT_EQ(svg.find(">Eb</text>"), std::string::npos);
+}
