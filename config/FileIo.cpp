@@ -135,8 +135,13 @@ void takeOverMode(int fd, const struct stat* replaced)
     }
     struct stat own;
     if (::fstat(fd, &own) == 0 && (own.st_uid != replaced->st_uid || own.st_gid != replaced->st_gid)
-        && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
-        ::fchown(fd, uid_t(-1), replaced->st_gid);
+        && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0
+        && ::fchown(fd, uid_t(-1), replaced->st_gid) != 0) {
+        // Neither the owner nor the group could be given: the file stays the
+        // process's, so it does not take set-id bits that were another's.
+        ::fchmod(fd, replaced->st_mode & 01777);
+        return;
+    }
     ::fchmod(fd, replaced->st_mode & 07777);
 }
 
