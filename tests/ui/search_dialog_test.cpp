@@ -74,6 +74,7 @@ private slots:
     void aHeaderClickKeepsTheChosenRowChosen();
     void displayShowsTheChordAndSwitchesToChordsMode();
     void displayWithoutARowDoesNothing();
+    void rowsWriteTheNotesAsTheBoardDoes();
     void enterOrADoubleClickDisplaysTheChosenRow_data();
     void enterOrADoubleClickDisplaysTheChosenRow();
 };
@@ -322,6 +323,19 @@ void SearchDialogTest::enterOrADoubleClickDisplaysTheChosenRow()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.results().size(), rows);
     QVERIFY2(namedChild<QPushButton>(dialog, "display").isEnabled(), "the row stays chosen, so the search did not run again");
+}
+
+void SearchDialogTest::rowsWriteTheNotesAsTheBoardDoes()
+{
+    UiFixture f;
+    f.doc.setNaming({NameConvention::German, false});
+    select(f, ModeChordSearch, {C, E, G});
+    SearchDlg dialog(f.doc, f.frame);
+    dialog.finishSearch();
+    const int row = rowOf(dialog, "C 7th");
+    QVERIFY(row >= 0);
+    // Bb to add, written the German way.
+    QCOMPARE(cell(dialog, row, 2), QString("B"));
 }
 
 KORAMUND_UI_TEST_MAIN(SearchDialogTest)

@@ -33,7 +33,7 @@ SearchDlg::SearchDlg(FretboardDoc& doc, QWidget* parent)
       doc_(doc),
       kind_(kindOfMode(doc.mode())),
       session_([this] { QMetaObject::invokeMethod(this, [this] { collect(); }, Qt::QueuedConnection); }),
-      model_(new SearchResultModel(session_.results(), this)),
+      model_(new SearchResultModel(session_.results(), doc.naming(), this)),
       status_(new QLabel(PreparingText)),
       progress_(new QProgressBar),
       list_(new QTreeView),

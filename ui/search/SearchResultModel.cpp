@@ -4,9 +4,14 @@
 
 #include <QFont>
 
-SearchResultModel::SearchResultModel(const SearchResultList& results, QObject* parent)
-    : QAbstractTableModel(parent), results_(results)
+SearchResultModel::SearchResultModel(const SearchResultList& results, const NoteNaming& naming, QObject* parent)
+    : QAbstractTableModel(parent), results_(results), naming_(naming)
 {
+}
+
+QString SearchResultModel::textAt(const QModelIndex& index) const
+{
+    return QString::fromStdString(writtenNotes(results_.text(index.row(), index.column()), naming_));
 }
 
 int SearchResultModel::rowCount(const QModelIndex& parent) const
@@ -25,7 +30,7 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(results_.text(index.row(), index.column()));
+        return textAt(index);
     case Qt::TextAlignmentRole:
         return index.column() == weightColumn(results_.kind())
             ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -41,7 +46,7 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         // A long name is elided in its column.
         if (index.column() != weightColumn(results_.kind()))
-            return QString::fromStdString(results_.text(index.row(), index.column()));
+            return textAt(index);
         return {};
     default:
         return {};

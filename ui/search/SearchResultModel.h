@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+#include "music/NoteNaming.h"
+
 class SearchResultList;
 
 // The search window's result list as a table: one column per result text,
@@ -10,7 +12,8 @@ class SearchResultList;
 class SearchResultModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit SearchResultModel(const SearchResultList& results, QObject* parent = nullptr);
+    // The note names are written as `naming` asks, read at each paint.
+    SearchResultModel(const SearchResultList& results, const NoteNaming& naming, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,5 +24,8 @@ public:
     void refresh();
 
 private:
+    QString textAt(const QModelIndex& index) const;
+
     const SearchResultList& results_;
+    const NoteNaming& naming_;
 };
