@@ -374,10 +374,17 @@ void FretboardView::clickRegion(const NoteRegion& region, bool ctrl)
         playPosition(string, column);
 }
 
+BoardCursor FretboardView::cursor() const
+{
+    // The board may have lost strings or frets since the cursor last moved.
+    const InstrumentDef* instrument = doc_.currentInstrument();
+    return cursor_.clamped(instrument ? instrument->stringCount : 1, doc_.neck());
+}
+
 QRect FretboardView::cursorRect() const
 {
     const InstrumentDef* instrument = doc_.currentInstrument();
-    const BoardCursor cell = cursor_.clamped(instrument ? instrument->stringCount : 1, doc_.neck());
+    const BoardCursor cell = cursor();
     const int column = cell.column(doc_.neck());
     if (!boardShown_ || column >= Neck::MaxColumns)
         return {};
@@ -395,10 +402,9 @@ QRect FretboardView::cursorRect() const
 
 QString FretboardView::cursorDescription() const
 {
-    const InstrumentDef* instrument = doc_.currentInstrument();
-    if (!instrument)
+    if (!doc_.currentInstrument())
         return {};
-    const BoardCursor cell = cursor_.clamped(instrument->stringCount, doc_.neck());
+    const BoardCursor cell = cursor();
     return QString::fromStdString(describeCell(doc_, cell.string, cell.column(doc_.neck())));
 }
 
@@ -442,7 +448,7 @@ void FretboardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter: playCursorCell(); return;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
-    moveCursor(cursor_.moved(*move, instrument->stringCount, doc_.neck(), doc_.display().leftHanded != 0));
+    moveCursor(cursor().moved(*move, instrument->stringCount, doc_.neck(), doc_.display().leftHanded != 0));
 }
 
 void FretboardView::moveCursor(const BoardCursor& next)
@@ -476,9 +482,10 @@ void FretboardView::ensureCursorVisible()
 
 void FretboardView::clickCursorCell(bool ctrl)
 {
-    const int column = cursor_.column(doc_.neck());
+    const BoardCursor cell = cursor();
+    const int column = cell.column(doc_.neck());
     for (const NoteRegion& region : frame_.regions.regions()) {
-        if (region.string == cursor_.string && region.column == column) {
+        if (region.string == cell.string && region.column == column) {
             clickRegion(region, ctrl);
             return;
         }
@@ -487,9 +494,10 @@ void FretboardView::clickCursorCell(bool ctrl)
 
 void FretboardView::playCursorCell()
 {
-    const int column = cursor_.column(doc_.neck());
+    const BoardCursor cell = cursor();
+    const int column = cell.column(doc_.neck());
     if (doc_.neck().carriesNotes(column) && confirmDevice())
-        playPosition(cursor_.string, column);
+        playPosition(cell.string, column);
 }
 
 void FretboardView::announceCursor()

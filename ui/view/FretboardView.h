@@ -77,7 +77,8 @@ public:
     // Turned off, the fitted zoom stays.
     void setFitToWindow(bool on);
 
-    const BoardCursor& cursor() const { return cursor_; }
+    // The keyboard's cell, on the board as it is now.
+    BoardCursor cursor() const;
     // The cursor's cell in viewport coordinates; empty while no board is shown.
     QRect cursorRect() const;
     // What a screen reader says of the cursor's cell and of the board.
